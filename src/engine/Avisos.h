@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "Fallo.h"
+
+namespace sangrix {
+
+// What the engine and the run need of the main window's log pane and of the
+// error reporter. Texts are UTF-8. The window implements it; the command-line
+// front implements it on standard error.
+class Avisos {
+public:
+    virtual ~Avisos() = default;
+
+    // Appends one line to the log.
+    virtual void SetLog(const std::string& texto) = 0;
+
+    // Reports a failure caught by the guarded routine named by `lugar`;
+    // an empty `mensaje` lets the report show the failure's own details.
+    virtual void MostrarError(const std::string& lugar, const std::string& mensaje,
+                              const Fallo& fallo) = 0;
+};
+
+}  // namespace sangrix

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Byte-wise text helpers: one character per byte, ASCII case only, so that
+// bytes of the file's code page above 127 are never touched.
+namespace sangrix::texto {
+
+constexpr char MinusculaAscii(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// True when `palabra` lowercased is exactly `minusculas` (already lowercase).
+constexpr bool EsPalabra(std::string_view palabra, std::string_view minusculas) noexcept {
+    if (palabra.size() != minusculas.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < palabra.size(); ++i) {
+        if (MinusculaAscii(palabra[i]) != minusculas[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes leading and trailing spaces (U+0020) only.
+constexpr std::string_view Recortar(std::string_view s) noexcept {
+    const std::size_t inicio = s.find_first_not_of(' ');
+    if (inicio == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(inicio, s.find_last_not_of(' ') - inicio + 1);
+}
+
+// Position of the first occurrence of `minusculas` in `s` lowercased, or npos.
+std::size_t BuscarSinMayusculas(std::string_view s, std::string_view minusculas) noexcept;
+
+}  // namespace sangrix::texto

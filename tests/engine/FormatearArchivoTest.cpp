@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/FormatearArchivo.h"
+
+namespace sangrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Reporte {
+    std::string lugar;
+    std::string mensaje;
+    std::int32_t numero;
+    std::string origen;
+    std::string descripcion;
+};
+
+class AvisosAnotados : public Avisos {
+public:
+    void SetLog(const std::string& texto) override { log.push_back(texto); }
+    void MostrarError(const std::string& lugar, const std::string& mensaje,
+                      const Fallo& fallo) override {
+        reportes.push_back({lugar, mensaje, fallo.Numero(), fallo.Origen(), fallo.Descripcion()});
+    }
+    std::vector<std::string> log;
+    std::vector<Reporte> reportes;
+};
+
+class FormatearArchivoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string plantilla = (fs::temp_directory_path() / "sangrix-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+        carpeta_ = plantilla;
+    }
+    void TearDown() override {
+        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(carpeta_);
+    }
+
+    std::string Escribir(const std::string& nombre, const std::string& contenido) {
+        const fs::path ruta = carpeta_ / nombre;
+        std::ofstream(ruta, std::ios::binary) << contenido;
+        return ruta.string();
+    }
+
+    static std::string Leer(const std::string& ruta) {
+        std::ifstream archivo(ruta, std::ios::binary);
+        std::ostringstream s;
+        s << archivo.rdbuf();
+        return s.str();
+    }
+
+    fs::path carpeta_;
+    AvisosAnotados avisos_;
+    ConfigIndentacion config_;
+    bool noValido_ = false;
+};
+
+TEST_F(FormatearArchivoTest, BalancedFileGivesItsTextAndLeavesTheFileAlone) {
+    const std::string original = "Attribute x\r\nSub A()\r\nx\r\nEnd Sub\r\n";
+    const std::string ruta = Escribir("m.bas", original);
+    noValido_ = true;
+    const ArchivoFormateado r = FormatearArchivo(ruta, config_, avisos_, noValido_);
+    EXPECT_EQ(r.texto, "Attribute x\r\n\r\nSub A()\r\n   x\r\nEnd Sub\r\n");
+    EXPECT_EQ(r.salto, SaltoLinea::CrLf);
+    EXPECT_FALSE(noValido_);
+    EXPECT_TRUE(avisos_.log.empty());
+    EXPECT_TRUE(avisos_.reportes.empty());
+    EXPECT_EQ(Leer(ruta), original);
+}
+
+TEST_F(FormatearArchivoTest, UnbalancedFileIsLoggedAndMarkedButStillGivesItsText) {
+    const std::string original = "Attribute x\r\nSub A()\r\nx";
+    const std::string ruta = Escribir("m.bas", original);
+    config_.LineaVacia = false;
+    const ArchivoFormateado r = FormatearArchivo(ruta, config_, avisos_, noValido_);
+    EXPECT_EQ(r.texto, "Attribute x\r\nSub A()\r\n   x");
+    EXPECT_TRUE(noValido_);
+    ASSERT_EQ(avisos_.log.size(), 1u);
+    EXPECT_EQ(avisos_.log[0], "No se formateó el archivo " + ruta);
+    EXPECT_TRUE(avisos_.reportes.empty());
+    EXPECT_EQ(Leer(ruta), original);
+}
+
+TEST_F(FormatearArchivoTest, EmptyFileIsValidAndEmpty) {
+    const ArchivoFormateado r =
+        FormatearArchivo(Escribir("vacio.bas", ""), config_, avisos_, noValido_);
+    EXPECT_EQ(r.texto, "");
+    EXPECT_FALSE(noValido_);
+    EXPECT_TRUE(avisos_.log.empty());
+    EXPECT_TRUE(avisos_.reportes.empty());
+}
+
+TEST_F(FormatearArchivoTest, LineFeedFileTellsItsBreak) {
+    const ArchivoFormateado r =
+        FormatearArchivo(Escribir("lf.bas", "Attribute x\nSub A()\nEnd Sub\n"), config_, avisos_,
+                         noValido_);
+    EXPECT_EQ(r.texto, "Attribute x\n\nSub A()\nEnd Sub\n");
+    EXPECT_EQ(r.salto, SaltoLinea::Lf);
+}
+
+// Each failure: reported once at the engine's place with no message, the
+// empty text returned, the file marked, nothing logged.
+void EsperarFallo(const AvisosAnotados& avisos, const ArchivoFormateado& r, bool noValido,
+                  std::int32_t numero, const std::string& ruta) {
+    EXPECT_TRUE(noValido);
+    EXPECT_EQ(r.texto, "");
+    EXPECT_TRUE(avisos.log.empty());
+    ASSERT_EQ(avisos.reportes.size(), 1u);
+    const Reporte& reporte = avisos.reportes[0];
+    EXPECT_EQ(reporte.lugar, "frmMain - FormatearArchivo()");
+    EXPECT_EQ(reporte.mensaje, "");
+    EXPECT_EQ(reporte.numero, numero);
+    EXPECT_EQ(reporte.origen, "Sangrix");
+    EXPECT_NE(reporte.descripcion.find(ruta), std::string::npos) << reporte.descripcion;
+}
+
+TEST_F(FormatearArchivoTest, MissingFileIsReported) {
+    const std::string ruta = (carpeta_ / "no-existe.bas").string();
+    const ArchivoFormateado r = FormatearArchivo(ruta, config_, avisos_, noValido_);
+    EsperarFallo(avisos_, r, noValido_, numero_fallo::kArchivoNoEncontrado, ruta);
+    EXPECT_NE(avisos_.reportes[0].descripcion.find("no existe"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ruta));
+}
+
+TEST_F(FormatearArchivoTest, DirectoryIsReported) {
+    const std::string ruta = (carpeta_ / "carpeta.bas").string();
+    fs::create_directory(ruta);
+    const ArchivoFormateado r = FormatearArchivo(ruta, config_, avisos_, noValido_);
+    EsperarFallo(avisos_, r, noValido_, numero_fallo::kErrorAccesoRuta, ruta);
+}
+
+TEST_F(FormatearArchivoTest, UnreadableFileIsReported) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads files whatever their permissions";
+    }
+    const std::string ruta = Escribir("cerrado.bas", "Attribute x\r\n");
+    fs::permissions(ruta, fs::perms::none);
+    const ArchivoFormateado r = FormatearArchivo(ruta, config_, avisos_, noValido_);
+    EsperarFallo(avisos_, r, noValido_, numero_fallo::kPermisoDenegado, ruta);
+}
+
+TEST_F(FormatearArchivoTest, FailureInsideTheTextIsReportedAndTheFileKept) {
+    const std::string original = "Attribute x\r\nPrivate\r\n";
+    const std::string ruta = Escribir("m.bas", original);
+    const ArchivoFormateado r = FormatearArchivo(ruta, config_, avisos_, noValido_);
+    EsperarFallo(avisos_, r, noValido_, numero_fallo::kSubindiceFueraDeRango, ruta);
+    EXPECT_EQ(Leer(ruta), original);
+}
+
+}  // namespace
+}  // namespace sangrix

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+#include "ComprobarFormato.h"
+#include "engine/Fallo.h"
+#include "engine/Indentar.h"
+
+namespace sangrix {
+namespace {
+
+using prueba::ComprobarFormato;
+using prueba::Crlf;
+
+ConfigIndentacion Anchos(std::int32_t ancho, bool lineaVacia) {
+    ConfigIndentacion c;
+    c.If = c.With = c.SubFunction = c.For = c.DoWhile = c.TypeEnum = c.Select = c.Property = ancho;
+    c.LineaVacia = lineaVacia;
+    return c;
+}
+
+std::string LeerDatos(const std::string& nombre) {
+    std::ifstream archivo(std::string(SANGRIX_DATOS) + "/" + nombre, std::ios::binary);
+    std::ostringstream s;
+    s << archivo.rdbuf();
+    return s.str();
+}
+
+TEST(FormatearTexto, WorkedExampleByteForByte) {
+    ComprobarFormato(LeerDatos("ejemplo.bas"), Anchos(3, true), LeerDatos("ejemplo.esperado.bas"),
+                     true, false);
+}
+
+TEST(FormatearTexto, FormWithDesignerHeader) {
+    ComprobarFormato(LeerDatos("frmPrincipal.frm"), Anchos(3, false),
+                     LeerDatos("frmPrincipal.esperado.frm"), true, false);
+}
+
+TEST(FormatearTexto, ClassWithFriendAndStaticProcedures) {
+    ComprobarFormato(LeerDatos("clsCuenta.cls"), Anchos(4, true),
+                     LeerDatos("clsCuenta.esperado.cls"), true, false);
+}
+
+TEST(FormatearTexto, UnbalancedModuleIsMarkedAndLogged) {
+    ComprobarFormato(LeerDatos("modDesbalanceado.bas"), Anchos(3, false),
+                     LeerDatos("modDesbalanceado.esperado.bas"), false, true);
+}
+
+// One row: an input written with "\n" (made CR LF unless `lf`), the settings,
+// and the exact output and verdict.
+struct Caso {
+    const char* nombre;
+    const char* entrada;
+    const char* esperado;
+    bool valido = true;
+    bool registrado = false;
+    ConfigIndentacion config = Anchos(3, false);
+    bool lf = false;
+    // Formatting the output again gives it back; the single joining pass
+    // leaves a " _" it has just made, so a few inputs are not.
+    bool estable = true;
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
+
+class ReglasTest : public testing::TestWithParam<Caso> {};
+
+TEST_P(ReglasTest, FormatsAsTheRulesSay) {
+    const Caso& c = GetParam();
+    const std::string entrada = c.lf ? std::string(c.entrada) : Crlf(c.entrada);
+    const std::string esperado = c.lf ? std::string(c.esperado) : Crlf(c.esperado);
+    ComprobarFormato(entrada, c.config, esperado, c.valido, c.registrado, c.estable);
+}
+
+#define A "Attribute VB_Name = \"m\"\n"
+
+// clang-format off
+const Caso kCasos[] = {
+    {"SingleLineIfKeepsTheLevel",
+     A "Sub A()\nIf x > 100 Then x = 100\ny = 2\nEnd Sub",
+     A "Sub A()\n   If x > 100 Then x = 100\n   y = 2\nEnd Sub"},
+    {"IfWithCommentAfterThenOpensABlock",
+     A "If x Then ' nota\ny\nEnd If",
+     A "If x Then ' nota\n   y\nEnd If"},
+    {"IfWithoutThenLooksFromTheFourthCharacter",
+     A "If\nx\nEnd If\nIf x\ny",
+     A "If\n   x\nEnd If\nIf x\ny"},
+    {"ConditionalCompilationUsesTheIfWidth",
+     A "#If Win32 Then\nx\n#ElseIf Win16 Then\ny\n#Else\nz\n#End If",
+     A "#If Win32 Then\n   x\n#ElseIf Win16 Then\n   y\n#Else\n   z\n#End If"},
+    {"WordHoldingThenMakesASingleLineIfAndItsEndIfGoesBelowZero",
+     A "If bThen Then\nx\nEnd If",
+     A "If bThen Then\nx\n'''End If", false, true},
+    {"NestedSelectsIndentCaseAndStatements",
+     A "Select Case a\nCase 1\nSelect Case b\nCase 2\nx\nEnd Select\nCase 3\ny\nEnd Select",
+     A "Select Case a\n   Case 1\n      Select Case b\n         Case 2\n            x\n      End Select\n"
+       "   Case 3\n      y\nEnd Select"},
+    {"SelectWithoutCaseGoesBackTooFar",
+     A "Select Case x\nEnd Select",
+     A "Select Case x\n'''End Select", false, true},
+    {"EndAloneAndEndWithCommentChangeNothing",
+     A "Sub A()\nEnd\nEnd ' fin\nEnd Sub",
+     A "Sub A()\n   End\n   End ' fin\nEnd Sub"},
+    {"EndWithTwoSpacesHasAnEmptySecondWord",
+     A "Sub A()\nEnd  Sub\nEnd Sub",
+     A "Sub A()\n   End  Sub\nEnd Sub"},
+    {"LoopsWithAndPropertyBlocks",
+     A "Property Get P()\nDo While x\nWhile y\nWith z\nFor i = 1 To 2\nNext\nEnd With\nWend\nLoop\nEnd Property",
+     A "Property Get P()\n   Do While x\n      While y\n         With z\n            For i = 1 To 2\n"
+       "            Next\n         End With\n      Wend\n   Loop\nEnd Property"},
+    {"TypeAndEnumBlocks",
+     A "Private Type T\na As Long\nEnd Type\nPublic Enum E\nUno\nEnd Enum",
+     A "Private Type T\n   a As Long\nEnd Type\nPublic Enum E\n   Uno\nEnd Enum"},
+    {"StaticAndFriendProceduresOpenTheirBlocks",
+     A "Static Sub A()\nx\nEnd Sub\nPublic Static Function F()\ny\nEnd Function\n"
+       "Friend Property Get P()\nz\nEnd Property\nPrivate Friend Sub B()\nEnd Sub",
+     A "Static Sub A()\n   x\nEnd Sub\nPublic Static Function F()\n   y\nEnd Function\n"
+       "Friend Property Get P()\n   z\nEnd Property\nPrivate Friend Sub B()\nEnd Sub"},
+    {"StaticVariableAndBareModifiersOpenNothing",
+     A "Sub A()\nStatic n As Long\nFriend\nStatic\nEnd Sub",
+     A "Sub A()\n   Static n As Long\n   Friend\n   Static\nEnd Sub"},
+    {"StaticSubGetsTheBlankLineOfItsRoutine",
+     A "x\nStatic Sub A()\nEnd Sub",
+     A "x\n\nStatic Sub A()\nEnd Sub", true, false, Anchos(3, true)},
+    {"DeclareFunctionIsNoOpener",
+     A "Private Declare Function GetTickCount Lib \"kernel32\" () As Long\nx",
+     A "Private Declare Function GetTickCount Lib \"kernel32\" () As Long\nx"},
+    {"TwoSpacesAfterPublicMakeAnEmptyKeyWord",
+     A "Public  Sub Uno()\nEnd Sub",
+     A "Public  Sub Uno()\n'''End Sub", false, true},
+    {"OpenerBelowZeroIsWrittenThereAndLiftsTheNextLine",
+     A "End Sub\nx\nSub A()\ny\nEnd Sub",
+     A "'''End Sub\n'''x\n'''Sub A()\ny\n'''End Sub", false, true},
+    {"BelowZeroButBalancedAtTheEndIsMarkedNotLogged",
+     A "Next\nFor i = 1 To 2\nx",
+     A "'''Next\n'''For i = 1 To 2\nx", false, false},
+    {"PublicAloneBeforeTheFirstAttributeIsOnlyTrimmed",
+     "  Public  \n" A "x",
+     "Public\n" A "x"},
+    {"HeaderBeforeTheFirstAttributeIsTrimmedNotCounted",
+     "VERSION 5.00\nBegin VB.Form frmA\n   Caption = \"A\"\n   Begin VB.CommandButton cmd\n   End\nEnd\n"
+       A "Sub A()\nAttribute A.VB_Description = \"d\"\nEnd Sub",
+     "VERSION 5.00\nBegin VB.Form frmA\nCaption = \"A\"\nBegin VB.CommandButton cmd\nEnd\nEnd\n"
+       A "Sub A()\n   Attribute A.VB_Description = \"d\"\nEnd Sub"},
+    {"FileWithoutAttributeIsOnlyNormalised",
+     "Sub A()\n    x = 1 _\n      + 2\n\n\nEnd Sub",
+     "Sub A()\nx = 1 + 2\nEnd Sub"},
+    {"TabsStayAfterTheNewSpacesAndOpenNothing",
+     A "Sub A()\n\tIf x Then\n\ty\nEnd Sub",
+     A "Sub A()\n   \tIf x Then\n   \ty\nEnd Sub"},
+    {"FileWithoutFinalBreakGivesNone",
+     A "Sub A()\nEnd Sub",
+     A "Sub A()\nEnd Sub"},
+    {"FinalBreakGivesAnEmptyLastLine",
+     A "Sub A()\nEnd Sub\n",
+     A "Sub A()\nEnd Sub\n"},
+    {"ContinuedLinesAreJoined",
+     A "Sub A()\nx = a + _\n    b + _\n  c\nEnd Sub",
+     A "Sub A()\n   x = a + b + c\nEnd Sub"},
+    {"ContinuationBeforeAnEmptyLineSwallowsIt",
+     A "x = 1 _\n\ny",
+     A "x = 1\ny"},
+    {"CommentEndingInSpaceUnderscoreTakesTheNextLine",
+     A "' nota _\nSub A()\nEnd Sub",
+     A "' nota Sub A()\n'''End Sub", false, true},
+    {"UnderscoreWithoutSpaceIsNoContinuation",
+     A "Dim valor_\nx",
+     A "Dim valor_\nx"},
+    {"UnderscoreLineAfterAJoinStaysALine",
+     A "a _\n_\nb",
+     A "a _\nb", true, false, Anchos(3, false), false, false},
+    {"RunsOfEmptyLinesBetweenLines",
+     A "a\n\nb\n\n\nc\n\n\n\nd\n\n\n\n\ne",
+     A "a\n\nb\nc\n\nd\ne"},
+    {"TwoEmptyLinesAtTheStartStay",
+     "\n\n" A "x",
+     "\n\n" A "x"},
+    {"LinesOfSpacesCountAsEmptyAndTabsDoNot",
+     A "a\n   \n  \nb\n\t\n\t\nc",
+     A "a\nb\n\t\n\t\nc"},
+    {"EmptyLineInsideABlockIsWrittenAsSpaces",
+     A "Sub A()\nx\n\ny\nEnd Sub",
+     A "Sub A()\n   x\n   \n   y\nEnd Sub"},
+    {"BlankLineBeforeRoutinesEvenWhenOneIsThere",
+     A "x\n\nSub A()\nEnd Sub\nPrivate Function F()\nEnd Function\nType T\nEnd Type\nEnum E\nEnd Enum\n"
+       "Property Get P()\nEnd Property",
+     A "x\n\n\nSub A()\nEnd Sub\n\nPrivate Function F()\nEnd Function\n\nType T\nEnd Type\n\nEnum E\n"
+       "End Enum\nProperty Get P()\nEnd Property", true, false, Anchos(3, true)},
+    {"FormattingAgainTakesTheDoubleBlankLineBackToOne",
+     A "x\n\n\nSub A()\nEnd Sub",
+     A "x\n\nSub A()\nEnd Sub", true, false, Anchos(3, true)},
+    {"BlockOpenedOnTheLastLineIsNotNoticed",
+     A "x\nSub A()",
+     A "x\nSub A()"},
+    {"NextClosingTwoLoopsLeavesTheFileUnbalanced",
+     A "For i = 1 To 2\nFor j = 1 To 2\nx\nNext j, i\ny",
+     A "For i = 1 To 2\n   For j = 1 To 2\n      x\n   Next j, i\n   y", false, true},
+    {"AllWidthsZeroWriteFlushLeftAndStillAddBlankLines",
+     A "  Sub A()\n    If x Then\n  y\n\n\n  End If\nEnd Sub",
+     A "\nSub A()\nIf x Then\ny\nEnd If\nEnd Sub", true, false, Anchos(0, true)},
+    {"LowercasingTouchesOnlyAsciiSoCodePageBytesPassThrough",
+     A "SUB A()\n\xC9ND SUB\n\xD1o = \"\xE1\xE9\"\nEND SUB",
+     A "SUB A()\n   \xC9ND SUB\n   \xD1o = \"\xE1\xE9\"\nEND SUB"},
+    {"LoneLineFeedInACrLfFileIsAnOrdinaryCharacter",
+     "Attribute x\r\nSub A()\n  x\r\nEnd Sub\r\n",
+     "Attribute x\r\nSub A()\n  x\r\nEnd Sub\r\n", true, false, Anchos(3, false), true},
+    {"LineFeedOnlyFileUsesLineFeedThroughout",
+     A "Sub A()\n   x = 1 _\n   + 2\n\n\nIf y Then\nz\nEnd If\nEnd Sub\n",
+     A "Sub A()\n   x = 1 + 2\n   If y Then\n      z\n   End If\nEnd Sub\n", true, false,
+     Anchos(3, false), true},
+    {"LineFeedOnlyFileGetsLineFeedBlankLines",
+     A "x\nSub A()\nEnd Sub\n",
+     A "x\n\nSub A()\nEnd Sub\n", true, false, Anchos(3, true), true},
+    {"TextWithoutAnyBreakIsOneTrimmedLine",
+     "   Attribute x   ",
+     "Attribute x", true, false, Anchos(3, false), true},
+    {"EmptyTextGivesNoLines",
+     "", "", true, false, Anchos(3, true)},
+};
+// clang-format on
+
+#undef A
+
+INSTANTIATE_TEST_SUITE_P(Casos, ReglasTest, testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(FormatearTexto, EveryBreakGivesTheBreakItUsed) {
+    EXPECT_EQ(FormatearTexto("a\r\nb\nc", {}, "x").salto, SaltoLinea::CrLf);
+    EXPECT_EQ(FormatearTexto("a\nb\rc", {}, "x").salto, SaltoLinea::Lf);
+    EXPECT_EQ(FormatearTexto("a\rb", {}, "x").salto, SaltoLinea::CrLf);
+}
+
+TEST(FormatearTexto, MillionEmptyLinesCollapseToOne) {
+    std::string entrada = "Attribute x\r\n";
+    for (int i = 1; i < 1000000; ++i) {
+        entrada += "\r\n";
+    }
+    entrada += "y";
+    EXPECT_EQ(FormatearTexto(entrada, {}, "x").texto, "Attribute x\r\n\r\ny");
+}
+
+// A failure carries its number, our source and a description naming the file.
+struct CasoFallo {
+    const char* nombre;
+    const char* entrada;
+    ConfigIndentacion config;
+    std::int32_t numero;
+};
+
+void PrintTo(const CasoFallo& caso, std::ostream* os) { *os << caso.nombre; }
+
+class FallosTest : public testing::TestWithParam<CasoFallo> {};
+
+TEST_P(FallosTest, ThrowsTheFailureNamingTheFile) {
+    const CasoFallo& c = GetParam();
+    try {
+        FormatearTexto(Crlf(c.entrada), c.config, "mod1.bas");
+        FAIL() << "expected a failure";
+    } catch (const Fallo& fallo) {
+        EXPECT_EQ(fallo.Numero(), c.numero);
+        EXPECT_EQ(fallo.Origen(), "Sangrix");
+        EXPECT_NE(fallo.Descripcion().find("mod1.bas"), std::string::npos) << fallo.Descripcion();
+        EXPECT_EQ(fallo.Descripcion().find('\n'), std::string::npos);
+    }
+}
+
+ConfigIndentacion Ancho(std::int32_t ConfigIndentacion::*campo, std::int32_t valor) {
+    ConfigIndentacion c;
+    c.*campo = valor;
+    return c;
+}
+
+const CasoFallo kFallos[] = {
+    {"PublicAloneAfterTheAttribute", "Attribute x\nPublic", {}, numero_fallo::kSubindiceFueraDeRango},
+    {"PrivateAloneAfterTheAttribute", "Attribute x\nSub A()\n  PRIVATE  \nEnd Sub", {},
+     numero_fallo::kSubindiceFueraDeRango},
+    {"LevelOverflowsUpwards", "Attribute x\nIf a Then\nIf b Then",
+     Ancho(&ConfigIndentacion::If, INT_MAX), numero_fallo::kDesbordamiento},
+    {"LevelOverflowsDownwards", "Attribute x\nLoop\nElse",
+     ConfigIndentacion{.If = INT_MAX, .DoWhile = 2}, numero_fallo::kDesbordamiento},
+    {"DoubleSelectWidthOverflows", "Attribute x\nEnd Select",
+     Ancho(&ConfigIndentacion::Select, 0x40000000), numero_fallo::kDesbordamiento},
+    {"NegatingTheSmallestWidthOverflows", "Attribute x\nNext",
+     Ancho(&ConfigIndentacion::For, INT_MIN), numero_fallo::kDesbordamiento},
+    {"LineTooLargeForMemory", "Attribute x\nSub A()\nx",
+     Ancho(&ConfigIndentacion::SubFunction, INT_MAX), numero_fallo::kMemoriaInsuficiente},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, FallosTest, testing::ValuesIn(kFallos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Indentar, StopsBeforeTheResultOutgrowsItsLimit) {
+    ConfigIndentacion c;
+    c.SubFunction = 1000;
+    EXPECT_THROW(Indentar("Attribute x\r\nSub A()\r\nx", "\r\n", c, "m.bas", 500), Fallo);
+    EXPECT_NO_THROW(Indentar("Attribute x\r\nSub A()\r\nx", "\r\n", c, "m.bas", 2000));
+}
+
+}  // namespace
+}  // namespace sangrix
