@@ -11,7 +11,8 @@
 
 #include "GenerarModulo.h"
 #include "engine/FormatearTexto.h"
-#include "engine/Normalizar.h"
+#include "engine/Lineas.h"
+#include "engine/Texto.h"
 
 namespace {
 
@@ -41,10 +42,25 @@ void Motor(benchmark::State& estado) {
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations() * modulo.size()));
 }
 
+// Splits at CR LF, trims every line and joins the lines again.
+std::string RecortarYUnir(std::string_view texto) {
+    std::string salida;
+    salida.reserve(texto.size());
+    bool primera = true;
+    sangrix::ParaCadaLinea(texto, "\r\n", [&](std::string_view linea) {
+        if (!primera) {
+            salida += "\r\n";
+        }
+        primera = false;
+        salida += sangrix::texto::Recortar(linea);
+    });
+    return salida;
+}
+
 void Base(benchmark::State& estado) {
     const std::string& modulo = Modulo();
     for (auto _ : estado) {
-        std::string r = sangrix::RecortarLineas(modulo, "\r\n");
+        std::string r = RecortarYUnir(modulo);
         benchmark::DoNotOptimize(r.data());
     }
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations() * modulo.size()));

@@ -15,8 +15,10 @@ TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& 
     resultado.salto = DetectarSalto(texto);
     const std::string_view salto = TextoSalto(resultado.salto);
     try {
-        const std::string normalizado = Normalizar(texto, salto);
-        TextoIndentado indentado = Indentar(normalizado, salto, config, nombre);
+        Indentador indentador(salto, config, nombre);
+        indentador.Reservar(texto.size() + texto.size() / 4);
+        Normalizar(texto, salto, indentador);
+        TextoIndentado indentado = std::move(indentador).Resultado();
         resultado.texto = std::move(indentado.texto);
         resultado.valido = !indentado.bajoCero && !indentado.desbalanceado;
         if (indentado.desbalanceado) {

@@ -1,25 +1,128 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// The whole-text passes that come before the indentation, each linear in the
-// size of the text. `salto` is the text's line break.
+#include "Lineas.h"
+#include "Texto.h"
+
+// The normalisation that comes before the indentation, as one streaming pass
+// over the text, in this order:
+//   1. trim the spaces at both ends of every line;
+//   2. join continued lines: every space, underscore and line break, left to
+//      right, becomes one space; then trim the lines again;
+//   3. thin runs of line breaks: every group of three breaks becomes one,
+//      again and again until none is left;
+//   4. split into the final lines (the empty text has none).
+// Each stage hands its lines to the next one; the stages are templates so
+// that the whole chain compiles into a single loop.
 namespace sangrix {
 
-// Trims the spaces at both ends of every line.
-std::string RecortarLineas(std::string_view texto, std::string_view salto);
+// A stage: takes lines one at a time, then the end.
+template <typename T>
+concept ReceptorLineas = requires(T& t, std::string_view linea) {
+    t.Linea(linea);
+    t.Fin();
+};
 
-// Replaces every space, underscore and line break, left to right, by a single
-// space, so that a continued line becomes one line.
-std::string UnirLineasContinuadas(std::string_view texto, std::string_view salto);
+// Step 2: a trimmed line that ends in a space and an underscore and is not
+// the last line loses the underscore and its break, so it runs on into the
+// next line. A line "_" alone is no continuation: its space would have to be
+// the break before it.
+template <ReceptorLineas Siguiente>
+class UnirContinuadas {
+public:
+    explicit UnirContinuadas(Siguiente& siguiente) : siguiente_(siguiente) {}
 
-// Thins every run of consecutive line breaks to one break when the run is odd
-// and to two when it is even: what replacing every group of three breaks by
-// one, again and again until none is left, comes to.
-std::string ColapsarLineasVacias(std::string_view texto, std::string_view salto);
+    void Linea(std::string_view linea) {
+        const bool continua =
+            linea.size() >= 2 && linea[linea.size() - 2] == ' ' && linea.back() == '_';
+        if (!continua && unida_.empty()) {
+            siguiente_.Linea(linea);  // already trimmed
+            return;
+        }
+        if (continua) {
+            unida_ += linea.substr(0, linea.size() - 1);
+            return;
+        }
+        unida_ += linea;
+        Entregar();
+    }
 
-// All the passes in their order: trim, join continued lines, trim, collapse.
-std::string Normalizar(std::string_view texto, std::string_view salto);
+    void Fin() {
+        if (!unida_.empty()) {
+            unida_ += '_';  // the last line has no break to join with
+            Entregar();
+        }
+        siguiente_.Fin();
+    }
+
+private:
+    void Entregar() {
+        siguiente_.Linea(texto::Recortar(unida_));
+        unida_.clear();
+    }
+
+    Siguiente& siguiente_;
+    std::string unida_;
+};
+
+// Step 3. Replacing every group of three consecutive breaks by one until no
+// group is left takes two breaks away at a time, so a run of c breaks ends as
+// one break when c is odd and as two when c is even. Counted in empty lines:
+// a run of k empty lines holds k + 1 breaks between two lines, one break
+// fewer at the start or at the end of the text.
+template <ReceptorLineas Siguiente>
+class ColapsarVacias {
+public:
+    explicit ColapsarVacias(Siguiente& siguiente) : siguiente_(siguiente) {}
+
+    void Linea(std::string_view linea) {
+        if (linea.empty()) {
+            ++vacias_;
+            return;
+        }
+        if (vacias_ > 0 || !hayTexto_) {
+            EntregarVacias(false);
+        }
+        siguiente_.Linea(linea);
+        hayTexto_ = true;
+    }
+
+    void Fin() {
+        EntregarVacias(true);
+        siguiente_.Fin();
+    }
+
+private:
+    void EntregarVacias(bool alFinal) {
+        const std::int64_t alInicio = hayTexto_ ? 0 : 1;
+        const std::int64_t enElFin = alFinal ? 1 : 0;
+        const std::int64_t saltos = vacias_ + 1 - alInicio - enElFin;
+        vacias_ = 0;
+        if (saltos <= 0) {
+            return;  // no run, or a text that is empty and so has no lines
+        }
+        const std::int64_t quedan = (saltos % 2 == 1 ? 1 : 2) - 1 + alInicio + enElFin;
+        for (std::int64_t i = 0; i < quedan; ++i) {
+            siguiente_.Linea({});
+        }
+    }
+
+    Siguiente& siguiente_;
+    std::int64_t vacias_ = 0;
+    bool hayTexto_ = false;
+};
+
+// Sends the normalised lines of `texto`, whose line break is `salto`, to
+// `receptor`, followed by its end.
+template <ReceptorLineas Receptor>
+void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor) {
+    ColapsarVacias<Receptor> colapsar(receptor);
+    UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar);
+    ParaCadaLinea(texto, salto, [&](std::string_view linea) { unir.Linea(texto::Recortar(linea)); });
+    unir.Fin();
+}
 
 }  // namespace sangrix

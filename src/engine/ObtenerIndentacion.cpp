@@ -41,8 +41,12 @@ constexpr std::array<Clave, 14> kTabla{{
 }  // namespace
 
 std::int32_t ObtenerIndentacion(std::string_view palabra, const ConfigIndentacion& config) {
+    if (palabra.size() < 2 || palabra.size() > 8) {
+        return 0;  // shorter or longer than every keyword
+    }
+    const char inicial = texto::MinusculaAscii(palabra[0]);
     for (const Clave& clave : kTabla) {
-        if (!texto::EsPalabra(palabra, clave.palabra)) {
+        if (clave.palabra[0] != inicial || !texto::EsPalabra(palabra, clave.palabra)) {
             continue;
         }
         const std::int32_t ancho = config.*clave.ancho;

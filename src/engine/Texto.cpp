@@ -8,7 +8,8 @@ std::size_t BuscarSinMayusculas(std::string_view s, std::string_view minusculas)
     }
     const std::size_t ultimo = s.size() - minusculas.size();
     for (std::size_t i = 0; i <= ultimo; ++i) {
-        if (EsPalabra(s.substr(i, minusculas.size()), minusculas)) {
+        if (MinusculaAscii(s[i]) == minusculas[0] &&
+            EsPalabra(s.substr(i, minusculas.size()), minusculas)) {
             return i;
         }
     }

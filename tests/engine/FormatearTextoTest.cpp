@@ -291,11 +291,17 @@ const CasoFallo kFallos[] = {
 INSTANTIATE_TEST_SUITE_P(Casos, FallosTest, testing::ValuesIn(kFallos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(Indentar, StopsBeforeTheResultOutgrowsItsLimit) {
+TEST(Indentador, StopsBeforeTheResultOutgrowsItsLimit) {
     ConfigIndentacion c;
     c.SubFunction = 1000;
-    EXPECT_THROW(Indentar("Attribute x\r\nSub A()\r\nx", "\r\n", c, "m.bas", 500), Fallo);
-    EXPECT_NO_THROW(Indentar("Attribute x\r\nSub A()\r\nx", "\r\n", c, "m.bas", 2000));
+    Indentador pequeno("\r\n", c, "m.bas", 500);
+    pequeno.Linea("Attribute x");
+    pequeno.Linea("Sub A()");
+    EXPECT_THROW(pequeno.Linea("x"), Fallo);
+    Indentador suficiente("\r\n", c, "m.bas", 2000);
+    suficiente.Linea("Attribute x");
+    suficiente.Linea("Sub A()");
+    EXPECT_NO_THROW(suficiente.Linea("x"));
 }
 
 }  // namespace
