@@ -72,7 +72,7 @@ BENCHMARK(Motor)->Name("engine")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Base)->Name("baseline")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 class Recolector : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             segundos_[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3;  // ms to s
@@ -87,7 +87,7 @@ public:
         return static_cast<double>(Modulo().size()) / 1e6 / it->second;
     }
 
-private:
+  private:
     std::map<std::string, double> segundos_;
 };
 

@@ -2,7 +2,9 @@
 
 namespace sangrix::cli {
 
-void AvisosConsola::SetLog(const std::string& texto) { salida_ << texto << '\n'; }
+void AvisosConsola::SetLog(const std::string& texto) {
+    salida_ << texto << '\n';
+}
 
 void AvisosConsola::MostrarError(const std::string& /*lugar*/, const std::string& mensaje,
                                  const Fallo& fallo) {

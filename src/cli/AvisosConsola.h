@@ -8,7 +8,7 @@ namespace sangrix::cli {
 
 // Log lines and failure reports written as lines on a stream (standard error).
 class AvisosConsola : public Avisos {
-public:
+  public:
     explicit AvisosConsola(std::ostream& salida) : salida_(salida) {}
 
     void SetLog(const std::string& texto) override;
@@ -17,7 +17,7 @@ public:
 
     bool HuboError() const { return huboError_; }
 
-private:
+  private:
     std::ostream& salida_;
     bool huboError_ = false;
 };

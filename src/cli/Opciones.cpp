@@ -125,21 +125,22 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
 }
 
 std::string TextoAyuda() {
-    return std::string("Uso: sangrix-cli --stdout [OPCIONES] ARCHIVO\n"
-                       "Reindenta un archivo de código fuente de Visual Basic y muestra el\n"
-                       "resultado en la salida estándar, sin modificar el archivo.\n"
-                       "\n"
-                       "Opciones:\n"
-                       "  --stdout              muestra el resultado en lugar de escribirlo\n"
-                       "  --widths K=N,...      anchos en espacios (claves If, With, SubFunction,\n"
-                       "                        For, DoWhile, TypeEnum, Select, Property; 3 si no\n"
-                       "                        se indican)\n"
-                       "  --blank-line=0|1      línea vacía antes de cada rutina (1 si no se indica)\n"
-                       "  -h, --help            muestra esta ayuda\n"
-                       "  -V, --version         muestra la versión\n"
-                       "\n"
-                       "Estado de salida: 0 se puede escribir; 1 los bloques no cuadran;\n"
-                       "2 error de uso o de lectura.\n");
+    return std::string(
+        "Uso: sangrix-cli --stdout [OPCIONES] ARCHIVO\n"
+        "Reindenta un archivo de código fuente de Visual Basic y muestra el\n"
+        "resultado en la salida estándar, sin modificar el archivo.\n"
+        "\n"
+        "Opciones:\n"
+        "  --stdout              muestra el resultado en lugar de escribirlo\n"
+        "  --widths K=N,...      anchos en espacios (claves If, With, SubFunction,\n"
+        "                        For, DoWhile, TypeEnum, Select, Property; 3 si no\n"
+        "                        se indican)\n"
+        "  --blank-line=0|1      línea vacía antes de cada rutina (1 si no se indica)\n"
+        "  -h, --help            muestra esta ayuda\n"
+        "  -V, --version         muestra la versión\n"
+        "\n"
+        "Estado de salida: 0 se puede escribir; 1 los bloques no cuadran;\n"
+        "2 error de uso o de lectura.\n");
 }
 
 }  // namespace sangrix::cli

@@ -19,7 +19,7 @@ struct Opciones {
 
 // A mistake in the command line, with its message for the user in Spanish.
 class ErrorDeUso : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

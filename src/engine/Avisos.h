@@ -10,7 +10,7 @@ namespace sangrix {
 // error reporter. Texts are UTF-8. The window implements it; the command-line
 // front implements it on standard error.
 class Avisos {
-public:
+  public:
     virtual ~Avisos() = default;
 
     // Appends one line to the log.

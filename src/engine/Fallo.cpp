@@ -50,7 +50,8 @@ Motivo MotivoDe(int codigoErrno) {
 
 Fallo FalloDeSistema(int codigoErrno, const std::string& accion, const std::string& ruta) {
     const Motivo motivo = MotivoDe(codigoErrno);
-    return Fallo(motivo.numero, "No se pudo " + accion + " el archivo " + ruta + ": " + motivo.texto);
+    return Fallo(motivo.numero,
+                 "No se pudo " + accion + " el archivo " + ruta + ": " + motivo.texto);
 }
 
 }  // namespace sangrix

@@ -26,7 +26,7 @@ inline constexpr const char* kOrigenPropio = "Sangrix";
 // The one failure type of the program: a number, what raised it and a
 // one-line description for the user. Only guarded routines catch it.
 class Fallo : public std::exception {
-public:
+  public:
     Fallo(std::int32_t numero, std::string descripcion, std::string origen = kOrigenPropio);
 
     std::int32_t Numero() const noexcept { return numero_; }
@@ -34,7 +34,7 @@ public:
     const std::string& Descripcion() const noexcept { return descripcion_; }
     const char* what() const noexcept override { return descripcion_.c_str(); }
 
-private:
+  private:
     std::int32_t numero_;
     std::string origen_;
     std::string descripcion_;

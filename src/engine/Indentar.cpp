@@ -11,7 +11,7 @@ using texto::EsPalabra;
 // The words of a line, split at every single space: two spaces in a row give
 // an empty word between them.
 class Palabras {
-public:
+  public:
     explicit Palabras(std::string_view linea) : resto_(linea) {}
 
     std::optional<std::string_view> Siguiente() {
@@ -32,7 +32,7 @@ public:
         return palabra;
     }
 
-private:
+  private:
     std::string_view resto_;
     bool agotada_ = false;
 };

@@ -27,7 +27,7 @@ inline constexpr std::size_t kTamanoMaximoResultado = 0x7FFFFFFF;
 // line's key word, and joins the written lines with the text's break.
 // `nombre` names the file in failures. Linea throws Fallo.
 class Indentador {
-public:
+  public:
     Indentador(std::string_view salto, const ConfigIndentacion& config, std::string_view nombre,
                std::size_t tamanoMaximo = kTamanoMaximoResultado);
 
@@ -36,7 +36,7 @@ public:
     void Fin() {}
     TextoIndentado Resultado() &&;
 
-private:
+  private:
     void AplicarReglas(std::string_view linea);
     std::string_view PalabraClave(std::string_view primera, Palabras& palabras) const;
     void AplicarRegla(std::string_view clave, std::string_view linea);

@@ -14,7 +14,7 @@ namespace sangrix {
 namespace {
 
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) {
@@ -25,7 +25,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -52,7 +52,8 @@ std::string LeerArchivo(const std::string& ruta) {
                 // The file may have grown since fstat, or reports no size.
                 contenido.resize(contenido.size() + 64 * 1024);
             }
-            const ssize_t n = ::read(archivo.fd(), contenido.data() + leido, contenido.size() - leido);
+            const ssize_t n =
+                ::read(archivo.fd(), contenido.data() + leido, contenido.size() - leido);
             if (n < 0) {
                 if (errno == EINTR) {
                     continue;

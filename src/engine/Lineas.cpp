@@ -18,7 +18,8 @@ SaltoLinea DetectarSalto(std::string_view texto) noexcept {
     return SaltoLinea::CrLf;
 }
 
-std::size_t BuscarSalto(std::string_view texto, std::size_t desde, std::string_view salto) noexcept {
+std::size_t BuscarSalto(std::string_view texto, std::size_t desde,
+                        std::string_view salto) noexcept {
     // Both breaks end in LF: look for the LF, then check the CR before it.
     const bool conRetorno = salto.size() == 2;
     std::size_t pos = desde + (conRetorno ? 1 : 0);

@@ -32,7 +32,7 @@ concept ReceptorLineas = requires(T& t, std::string_view linea) {
 // the break before it.
 template <ReceptorLineas Siguiente>
 class UnirContinuadas {
-public:
+  public:
     explicit UnirContinuadas(Siguiente& siguiente) : siguiente_(siguiente) {}
 
     void Linea(std::string_view linea) {
@@ -58,7 +58,7 @@ public:
         siguiente_.Fin();
     }
 
-private:
+  private:
     void Entregar() {
         siguiente_.Linea(texto::Recortar(unida_));
         unida_.clear();
@@ -75,7 +75,7 @@ private:
 // fewer at the start or at the end of the text.
 template <ReceptorLineas Siguiente>
 class ColapsarVacias {
-public:
+  public:
     explicit ColapsarVacias(Siguiente& siguiente) : siguiente_(siguiente) {}
 
     void Linea(std::string_view linea) {
@@ -95,7 +95,7 @@ public:
         siguiente_.Fin();
     }
 
-private:
+  private:
     void EntregarVacias(bool alFinal) {
         const std::int64_t alInicio = hayTexto_ ? 0 : 1;
         const std::int64_t enElFin = alFinal ? 1 : 0;
@@ -121,7 +121,8 @@ template <ReceptorLineas Receptor>
 void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor) {
     ColapsarVacias<Receptor> colapsar(receptor);
     UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar);
-    ParaCadaLinea(texto, salto, [&](std::string_view linea) { unir.Linea(texto::Recortar(linea)); });
+    ParaCadaLinea(texto, salto,
+                  [&](std::string_view linea) { unir.Linea(texto::Recortar(linea)); });
     unir.Fin();
 }
 

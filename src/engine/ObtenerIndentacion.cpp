@@ -54,9 +54,9 @@ std::int32_t ObtenerIndentacion(std::string_view palabra, const ConfigIndentacio
             return ancho;
         }
         if (ancho == std::numeric_limits<std::int32_t>::min()) {
-            throw Fallo(numero_fallo::kDesbordamiento,
-                        "Desbordamiento: el ancho de \"" + std::string(clave.palabra) +
-                            "\" no se puede restar");
+            throw Fallo(numero_fallo::kDesbordamiento, "Desbordamiento: el ancho de \"" +
+                                                           std::string(clave.palabra) +
+                                                           "\" no se puede restar");
         }
         return -ancho;
     }

@@ -31,7 +31,7 @@ struct DialogoAbrir {
 // the application-wide busy pointer. The window implements it with Qt's
 // widgets; tests answer it themselves.
 class Interaccion {
-public:
+  public:
     virtual ~Interaccion() = default;
 
     virtual RespuestaMensaje MostrarMensaje(const Mensaje& mensaje) = 0;

@@ -11,7 +11,7 @@ namespace sangrix::prueba {
 // Stands in for the person: answers message boxes and the file dialog from
 // queues filled by the test, and keeps what was shown.
 class InteraccionSimulada : public Interaccion {
-public:
+  public:
     RespuestaMensaje MostrarMensaje(const Mensaje& mensaje) override {
         mensajes.push_back(mensaje);
         punteroAlMostrar.push_back(punteroOcupado);

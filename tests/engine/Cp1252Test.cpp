@@ -8,19 +8,27 @@ namespace {
 TEST(Cp1252, SpanishTextRoundTrips) {
     const std::string utf8 = "Descripción: año, señal, ¿Desea continuar? € “citas”";
     const std::string bytes = cp1252::DesdeUtf8(utf8);
-    EXPECT_EQ(bytes, "Descripci\xF3n: a\xF1o, se\xF1" "al, \xBF" "Desea continuar? \x80 \x93" "citas\x94");
+    EXPECT_EQ(bytes,
+              "Descripci\xF3n: a\xF1o, se\xF1"
+              "al, \xBF"
+              "Desea continuar? \x80 \x93"
+              "citas\x94");
     EXPECT_EQ(cp1252::HaciaUtf8(bytes), utf8);
 }
 
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(cp1252::DesdeUtf8("日本 Ω x"), "?? ? x");
-    EXPECT_EQ(cp1252::DesdeUtf8("a\xFF" "b\xC3"), "a?b?");
+    EXPECT_EQ(cp1252::DesdeUtf8("a\xFF"
+                                "b\xC3"),
+              "a?b?");
 }
 
 TEST(Cp1252, TellsUtf8FromWindows1252) {
     EXPECT_TRUE(cp1252::EsUtf8Valido("plain ascii"));
     EXPECT_TRUE(cp1252::EsUtf8Valido("Módulo"));
-    EXPECT_FALSE(cp1252::EsUtf8Valido("M\xF3" "dulo"));
+    EXPECT_FALSE(
+        cp1252::EsUtf8Valido("M\xF3"
+                             "dulo"));
     EXPECT_FALSE(cp1252::EsUtf8Valido("\xC0\x80"));
 }
 

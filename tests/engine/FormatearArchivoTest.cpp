@@ -22,7 +22,7 @@ struct Reporte {
 };
 
 class AvisosAnotados : public Avisos {
-public:
+  public:
     void SetLog(const std::string& texto) override { log.push_back(texto); }
     void MostrarError(const std::string& lugar, const std::string& mensaje,
                       const Fallo& fallo) override {
@@ -33,7 +33,7 @@ public:
 };
 
 class FormatearArchivoTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string plantilla = (fs::temp_directory_path() / "sangrix-XXXXXX").string();
         ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
@@ -99,9 +99,8 @@ TEST_F(FormatearArchivoTest, EmptyFileIsValidAndEmpty) {
 }
 
 TEST_F(FormatearArchivoTest, LineFeedFileTellsItsBreak) {
-    const ArchivoFormateado r =
-        FormatearArchivo(Escribir("lf.bas", "Attribute x\nSub A()\nEnd Sub\n"), config_, avisos_,
-                         noValido_);
+    const ArchivoFormateado r = FormatearArchivo(
+        Escribir("lf.bas", "Attribute x\nSub A()\nEnd Sub\n"), config_, avisos_, noValido_);
     EXPECT_EQ(r.texto, "Attribute x\n\nSub A()\nEnd Sub\n");
     EXPECT_EQ(r.salto, SaltoLinea::Lf);
 }

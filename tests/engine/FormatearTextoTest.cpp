@@ -63,7 +63,9 @@ struct Caso {
     bool estable = true;
 };
 
-void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
+void PrintTo(const Caso& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
 
 class ReglasTest : public testing::TestWithParam<Caso> {};
 
@@ -249,7 +251,9 @@ struct CasoFallo {
     std::int32_t numero;
 };
 
-void PrintTo(const CasoFallo& caso, std::ostream* os) { *os << caso.nombre; }
+void PrintTo(const CasoFallo& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
 
 class FallosTest : public testing::TestWithParam<CasoFallo> {};
 
@@ -273,8 +277,13 @@ ConfigIndentacion Ancho(std::int32_t ConfigIndentacion::*campo, std::int32_t val
 }
 
 const CasoFallo kFallos[] = {
-    {"PublicAloneAfterTheAttribute", "Attribute x\nPublic", {}, numero_fallo::kSubindiceFueraDeRango},
-    {"PrivateAloneAfterTheAttribute", "Attribute x\nSub A()\n  PRIVATE  \nEnd Sub", {},
+    {"PublicAloneAfterTheAttribute",
+     "Attribute x\nPublic",
+     {},
+     numero_fallo::kSubindiceFueraDeRango},
+    {"PrivateAloneAfterTheAttribute",
+     "Attribute x\nSub A()\n  PRIVATE  \nEnd Sub",
+     {},
      numero_fallo::kSubindiceFueraDeRango},
     {"LevelOverflowsUpwards", "Attribute x\nIf a Then\nIf b Then",
      Ancho(&ConfigIndentacion::If, INT_MAX), numero_fallo::kDesbordamiento},

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "engine/Fallo.h"
+#include "run/EscribirArchivo.h"
+
+namespace sangrix {
+namespace {
+
+class EscribirArchivoTest : public testing::Test {
+  protected:
+    QString Ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
+
+    QString Crear(const QString& nombre, const QByteArray& contenido) {
+        QFile archivo(Ruta(nombre));
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(contenido);
+        return Ruta(nombre);
+    }
+
+    static QByteArray Leer(const QString& ruta) {
+        QFile archivo(ruta);
+        EXPECT_TRUE(archivo.open(QIODevice::ReadOnly));
+        return archivo.readAll();
+    }
+
+    QStringList Entradas() const {
+        return QDir(carpeta_.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir carpeta_;
+};
+
+TEST_F(EscribirArchivoTest, WritesTheTextAndOneBreakOfItsKind) {
+    const QString crlf = Crear("a.bas", "viejo");
+    EscribirArchivo(crlf, "x\r\ny\r\n", SaltoLinea::CrLf);
+    EXPECT_EQ(Leer(crlf), QByteArray("x\r\ny\r\n\r\n"));
+
+    const QString lf = Crear("b.bas", "viejo");
+    EscribirArchivo(lf, "x\ny", SaltoLinea::Lf);
+    EXPECT_EQ(Leer(lf), QByteArray("x\ny\n"));
+
+    const QString vacio = Crear("c.bas", "");
+    EscribirArchivo(vacio, "", SaltoLinea::CrLf);
+    EXPECT_EQ(Leer(vacio), QByteArray("\r\n"));
+}
+
+TEST_F(EscribirArchivoTest, KeepsCodePageBytesAndPermissions) {
+    const QString ruta = Crear("a.bas", "viejo");
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EscribirArchivo(ruta, "A\xF1o \x80", SaltoLinea::CrLf);
+    EXPECT_EQ(Leer(ruta), QByteArray("A\xF1o \x80\r\n"));
+    EXPECT_EQ(QFile::permissions(ruta), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(Entradas(), QStringList{"a.bas"});
+}
+
+TEST_F(EscribirArchivoTest, ReadOnlyFileIsRefusedAndKept) {
+    const QString ruta = Crear("a.bas", "viejo");
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    try {
+        EscribirArchivo(ruta, "nuevo", SaltoLinea::CrLf);
+        FAIL() << "expected a failure";
+    } catch (const Fallo& fallo) {
+        EXPECT_EQ(fallo.Numero(), numero_fallo::kPermisoDenegado);
+        EXPECT_NE(fallo.Descripcion().find(ruta.toStdString()), std::string::npos);
+        EXPECT_NE(fallo.Descripcion().find("solo lectura"), std::string::npos);
+    }
+    EXPECT_EQ(Leer(ruta), QByteArray("viejo"));
+    EXPECT_EQ(Entradas(), QStringList{"a.bas"});
+}
+
+TEST_F(EscribirArchivoTest, DirectoryInPlaceOfTheFileIsRefused) {
+    ASSERT_TRUE(QDir(carpeta_.path()).mkdir("a.bas"));
+    EXPECT_THROW(EscribirArchivo(Ruta("a.bas"), "nuevo", SaltoLinea::CrLf), Fallo);
+    EXPECT_TRUE(QFileInfo(Ruta("a.bas")).isDir());
+}
+
+TEST_F(EscribirArchivoTest, FolderThatCannotBeWrittenLeavesTheFileAlone) {
+    const QString ruta = Ruta("falta/a.bas");
+    EXPECT_THROW(EscribirArchivo(ruta, "nuevo", SaltoLinea::CrLf), Fallo);
+    EXPECT_FALSE(QFile::exists(ruta));
+}
+
+}  // namespace
+}  // namespace sangrix
