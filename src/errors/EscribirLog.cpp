@@ -1,0 +1,70 @@
+#include "EscribirLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "BarraFinal.h"
+#include "engine/Cp1252.h"
+
+namespace sangrix {
+
+namespace {
+
+// Gives false when the bytes could not all be written; the file is then cut
+// back to its old size, so that the log never holds half an entry. Unbuffered,
+// so that a full disk shows in write() and nothing is left to flush later.
+bool AnexarArchivo(const QString& ruta, const QByteArray& bytes) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return false;
+    }
+    const qint64 tamanoAnterior = archivo.size();
+    if (archivo.write(bytes) == bytes.size()) {
+        return true;
+    }
+    archivo.resize(tamanoAnterior);
+    return false;
+}
+
+// The user's data folder, created if missing; empty when there is none.
+QString CarpetaDeDatosDelUsuario() {
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (carpeta.isEmpty() || !QDir().mkpath(carpeta)) {
+        return {};
+    }
+    return carpeta;
+}
+
+void EscribirEnErrorEstandar(const QString& ruta, const QString& rutaUsuario,
+                             const QString& entrada) {
+    const QString aviso =
+        QStringLiteral("No se pudo escribir el registro de errores en %1 ni en %2:\r\n")
+            .arg(ruta, rutaUsuario.isEmpty() ? QStringLiteral("la carpeta de datos del usuario")
+                                             : rutaUsuario);
+    const QByteArray bytes = (aviso + entrada).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+QString RutaLog(const QString& carpeta) {
+    return carpeta + BarraFinal(carpeta) + QStringLiteral("Errores.log");
+}
+
+void EscribirLog(const QString& ruta, const QString& entrada) {
+    const QByteArray bytes = QByteArray::fromStdString(cp1252::DesdeUtf8(entrada.toStdString()));
+    if (AnexarArchivo(ruta, bytes)) {
+        return;
+    }
+    const QString carpetaUsuario = CarpetaDeDatosDelUsuario();
+    const QString rutaUsuario = carpetaUsuario.isEmpty() ? QString() : RutaLog(carpetaUsuario);
+    if (!rutaUsuario.isEmpty() && AnexarArchivo(rutaUsuario, bytes)) {
+        return;
+    }
+    EscribirEnErrorEstandar(ruta, rutaUsuario, entrada);
+}
+
+}  // namespace sangrix

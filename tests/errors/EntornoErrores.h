@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <string>
+
+#include "InteraccionSimulada.h"
+#include "errors/ReporteroErrores.h"
+
+namespace sangrix::prueba {
+
+// A temporary folder standing in for the executable's directory, and a
+// temporary home so that the user's data folder is a test folder too.
+class EntornoErrores : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(temporal_.isValid());
+        homeAnterior_ = qgetenv("HOME");
+        casa_ = temporal_.filePath(QStringLiteral("casa"));
+        ASSERT_TRUE(QDir().mkpath(casa_));
+        qputenv("HOME", QFile::encodeName(casa_));
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("Sangrix"));
+        carpetaExe_ = temporal_.filePath(QStringLiteral("bin"));
+        ASSERT_TRUE(QDir().mkpath(carpetaExe_));
+        ASSERT_TRUE(LogDelUsuario().startsWith(casa_));
+    }
+    void TearDown() override { qputenv("HOME", homeAnterior_); }
+
+    static QDateTime MomentoFijo() { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
+
+    ReporteroErrores Reportero(const QString& carpeta) {
+        return ReporteroErrores(interaccion_, carpeta, &MomentoFijo);
+    }
+
+    QString LogDelExe() const { return carpetaExe_ + QStringLiteral("/Errores.log"); }
+
+    static QString LogDelUsuario() {
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+               QStringLiteral("/Errores.log");
+    }
+
+    // The file's bytes, or "<sin archivo>" when it does not exist.
+    static std::string Leer(const QString& ruta) {
+        QFile archivo(ruta);
+        if (!archivo.open(QIODevice::ReadOnly)) {
+            return "<sin archivo>";
+        }
+        return archivo.readAll().toStdString();
+    }
+
+    QString CrearArchivo(const QString& nombre) {
+        const QString ruta = temporal_.filePath(nombre);
+        QFile archivo(ruta);
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        return ruta;
+    }
+
+    QTemporaryDir temporal_;
+    QByteArray homeAnterior_;
+    QString casa_;
+    QString carpetaExe_;
+    InteraccionSimulada interaccion_;
+};
+
+}  // namespace sangrix::prueba

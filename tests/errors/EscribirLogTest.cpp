@@ -1,0 +1,95 @@
+#include <QFileInfo>
+
+#include "EntornoErrores.h"
+#include "errors/CarpetaDelEjecutable.h"
+
+namespace sangrix::prueba {
+namespace {
+
+const std::string kEntrada =
+    "\"Fecha/Hora  : 2024/3/5 - 9:7:3\"\r\n"
+    "\"Projecto    : Sangrix\"\r\n"
+    "\"Proc./Func. : frmMain - SetLog()\"\r\n"
+    "\"Nro. Error  : 70\"\r\n"
+    "\"Origen      : Sangrix\"\r\n"
+    "\"Descripci\xF3n : permiso denegado\"\r\n"
+    "\r\n"
+    "\"----------------------------------------\"\r\n"
+    "\r\n";
+
+// How the executable's directory is made unwritable; root ignores file
+// permissions, so the path itself is made impossible to open.
+enum class Bloqueo { CarpetaEsUnArchivo, CarpetaBajoUnArchivo, LogEsUnaCarpeta };
+
+struct CasoBloqueo {
+    const char* nombre;
+    Bloqueo bloqueo;
+    friend void PrintTo(const CasoBloqueo& caso, std::ostream* os) { *os << caso.nombre; }
+};
+
+class LogDeRespaldoTest : public EntornoErrores, public testing::WithParamInterface<CasoBloqueo> {
+  protected:
+    QString CarpetaNoEscribible() {
+        switch (GetParam().bloqueo) {
+            case Bloqueo::CarpetaEsUnArchivo:
+                return CrearArchivo(QStringLiteral("archivo"));
+            case Bloqueo::CarpetaBajoUnArchivo:
+                return CrearArchivo(QStringLiteral("archivo")) + QStringLiteral("/bin");
+            case Bloqueo::LogEsUnaCarpeta:
+                EXPECT_TRUE(QDir().mkpath(LogDelExe()));
+                return carpetaExe_;
+        }
+        return {};
+    }
+};
+
+TEST_P(LogDeRespaldoTest, UnwritableExecutableDirectoryLogsInTheUserDataFolder) {
+    ASSERT_FALSE(QFileInfo::exists(LogDelUsuario()));
+    ReporteroErrores reportero = Reportero(CarpetaNoEscribible());
+    reportero.Reportar("frmMain - SetLog()", "", Fallo(70, "permiso denegado"));
+    reportero.Reportar("frmMain - SetLog()", "", Fallo(70, "permiso denegado"));
+
+    EXPECT_EQ(Leer(LogDelUsuario()), kEntrada + kEntrada);
+    EXPECT_EQ(interaccion_.mensajes.size(), 2u);
+    EXPECT_EQ(interaccion_.punteroAlMostrar, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(interaccion_.punteroOcupado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bloqueos, LogDeRespaldoTest,
+    testing::Values(CasoBloqueo{"CarpetaEsUnArchivo", Bloqueo::CarpetaEsUnArchivo},
+                    CasoBloqueo{"CarpetaBajoUnArchivo", Bloqueo::CarpetaBajoUnArchivo},
+                    CasoBloqueo{"LogEsUnaCarpeta", Bloqueo::LogEsUnaCarpeta}),
+    [](const testing::TestParamInfo<CasoBloqueo>& info) { return std::string(info.param.nombre); });
+
+using LogEnErrorEstandarTest = EntornoErrores;
+
+TEST_F(LogEnErrorEstandarTest,
+       NoWritableLogAnywhereWritesTheEntryToStandardErrorAndStillShowsTheBox) {
+    const QString carpeta = CrearArchivo(QStringLiteral("archivo"));
+    qputenv("HOME", QFile::encodeName(CrearArchivo(QStringLiteral("casa-archivo"))));
+    ReporteroErrores reportero = Reportero(carpeta);
+
+    testing::internal::CaptureStderr();
+    reportero.Reportar("frmMain - SetLog()", "", Fallo(70, "permiso denegado"));
+    const std::string errorEstandar = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(
+        errorEstandar.find("\"Proc./Func. : frmMain - SetLog()\"\r\n\"Nro. Error  : 70\"\r\n"
+                           "\"Origen      : Sangrix\"\r\n\"Descripción : permiso denegado\"\r\n"),
+        std::string::npos)
+        << errorEstandar;
+    EXPECT_NE(errorEstandar.find(carpeta.toStdString() + "/Errores.log"), std::string::npos);
+    EXPECT_EQ(interaccion_.mensajes.size(), 1u);
+    EXPECT_FALSE(interaccion_.punteroOcupado);
+    EXPECT_EQ(reportero.ErrorActual().numero, 0);
+}
+
+TEST(CarpetaDelEjecutable, BeforeTheApplicationObjectIsTheDirectoryOfTheRunningProgram) {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_EQ(QFileInfo(CarpetaDelEjecutable()).canonicalFilePath(),
+              QFileInfo(QStringLiteral(SANGRIX_CARPETA_PRUEBA)).canonicalFilePath());
+}
+
+}  // namespace
+}  // namespace sangrix::prueba
