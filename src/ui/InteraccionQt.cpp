@@ -1,0 +1,72 @@
+#include "InteraccionQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace sangrix {
+
+namespace {
+
+QMessageBox::Icon IconoDe(IconoMensaje icono) {
+    switch (icono) {
+        case IconoMensaje::Critico:
+            return QMessageBox::Critical;
+        case IconoMensaje::Exclamacion:
+            return QMessageBox::Warning;
+        case IconoMensaje::Pregunta:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
+    QMessageBox caja(IconoDe(mensaje.icono), mensaje.titulo, mensaje.texto, QMessageBox::NoButton,
+                     padre_);
+    caja.setWindowModality(Qt::ApplicationModal);
+    if (mensaje.botones == BotonesMensaje::Aceptar) {
+        caja.addButton(QMessageBox::Ok)->setText("Aceptar");
+        caja.exec();
+        return RespuestaMensaje::Aceptar;
+    }
+    QPushButton* si = caja.addButton(QMessageBox::Yes);
+    QPushButton* no = caja.addButton(QMessageBox::No);
+    si->setText("&Sí");
+    no->setText("&No");
+    caja.setDefaultButton(mensaje.predeterminado == 1 ? no : si);
+    caja.setEscapeButton(no);
+    caja.exec();
+    return caja.clickedButton() == si ? RespuestaMensaje::Si : RespuestaMensaje::No;
+}
+
+std::optional<QString> InteraccionQt::ElegirArchivo(const DialogoAbrir& dialogo) {
+    QFileDialog selector(padre_, dialogo.titulo);
+    selector.setAcceptMode(QFileDialog::AcceptOpen);
+    selector.setFileMode(QFileDialog::ExistingFile);
+    selector.setNameFilter(dialogo.filtro);
+    if (!dialogo.nombreArchivo.isEmpty()) {
+        selector.selectFile(dialogo.nombreArchivo);
+    }
+    if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return selector.selectedFiles().constFirst();
+}
+
+// The override cursor is a stack in Qt; the program wants a state.
+void InteraccionQt::SetPunteroOcupado(bool ocupado) {
+    if (ocupado) {
+        if (QApplication::overrideCursor() == nullptr) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        return;
+    }
+    while (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace sangrix
