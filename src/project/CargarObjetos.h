@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/Avisos.h"
+#include "project/ListaArchivos.h"
+
+namespace sangrix {
+
+// Reads the project file at `rutaProyecto` and fills `lista` with the full
+// paths of its members of kind `tipo` ("< Todo >": of every kind), one entry
+// per member line, an empty entry for a member found nowhere. Guards itself:
+// a failure is reported through `avisos` and ends the listing. When the file
+// cannot be opened the list keeps its entries; a failure later keeps the
+// entries added so far.
+void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchivos& lista,
+                   Avisos& avisos);
+
+}  // namespace sangrix

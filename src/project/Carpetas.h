@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace sangrix {
+
+// The names held by the folders looked into during one listing, each folder
+// read once however many members are looked for in it.
+class Carpetas {
+  public:
+    // The names in `carpeta` equal to `nombre` when case is ignored; none when
+    // the folder does not exist. Throws Fallo naming `rutaBuscada` when the
+    // folder cannot be read.
+    QStringList Coincidencias(const QString& carpeta, const QString& nombre,
+                              const QString& rutaBuscada);
+
+  private:
+    // Names keyed by their case-folded form.
+    using Listado = QHash<QString, QStringList>;
+
+    const Listado& Listar(const QString& carpeta, const QString& rutaBuscada);
+
+    QHash<QString, Listado> listados_;
+};
+
+}  // namespace sangrix

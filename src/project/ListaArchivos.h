@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace sangrix {
+
+// What a listing needs of the main window's list of member files. The
+// window's list keeps its entries sorted itself.
+class ListaArchivos {
+  public:
+    virtual ~ListaArchivos() = default;
+
+    // Removes every entry, ticks included.
+    virtual void Vaciar() = 0;
+
+    // Adds one entry; `ruta` may be empty (a member found nowhere).
+    virtual void Agregar(const QString& ruta) = 0;
+};
+
+}  // namespace sangrix

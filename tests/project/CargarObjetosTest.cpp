@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <string>
+
+#include "ProyectoDePrueba.h"
+#include "apoyo/AvisosAnotados.h"
+#include "apoyo/ImprimirQString.h"
+#include "apoyo/ListasAnotadas.h"
+#include "engine/Fallo.h"
+#include "project/CargarObjetos.h"
+
+namespace sangrix {
+namespace {
+
+using prueba::AvisosAnotados;
+using prueba::ListaArchivosAnotada;
+using prueba::ProyectoDePrueba;
+
+// Every line shape that matters, one member line of each kind among them.
+const char* const kLineasDelProyecto[] = {
+    "Type=Exe",
+    "Form=Principal.frm",
+    "Form=pantallas\\DATOS.FRM",
+    "Module=Utiles; Utiles.bas",
+    "Module=Rutinas; ..\\Comun\\Rutinas.bas",
+    "Class=clsCuenta; Cuenta.cls",
+    "UserControl=Control.ctl",
+    "PropertyPage=Pagina.pag",
+    "Designer=Informe.Dsr",
+    "UserDocument=Documento.dob",
+    "Form=NoExiste.frm",
+    "Formato=1",
+    "form=Principal.frm",
+    "  Form=Principal.frm",
+    "Module=SinPuntoYComa",
+    "Form=Principal.frm",
+    "Form=doble.frm",
+    "Startup=\"frmPrincipal\"",
+};
+
+QByteArray Proyecto(const char* salto) {
+    QByteArray contenido;
+    for (const char* linea : kLineasDelProyecto) {
+        contenido += linea;
+        contenido += salto;
+    }
+    return contenido;
+}
+
+// Entries in the order of the project's lines, as the tree's paths.
+const QStringList kTodos{
+    "App/Principal.frm",
+    "App/Pantallas/Datos.frm",
+    "App/Utiles.bas",
+    "Comun/Rutinas.bas",
+    "App/Cuenta.cls",
+    "App/Control.ctl",
+    "App/Pagina.pag",
+    "App/Informe.Dsr",
+    "App/Documento.dob",
+    "",  // NoExiste.frm
+    "",  // Formato=1 is a Form line naming "1"
+    "",  // Module=SinPuntoYComa
+    "App/Principal.frm",
+    "",  // doble.frm is two files
+};
+
+class CargarObjetosTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(proyecto_.Valido()); }
+
+    QStringList Esperadas(const QStringList& relativas) const {
+        QStringList rutas;
+        for (const QString& relativa : relativas) {
+            rutas.append(proyecto_.Ruta(relativa));
+        }
+        return rutas;
+    }
+
+    void Cargar(const char* tipo) {
+        CargarObjetos(QString::fromUtf8(tipo), proyecto_.RutaProyecto(), lista_, avisos_);
+    }
+
+    ProyectoDePrueba proyecto_;
+    ListaArchivosAnotada lista_;
+    AvisosAnotados avisos_;
+};
+
+struct CasoTipo {
+    const char* tipo;
+    QStringList esperadas;
+};
+
+void PrintTo(const CasoTipo& caso, std::ostream* os) {
+    *os << caso.tipo;
+}
+
+class ListadoPorTipo : public CargarObjetosTest, public testing::WithParamInterface<CasoTipo> {};
+
+TEST_P(ListadoPorTipo, ListsEveryMemberLineOfTheKindAndNothingElse) {
+    proyecto_.EscribirProyecto(Proyecto("\r\n"));
+    lista_.entradas = {"previa"};
+    Cargar(GetParam().tipo);
+    EXPECT_EQ(lista_.vaciados, 1);
+    EXPECT_EQ(lista_.entradas, Esperadas(GetParam().esperadas));
+    EXPECT_TRUE(avisos_.reportes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, ListadoPorTipo,
+    testing::Values(
+        CasoTipo{"< Todo >", kTodos},
+        CasoTipo{"Form",
+                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "", "App/Principal.frm", ""}},
+        CasoTipo{"Module", {"App/Utiles.bas", "Comun/Rutinas.bas", ""}},
+        CasoTipo{"Class", {"App/Cuenta.cls"}}, CasoTipo{"UserControl", {"App/Control.ctl"}},
+        CasoTipo{"PropertyPage", {"App/Pagina.pag"}}, CasoTipo{"Designer", {"App/Informe.Dsr"}},
+        CasoTipo{"UserDocument", {"App/Documento.dob"}}, CasoTipo{"Startup", {}}),
+    [](const testing::TestParamInfo<CasoTipo>& info) {
+        const std::string tipo = info.param.tipo;
+        return tipo == "< Todo >" ? std::string("Todo") : tipo;
+    });
+
+TEST_F(CargarObjetosTest, LineFeedOnlyProjectListsLikeCrLf) {
+    proyecto_.EscribirProyecto(Proyecto("\n"));
+    Cargar("< Todo >");
+    EXPECT_EQ(lista_.entradas, Esperadas(kTodos));
+    EXPECT_TRUE(avisos_.reportes.empty());
+}
+
+TEST_F(CargarObjetosTest, EmptyProjectEmptiesTheList) {
+    proyecto_.EscribirProyecto("");
+    lista_.entradas = {"previa"};
+    Cargar("< Todo >");
+    EXPECT_EQ(lista_.vaciados, 1);
+    EXPECT_TRUE(lista_.entradas.isEmpty());
+    EXPECT_TRUE(avisos_.reportes.empty());
+}
+
+struct CasoCodificacion {
+    const char* nombre;
+    const char* linea;
+};
+
+void PrintTo(const CasoCodificacion& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
+
+class NombreNoAscii : public CargarObjetosTest,
+                      public testing::WithParamInterface<CasoCodificacion> {};
+
+TEST_P(NombreNoAscii, FindsTheUtf8NameOnDisk) {
+    proyecto_.EscribirProyecto(QByteArray("Type=Exe\r\n") + GetParam().linea + "\r\n");
+    Cargar("Module");
+    EXPECT_EQ(lista_.entradas, Esperadas({QString::fromUtf8("App/Módulo.bas")}));
+    EXPECT_TRUE(avisos_.reportes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codificaciones, NombreNoAscii,
+                         testing::Values(CasoCodificacion{"Windows1252",
+                                                          "Module=Modulo; M\xF3"
+                                                          "dulo.bas"},
+                                         CasoCodificacion{"Utf8",
+                                                          "Module=Modulo; M\xC3\xB3"
+                                                          "dulo.bas"},
+                                         CasoCodificacion{"Windows1252OtherCase",
+                                                          "Module=Modulo; M\xD3"
+                                                          "DULO.BAS"},
+                                         CasoCodificacion{"Utf8OtherCase",
+                                                          "Module=Modulo; M\xC3\x93"
+                                                          "DULO.BAS"}),
+                         [](const testing::TestParamInfo<CasoCodificacion>& info) {
+                             return std::string(info.param.nombre);
+                         });
+
+TEST_F(CargarObjetosTest, BinaryDataAndMegabyteLinesAreReadThrough) {
+    QByteArray contenido("\x00\x01\xFF\xFE\x80\r\x00\n", 8);
+    contenido += "Form=" + QByteArray(1 << 20, 'x') + "\r\n";
+    contenido += "Form=" + QByteArray(1 << 20, '\\') + "\r\n";
+    contenido += "Form=" + QByteArray("a\\").repeated(1 << 19) + "\r\n";
+    contenido += "Form=" + QByteArray("..\\").repeated(1 << 18) + "Principal.frm\r\n";
+    contenido += QByteArray("Form=Princ\x00ipal.frm\r\n", 21);
+    contenido += QByteArray(1 << 20, '\0');
+    contenido += "\r\nForm=Principal.frm";
+    proyecto_.EscribirProyecto(contenido);
+    Cargar("Form");
+    EXPECT_EQ(lista_.entradas, Esperadas({"", "", "", "", "", "App/Principal.frm"}));
+    EXPECT_TRUE(avisos_.reportes.empty());
+}
+
+TEST_F(CargarObjetosTest, HundredThousandMembersListWithoutQuadraticWork) {
+    constexpr int kMiembros = 100000;
+    QByteArray contenido;
+    for (int i = 0; i < kMiembros; ++i) {
+        switch (i % 3) {
+            case 0:
+                contenido += "Form=Principal.frm\r\n";
+                break;
+            case 1:
+                contenido += "Form=pantallas\\datos.frm\r\n";
+                break;
+            default:
+                contenido += "Form=Falta" + QByteArray::number(i) + ".frm\r\n";
+        }
+    }
+    proyecto_.EscribirProyecto(contenido);
+    QElapsedTimer reloj;
+    reloj.start();
+    Cargar("< Todo >");
+    const qint64 milisegundos = reloj.elapsed();
+    ASSERT_EQ(lista_.entradas.size(), kMiembros);
+    EXPECT_EQ(lista_.entradas[0], proyecto_.Ruta("App/Principal.frm"));
+    EXPECT_EQ(lista_.entradas[1], proyecto_.Ruta("App/Pantallas/Datos.frm"));
+    EXPECT_EQ(lista_.entradas[2], QString());
+    EXPECT_EQ(lista_.entradas[kMiembros - 1], proyecto_.Ruta("App/Principal.frm"));
+    // Generous: well under a second in practice, many minutes if quadratic.
+    EXPECT_LT(milisegundos, 30000);
+}
+
+// The failure to open: reported once with the listing's place and no message
+// of its own, and the list as it was.
+void EsperarFalloAlAbrir(const ListaArchivosAnotada& lista, const AvisosAnotados& avisos,
+                         std::int32_t numero, const QString& ruta) {
+    EXPECT_EQ(lista.vaciados, 0);
+    EXPECT_EQ(lista.entradas, QStringList{"previa"});
+    ASSERT_EQ(avisos.reportes.size(), 1u);
+    EXPECT_EQ(avisos.reportes[0].lugar, "frmMain - CargarObjetos()");
+    EXPECT_EQ(avisos.reportes[0].mensaje, "");
+    EXPECT_EQ(avisos.reportes[0].numero, numero);
+    EXPECT_EQ(avisos.reportes[0].origen, "Sangrix");
+    EXPECT_EQ(avisos.reportes[0].descripcion.rfind(
+                  "No se pudo abrir el archivo " + ruta.toStdString() + ": ", 0),
+              0u)
+        << avisos.reportes[0].descripcion;
+}
+
+TEST_F(CargarObjetosTest, MissingProjectKeepsTheListAndIsReportedOnce) {
+    lista_.entradas = {"previa"};
+    Cargar("< Todo >");
+    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kArchivoNoEncontrado,
+                        proyecto_.RutaProyecto());
+}
+
+TEST_F(CargarObjetosTest, FolderAsProjectKeepsTheListAndIsReportedOnce) {
+    const QString carpeta = proyecto_.Ruta("App/Pantallas");
+    lista_.entradas = {"previa"};
+    CargarObjetos("Form", carpeta, lista_, avisos_);
+    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kErrorAccesoRuta, carpeta);
+}
+
+TEST_F(CargarObjetosTest, UnreadableProjectKeepsTheListAndIsReportedOnce) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold for root";
+    }
+    const QString ruta = proyecto_.EscribirProyecto(Proyecto("\r\n"));
+    QFile::setPermissions(ruta, QFileDevice::Permissions());
+    lista_.entradas = {"previa"};
+    Cargar("Form");
+    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kPermisoDenegado, ruta);
+}
+
+TEST_F(CargarObjetosTest, ReadFailureIsReportedOnceAfterTheListWasEmptied) {
+    // Opens, then fails on the first read: nothing is mapped at address 0.
+    const QString ruta = QStringLiteral("/proc/self/mem");
+    if (!QFile::exists(ruta)) {
+        GTEST_SKIP() << "no /proc";
+    }
+    lista_.entradas = {"previa"};
+    CargarObjetos("Form", ruta, lista_, avisos_);
+    EXPECT_EQ(lista_.vaciados, 1);
+    EXPECT_TRUE(lista_.entradas.isEmpty());
+    ASSERT_EQ(avisos_.reportes.size(), 1u);
+    EXPECT_EQ(avisos_.reportes[0].lugar, "frmMain - CargarObjetos()");
+    EXPECT_EQ(avisos_.reportes[0].mensaje, "");
+    EXPECT_EQ(avisos_.reportes[0].numero, numero_fallo::kErrorEntradaSalida);
+    EXPECT_EQ(avisos_.reportes[0].descripcion,
+              "No se pudo leer el archivo /proc/self/mem: error de entrada/salida del dispositivo");
+}
+
+TEST_F(CargarObjetosTest, MemberThatCannotBeTestedEndsTheListingKeepingEarlierEntries) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold for root";
+    }
+    proyecto_.EscribirProyecto(
+        "Form=Principal.frm\r\nForm=Pantallas\\Datos.frm\r\nForm=Principal.frm\r\n");
+    const QString cerrada = proyecto_.Ruta("App/Pantallas");
+    QFile::setPermissions(cerrada, QFileDevice::Permissions());
+    Cargar("Form");
+    QFile::setPermissions(cerrada,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(lista_.entradas, Esperadas({"App/Principal.frm"}));
+    ASSERT_EQ(avisos_.reportes.size(), 1u);
+    EXPECT_EQ(avisos_.reportes[0].lugar, "frmMain - CargarObjetos()");
+    EXPECT_EQ(avisos_.reportes[0].numero, numero_fallo::kPermisoDenegado);
+}
+
+TEST_F(CargarObjetosTest, ChangesToTheProjectAreSeenByTheNextListing) {
+    proyecto_.EscribirProyecto("Form=Principal.frm\r\n");
+    Cargar("Form");
+    proyecto_.EscribirProyecto("Form=Principal.frm\r\nForm=Doble.frm\r\n");
+    Cargar("Form");
+    EXPECT_EQ(lista_.vaciados, 2);
+    EXPECT_EQ(lista_.entradas, Esperadas({"App/Principal.frm", "App/Doble.frm"}));
+}
+
+}  // namespace
+}  // namespace sangrix
