@@ -1,0 +1,43 @@
+#include "CargarValores.h"
+
+#include "FalloDeValor.h"
+#include "LeerEntero.h"
+
+namespace sangrix {
+
+namespace {
+
+bool EsEstadoDeCasilla(std::int32_t valor) {
+    return valor == kCasillaVacia || valor == kCasillaMarcada || valor == kCasillaGris;
+}
+
+}  // namespace
+
+ValoresLeidos CargarValores(const AlmacenConfig& almacen) {
+    ValoresLeidos leidos;
+    if (const std::optional<Fallo> fallo = almacen.FalloDeLectura()) {
+        leidos.problemas.push_back({QString(), QString(), *fallo});
+    }
+
+    for (std::size_t caja = 0; caja < config::kNumeroAnchos; ++caja) {
+        leidos.valores.anchos[caja] =
+            almacen.Leer(QString::fromUtf8(config::kAnchos[caja].clave))
+                .value_or(QString::fromUtf8(config::kAnchoPredeterminado));
+    }
+
+    const QString clave = QString::fromUtf8(config::kClaveLineaVacia);
+    const QString texto =
+        almacen.Leer(clave).value_or(QString::fromUtf8(config::kLineaVaciaPredeterminada));
+    const EnteroLeido leido = LeerEntero(texto);
+    if (leido.lectura == Lectura::Entero && EsEstadoDeCasilla(leido.valor)) {
+        leidos.valores.lineaVacia = leido.valor;
+    } else {
+        const char* motivo =
+            leido.lectura == Lectura::NoEsEntero ? "no es un número entero" : "no es 0, 1 ni 2";
+        leidos.problemas.push_back({clave, texto, FalloDeValor(clave, texto, motivo)});
+        leidos.valores.lineaVacia = kCasillaMarcada;
+    }
+    return leidos;
+}
+
+}  // namespace sangrix

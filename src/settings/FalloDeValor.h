@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "engine/Fallo.h"
+
+namespace sangrix {
+
+// The failure of a stored text that cannot be used: it names the key, the
+// reason (as "no es un número entero") and the text as it is stored.
+Fallo FalloDeValor(const QString& clave, const QString& texto, const std::string& motivo);
+
+}  // namespace sangrix

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <climits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "AlmacenTemporal.h"
+#include "settings/CargarConfiguracion.h"
+
+namespace sangrix {
+namespace {
+
+using prueba::AlmacenTemporal;
+
+ConfigIndentacion ConfigDeTodo(std::int32_t ancho, bool lineaVacia) {
+    ConfigIndentacion c;
+    c.If = c.With = c.SubFunction = c.For = c.DoWhile = c.TypeEnum = c.Select = c.Property = ancho;
+    c.LineaVacia = lineaVacia;
+    return c;
+}
+
+// The description of the failure, or nothing when the load succeeded.
+std::optional<std::string> DescripcionDelFallo(const AlmacenConfig& almacen) {
+    try {
+        CargarConfiguracion(almacen);
+    } catch (const Fallo& fallo) {
+        EXPECT_EQ(fallo.Numero(), numero_fallo::kTiposNoCoinciden);
+        EXPECT_EQ(fallo.Origen(), "Sangrix");
+        return fallo.Descripcion();
+    }
+    return std::nullopt;
+}
+
+class CargarConfiguracionTest : public AlmacenTemporal {};
+
+TEST_F(CargarConfiguracionTest, NothingStoredGivesThreeForEveryWidthAndTheBlankLine) {
+    EXPECT_EQ(CargarConfiguracion(AlmacenConfig(Ruta())), ConfigDeTodo(3, true));
+}
+
+TEST_F(CargarConfiguracionTest, StoredZeroIsUsedAsZero) {
+    Guardar({{"DoWhile", "0"},
+             {"If", "0"},
+             {"Select", "0"},
+             {"SubFunction", "0"},
+             {"TypeEnum", "0"},
+             {"For", "0"},
+             {"With", "0"},
+             {"Property", "0"},
+             {"LineaVacia", "0"}});
+    EXPECT_EQ(CargarConfiguracion(AlmacenConfig(Ruta())), ConfigDeTodo(0, false));
+}
+
+TEST_F(CargarConfiguracionTest, EachKeyFillsItsOwnField) {
+    Guardar({{"DoWhile", "1"},
+             {"If", "2"},
+             {"Select", "3"},
+             {"SubFunction", "4"},
+             {"TypeEnum", "5"},
+             {"For", "6"},
+             {"With", "7"},
+             {"Property", "8"}});
+    const ConfigIndentacion c = CargarConfiguracion(AlmacenConfig(Ruta()));
+    EXPECT_EQ(c.DoWhile, 1);
+    EXPECT_EQ(c.If, 2);
+    EXPECT_EQ(c.Select, 3);
+    EXPECT_EQ(c.SubFunction, 4);
+    EXPECT_EQ(c.TypeEnum, 5);
+    EXPECT_EQ(c.For, 6);
+    EXPECT_EQ(c.With, 7);
+    EXPECT_EQ(c.Property, 8);
+    EXPECT_TRUE(c.LineaVacia);
+}
+
+TEST_F(CargarConfiguracionTest, MissingEntriesAmongStoredOnesGetTheirDefaults) {
+    Guardar({{"For", "5"}, {"LineaVacia", "0"}});
+    ConfigIndentacion esperado = ConfigDeTodo(3, false);
+    esperado.For = 5;
+    EXPECT_EQ(CargarConfiguracion(AlmacenConfig(Ruta())), esperado);
+}
+
+struct CasoAncho {
+    const char* nombre;
+    const char* texto;
+    std::optional<std::int32_t> valor;  // nothing: the load fails
+    const char* descripcion;
+};
+
+// Rows are shown by their name.
+void PrintTo(const CasoAncho& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class AnchoGuardadoTest : public AlmacenTemporal, public testing::WithParamInterface<CasoAncho> {};
+
+TEST_P(AnchoGuardadoTest, WidthIsUsedOrTheRunFailsNamingKeyAndText) {
+    Guardar({{"For", QString::fromUtf8(GetParam().texto)}});
+    const AlmacenConfig almacen(Ruta());
+    if (GetParam().valor) {
+        EXPECT_EQ(CargarConfiguracion(almacen).For, *GetParam().valor);
+    } else {
+        EXPECT_EQ(DescripcionDelFallo(almacen), GetParam().descripcion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, AnchoGuardadoTest,
+    testing::Values(
+        CasoAncho{"DosCifras", "12", 12, ""}, CasoAncho{"NegativoEntreEspacios", " -4 ", -4, ""},
+        CasoAncho{"MasDelante", "+7", 7, ""}, CasoAncho{"Minimo", "-2147483648", INT_MIN, ""},
+        CasoAncho{"Vacio", "", std::nullopt,
+                  R"(El valor guardado de "For" no es un número entero: "")"},
+        CasoAncho{"Fraccion", "1.5", std::nullopt,
+                  R"(El valor guardado de "For" no es un número entero: "1.5")"},
+        CasoAncho{"Letras", "abc", std::nullopt,
+                  R"(El valor guardado de "For" no es un número entero: "abc")"},
+        CasoAncho{"EspacioTrasSigno", "- 3", std::nullopt,
+                  R"(El valor guardado de "For" no es un número entero: "- 3")"},
+        CasoAncho{"FueraDeRango", "2147483648", std::nullopt,
+                  R"(El valor guardado de "For" no cabe en un entero de 32 bits: "2147483648")"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoLineaVacia {
+    const char* nombre;
+    const char* texto;
+    std::optional<bool> lineaVacia;  // nothing: the load fails
+};
+
+// Rows are shown by their name.
+void PrintTo(const CasoLineaVacia& caso, std::ostream* salida) {
+    *salida << caso.nombre;
+}
+
+class LineaVaciaGuardadaTest : public AlmacenTemporal,
+                               public testing::WithParamInterface<CasoLineaVacia> {};
+
+TEST_P(LineaVaciaGuardadaTest, BlankLineIsOnExactlyForOne) {
+    Guardar({{"LineaVacia", QString::fromUtf8(GetParam().texto)}});
+    const AlmacenConfig almacen(Ruta());
+    if (GetParam().lineaVacia) {
+        EXPECT_EQ(CargarConfiguracion(almacen).LineaVacia, *GetParam().lineaVacia);
+    } else {
+        EXPECT_EQ(DescripcionDelFallo(almacen),
+                  std::string(R"(El valor guardado de "LineaVacia" no es un número entero: ")") +
+                      GetParam().texto + "\"");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, LineaVaciaGuardadaTest,
+    testing::Values(CasoLineaVacia{"Cero", "0", false}, CasoLineaVacia{"Uno", "1", true},
+                    CasoLineaVacia{"Gris", "2", false}, CasoLineaVacia{"Negativo", "-5", false},
+                    CasoLineaVacia{"Siete", "7", false},
+                    CasoLineaVacia{"UnoEntreEspacios", " 1 ", true},
+                    CasoLineaVacia{"MasUno", "+1", true}, CasoLineaVacia{"Vacio", "", std::nullopt},
+                    CasoLineaVacia{"Letras", "abc", std::nullopt},
+                    CasoLineaVacia{"Fraccion", "1.0", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(CargarConfiguracionTest, FailureNamesTheFirstBadEntryInReadingOrder) {
+    Guardar({{"Property", "x"}, {"If", "y"}, {"For", "z"}});
+    EXPECT_EQ(DescripcionDelFallo(AlmacenConfig(Ruta())),
+              R"(El valor guardado de "If" no es un número entero: "y")");
+}
+
+TEST_F(CargarConfiguracionTest, DamagedStoreStopsTheRunNamingTheFile) {
+    EscribirArchivo("[Config\nFor=5\n");
+    const AlmacenConfig almacen(Ruta());
+    try {
+        CargarConfiguracion(almacen);
+        FAIL() << "a damaged store was used";
+    } catch (const Fallo& fallo) {
+        EXPECT_EQ(fallo.Numero(), numero_fallo::kErrorEntradaSalida);
+        EXPECT_EQ(fallo.Descripcion(), "No se pudo leer la configuración del archivo " +
+                                           almacen.Archivo().toStdString() +
+                                           ": el archivo está dañado");
+    }
+}
+
+TEST_F(CargarConfiguracionTest, StoreThatCannotBeOpenedStopsTheRunNamingTheFile) {
+    ASSERT_TRUE(QDir().mkpath(Ruta()));
+    const AlmacenConfig almacen(Ruta());
+    try {
+        CargarConfiguracion(almacen);
+        FAIL() << "an unreadable store was taken as empty";
+    } catch (const Fallo& fallo) {
+        EXPECT_EQ(fallo.Numero(), numero_fallo::kErrorAccesoRuta);
+        EXPECT_EQ(fallo.Descripcion(), "No se pudo leer la configuración del archivo " +
+                                           almacen.Archivo().toStdString() + ": no se puede abrir");
+    }
+}
+
+}  // namespace
+}  // namespace sangrix
