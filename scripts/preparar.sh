@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Sangrix needs when they are missing, then
-# configures and builds it out of the source tree (in build/). Safe to run
-# again: present packages are not installed twice and the build is incremental.
-# Sourced by run-sangrix and run-tests; SANGRIX_BUILD and SANGRIX_CMAKE_ARGS
-# choose the build folder and extra CMake options.
-set -euo pipefail
+# Sourced by run-sangrix and run-tests. Gives them two steps:
+#   instalar_paquetes   installs the Debian packages Sangrix needs when they
+#                       are missing (packages already present are left alone);
+#   construir DIR [CMAKE-OPTION...] [-- TARGET...]
+#                       configures and builds out of the source tree, in DIR.
+# Both are safe to run again: the build is incremental.
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${SANGRIX_BUILD:-$raiz/build}"
 
 paquetes=(
     cmake ninja-build g++ pkg-config
@@ -16,23 +15,38 @@ paquetes=(
     fonts-liberation2 fonts-dejavu-core
 )
 
-faltan=()
-for paquete in "${paquetes[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q 'install ok installed'; then
-        faltan+=("$paquete")
-    fi
-done
-
-if ((${#faltan[@]})); then
+instalar_paquetes() {
+    local faltan=() paquete
+    for paquete in "${paquetes[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q 'install ok installed'; then
+            faltan+=("$paquete")
+        fi
+    done
+    ((${#faltan[@]})) || return 0
     echo "Instalando paquetes que faltan: ${faltan[*]}"
-    como_root=()
+    local como_root=()
     if [ "$(id -u)" -ne 0 ]; then
         como_root=(sudo)
     fi
     "${como_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${como_root[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-fi
+    DEBIAN_FRONTEND=noninteractive "${como_root[@]}" \
+        apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+}
 
-# shellcheck disable=SC2086
-cmake -S "$raiz" -B "$build" -G Ninja ${SANGRIX_CMAKE_ARGS:-}
-cmake --build "$build" --parallel
+construir() {
+    local dir="$1"
+    shift
+    local opciones=() objetivos=()
+    while (($#)) && [ "$1" != "--" ]; do
+        opciones+=("$1")
+        shift
+    done
+    if (($#)); then
+        shift
+        for objetivo in "$@"; do
+            objetivos+=(--target "$objetivo")
+        done
+    fi
+    cmake -S "$raiz" -B "$dir" -G Ninja "${opciones[@]}"
+    cmake --build "$dir" --parallel "${objetivos[@]}"
+}
