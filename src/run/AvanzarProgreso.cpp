@@ -1,0 +1,14 @@
+#include "AvanzarProgreso.h"
+
+namespace sangrix {
+
+void AvanzarProgreso(VentanaFormateo& ventana) {
+    const float maximo = ventana.MaximoProgreso();
+    const float valor = ventana.ValorProgreso();
+    const int marcados = ventana.NumeroDeMarcados();
+
+    const float nuevo = valor + maximo / static_cast<float>(marcados);
+    ventana.SetValorProgreso(maximo > nuevo ? nuevo : maximo);
+}
+
+}  // namespace sangrix

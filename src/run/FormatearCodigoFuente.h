@@ -1,0 +1,17 @@
+#pragma once
+
+#include "errors/Interaccion.h"
+#include "run/AbrirAlmacen.h"
+#include "run/Cronometro.h"
+#include "run/VentanaFormateo.h"
+
+namespace sangrix {
+
+// The command "&Formatear código fuente": asks for confirmation, then loads
+// the stored settings, locks the window, formats every ticked file and logs
+// the elapsed time. A stored setting that cannot be read is reported and
+// stops the command before the window is locked.
+void FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
+                           Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen);
+
+}  // namespace sangrix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/Avisos.h"
+#include "engine/ConfigIndentacion.h"
+
+namespace sangrix {
+
+// What the formatting run needs of the main window: its file list, its
+// progress bar, its log pane, the controls a run locks, and the window's own
+// state that a run reads and writes. Log lines and failure reports go through
+// Avisos. Entries are counted from 0, in list order (the sorted order of the
+// paths). The application-wide pointer and the boxes go through Interaccion.
+// Any of these may throw Fallo; the run treats it as a failure of its own.
+class VentanaFormateo : public Avisos {
+  public:
+    // The file list.
+    virtual int NumeroDeArchivos() const = 0;
+    virtual QString TextoArchivo(int indice) const = 0;
+    virtual bool ArchivoMarcado(int indice) const = 0;
+    virtual int NumeroDeMarcados() const = 0;
+    virtual void SetListaHabilitada(bool habilitada) = 0;
+
+    // The progress bar, whose maximum and value are single precision.
+    virtual float MaximoProgreso() const = 0;
+    virtual float ValorProgreso() const = 0;
+    virtual void SetValorProgreso(float valor) = 0;
+
+    virtual void VaciarLog() = 0;
+
+    // "&Archivo" with every command under it, "Acerca de &Sangrix" and the
+    // kind combo.
+    virtual void SetMenuArchivoHabilitado(bool habilitado) = 0;
+    virtual void SetMenuAcercaDeHabilitado(bool habilitado) = 0;
+    virtual void SetTiposHabilitado(bool habilitado) = 0;
+
+    // Shows the bar and the log as they are now: the run keeps the thread
+    // until it ends, so the window would not repaint on its own.
+    virtual void Refrescar() = 0;
+
+    // The window's state for a run.
+    virtual ConfigIndentacion& Config() = 0;
+    virtual bool& ArchivoNoValido() = 0;
+    virtual QString& TiempoTranscurrido() = 0;
+};
+
+}  // namespace sangrix

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "FormateoDePrueba.h"
+#include "apoyo/ImprimirQString.h"
+#include "run/FormatearCodigoFuente.h"
+
+namespace sangrix {
+namespace {
+
+using prueba::FormateoDePrueba;
+
+const QString kPregunta2 = QStringLiteral(
+    "Caja: Se va a formatear 2 archivo(s).\r\n"
+    "Antes debería sacar una copia de seguridad. ¿Desea continuar?");
+
+class FormatearCodigoFuenteTest : public FormateoDePrueba {
+  protected:
+    void Formatear() { FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_); }
+};
+
+TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
+    const QString a = AgregarArchivo("a.bas", true);
+    const QString b = AgregarArchivo("b.bas", false);
+    const QString c = AgregarArchivo("c.bas", true);
+    Guardar("SubFunction", "2");
+    horas_ = {Momento(0), Momento(7)};
+    interaccion_.respuestas = {RespuestaMensaje::Si};
+
+    Formatear();
+
+    EXPECT_EQ(diario_, (QStringList{
+                           kPregunta2,
+                           "Reloj",
+                           "AbrirAlmacen",
+                           "Archivo(0)",
+                           "AcercaDe(0)",
+                           "Tipos(0)",
+                           "Lista(0)",
+                           "VaciarLog",
+                           "Puntero(ocupado)",
+                           "Log: Empezando formateo",
+                           "Progreso: 0",
+                           "Progreso: 50",
+                           "Log: Formateando archivo " + a,
+                           "Refrescar",
+                           "Progreso: 100",
+                           "Log: Formateando archivo " + c,
+                           "Refrescar",
+                           "Progreso: 0",
+                           "Log: Terminó el formateo",
+                           "Archivo(1)",
+                           "AcercaDe(1)",
+                           "Tipos(1)",
+                           "Lista(1)",
+                           "Puntero(normal)",
+                           "Reloj",
+                           "Log: Tiempo: 00:00:07",
+                       }));
+    EXPECT_EQ(ventana_.tiempoTranscurrido, "00:00:07");
+    EXPECT_EQ(ventana_.config.SubFunction, 2);
+    const QByteArray escrito("Attribute x\r\n\r\nSub A()\r\n  x\r\nEnd Sub\r\n\r\n");
+    EXPECT_EQ(Leer(a), escrito);
+    EXPECT_EQ(Leer(b), QByteArray(kRutina));
+    EXPECT_EQ(Leer(c), escrito);
+}
+
+TEST_F(FormatearCodigoFuenteTest, ConfirmationBoxIsAQuestionWithNoAsDefault) {
+    AgregarArchivo("a.bas", true);
+    Formatear();
+    ASSERT_EQ(interaccion_.mensajes.size(), 1u);
+    const Mensaje& caja = interaccion_.mensajes.front();
+    EXPECT_EQ(caja.texto, QStringLiteral("Se va a formatear 1 archivo(s).\r\nAntes debería sacar "
+                                         "una copia de seguridad. ¿Desea continuar?"));
+    EXPECT_EQ(caja.titulo, "Sangrix");
+    EXPECT_EQ(caja.icono, IconoMensaje::Pregunta);
+    EXPECT_EQ(caja.botones, BotonesMensaje::SiNo);
+    EXPECT_EQ(caja.predeterminado, 1);
+}
+
+TEST_F(FormatearCodigoFuenteTest, AnsweringNoChangesNothing) {
+    const QString a = AgregarArchivo("a.bas", true);
+    AgregarArchivo("b.bas", true);
+    ventana_.valor = 50.0f;
+    ventana_.tiempoTranscurrido = "00:01:00";
+    interaccion_.respuestas = {RespuestaMensaje::No};
+
+    Formatear();
+
+    EXPECT_EQ(diario_, QStringList{kPregunta2});
+    EXPECT_EQ(ventana_.valor, 50.0f);
+    EXPECT_EQ(ventana_.tiempoTranscurrido, "00:01:00");
+    EXPECT_EQ(Leer(a), QByteArray(kRutina));
+}
+
+TEST_F(FormatearCodigoFuenteTest, NothingTickedStillLogsTheRunAndTouchesNoFile) {
+    const QString a = AgregarArchivo("a.bas", false);
+    horas_ = {Momento(0), Momento(1)};
+    interaccion_.respuestas = {RespuestaMensaje::Si};
+
+    Formatear();
+
+    EXPECT_TRUE(
+        diario_.startsWith("Caja: Se va a formatear 0 archivo(s).\r\n"
+                           "Antes debería sacar una copia de seguridad. ¿Desea continuar?"));
+    EXPECT_EQ(diario_.filter("Log: "),
+              (QStringList{"Log: Empezando formateo", "Log: Terminó el formateo",
+                           "Log: Tiempo: 00:00:01"}));
+    EXPECT_EQ(ventana_.valores, (std::vector<float>{0.0f, 0.0f}));
+    EXPECT_EQ(Leer(a), QByteArray(kRutina));
+}
+
+TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLocking) {
+    const QString a = AgregarArchivo("a.bas", true);
+    Guardar("If", "tres");
+    ventana_.config.If = 9;
+    ventana_.tiempoTranscurrido = "00:01:00";
+    interaccion_.respuestas = {RespuestaMensaje::Si};
+
+    Formatear();
+
+    ASSERT_EQ(diario_.size(), 4);
+    EXPECT_EQ(diario_.mid(1, 2), (QStringList{"Reloj", "AbrirAlmacen"}));
+    EXPECT_TRUE(diario_[3].startsWith("Error: frmMain - CargarConfiguracion() |  | "))
+        << diario_[3].toStdString();
+    EXPECT_TRUE(diario_[3].contains("If")) << diario_[3].toStdString();
+    EXPECT_TRUE(diario_[3].contains("tres")) << diario_[3].toStdString();
+    EXPECT_EQ(ventana_.config.If, 9);
+    EXPECT_EQ(ventana_.tiempoTranscurrido, "");  // only the clock was started
+    EXPECT_EQ(Leer(a), QByteArray(kRutina));
+}
+
+}  // namespace
+}  // namespace sangrix

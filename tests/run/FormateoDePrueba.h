@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+
+#include "VentanaSimulada.h"
+#include "run/AbrirAlmacen.h"
+#include "run/Cronometro.h"
+
+namespace sangrix::prueba {
+
+// A run against the simulated window: files in a temporary folder, a store in
+// an INI file there, and a clock that gives the times the test queued, each
+// reading written to the diary as "Reloj".
+class FormateoDePrueba : public testing::Test {
+  protected:
+    FormateoDePrueba()
+        : ventana_(diario_),
+          interaccion_(diario_),
+          cronometro_([this] {
+              diario_.append("Reloj");
+              const QDateTime t = horas_.empty() ? Momento(0) : horas_.front();
+              if (!horas_.empty()) {
+                  horas_.pop_front();
+              }
+              return t;
+          }),
+          abrirAlmacen_([this] {
+              diario_.append("AbrirAlmacen");
+              return std::make_unique<AlmacenConfig>(RutaIni());
+          }) {}
+
+    void SetUp() override { ASSERT_TRUE(carpeta_.isValid()); }
+
+    static QDateTime Momento(int segundos) {
+        return QDateTime(QDate(2024, 3, 5), QTime(10, 0)).addSecs(segundos);
+    }
+
+    QString RutaIni() const { return carpeta_.filePath(QStringLiteral("Sangrix.ini")); }
+
+    void Guardar(const QString& clave, const QString& texto) const {
+        QSettings ajustes(RutaIni(), QSettings::IniFormat);
+        ajustes.setValue(QStringLiteral("Config/") + clave, texto);
+    }
+
+    QString Crear(const QString& nombre, const QByteArray& contenido) const {
+        const QString ruta = carpeta_.filePath(nombre);
+        QFile archivo(ruta);
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(contenido);
+        return ruta;
+    }
+
+    static QByteArray Leer(const QString& ruta) {
+        QFile archivo(ruta);
+        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray("<sin archivo>");
+    }
+
+    // Adds an entry for a new file of one balanced routine.
+    QString AgregarArchivo(const QString& nombre, bool marcado) {
+        const QString ruta = Crear(nombre, kRutina);
+        ventana_.entradas.push_back({ruta, marcado});
+        return ruta;
+    }
+
+    static constexpr const char* kRutina = "Attribute x\r\nSub A()\r\nx\r\nEnd Sub\r\n";
+
+    QTemporaryDir carpeta_;
+    QStringList diario_;
+    VentanaSimulada ventana_;
+    InteraccionAnotada interaccion_;
+    std::deque<QDateTime> horas_;
+    Cronometro cronometro_;
+    AbrirAlmacen abrirAlmacen_;
+};
+
+}  // namespace sangrix::prueba
