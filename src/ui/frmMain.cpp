@@ -1,0 +1,315 @@
+#include "frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <limits>
+#include <utility>
+
+#include "Aplicacion.h"
+#include "project/CargarTipos.h"
+#include "project/ClickTipo.h"
+#include "run/FormatearCodigoFuente.h"
+#include "ui/ComboTipos.h"
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void IniciarRecursos() {
+    Q_INIT_RESOURCE(recursos);
+}
+
+namespace sangrix {
+
+namespace {
+
+enum MenuArchivo {
+    kSeleccionarProyecto = 0,
+    kConfiguracion = 1,
+    kFormatear = 3,
+    kSalir = 5,
+};
+
+Escala EscalaDe(const QScreen* pantalla) {
+    if (pantalla == nullptr) {
+        return {};
+    }
+    return {pantalla->logicalDotsPerInchX(), pantalla->logicalDotsPerInchY()};
+}
+
+}  // namespace
+
+frmMain::frmMain(Interaccion& interaccion, ReporteroErrores& reportero, AbrirAlmacen abrirAlmacen,
+                 Cronometro& cronometro, QWidget* padre)
+    : QMainWindow(padre),
+      interaccion_(interaccion),
+      reportero_(reportero),
+      abrirAlmacen_(std::move(abrirAlmacen)),
+      cronometro_(cronometro),
+      escala_(EscalaDe(screen())) {
+    IniciarRecursos();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromUtf8(aplicacion::kTitulo));
+    QIcon icono;
+    icono.addFile(QStringLiteral(":/iconos/sangrix-16.png"), QSize(16, 16));
+    icono.addFile(QStringLiteral(":/iconos/sangrix-32.png"), QSize(32, 32));
+    setWindowIcon(icono);
+    // A fixed border with the close box alone.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    CrearControles();
+    CrearMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CargarVentana();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::CrearControles() {
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("areaCliente"));
+    area->setFixedSize(escala_.X(kAnchoTwips), escala_.Y(kAltoTwips));
+    setCentralWidget(area);
+
+    txtProyecto_ = new QLineEdit(area);
+    txtProyecto_->setObjectName(QStringLiteral("txtProyecto"));
+    txtProyecto_->setGeometry(escala_.Rectangulo(120, 105, 4680, 315));
+    txtProyecto_->setReadOnly(true);
+
+    cboObjeto_ = new QComboBox(area);
+    cboObjeto_->setObjectName(QStringLiteral("cboObjeto"));
+    cboObjeto_->setGeometry(escala_.Rectangulo(4800, 105, 1935, 315));
+    cboObjeto_->setEditable(false);
+    connect(cboObjeto_, &QComboBox::activated, this, [this] { ElegirTipo(); });
+
+    lstVBProj_ = new QListWidget(area);
+    lstVBProj_->setObjectName(QStringLiteral("lstVBProj"));
+    lstVBProj_->setGeometry(escala_.Rectangulo(120, 480, 6615, 1185));
+    lstVBProj_->setUniformItemSizes(true);
+    lstVBProj_->viewport()->installEventFilter(this);
+    connect(lstVBProj_->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& desde, const QModelIndex& hasta, const QList<int>& roles) {
+                if (!roles.contains(Qt::CheckStateRole)) {
+                    return;
+                }
+                for (int fila = desde.row(); fila <= hasta.row(); ++fila) {
+                    CambiarMarca(lstVBProj_->item(fila)->checkState() == Qt::Checked);
+                }
+            });
+
+    txtLog_ = new QPlainTextEdit(area);
+    txtLog_->setObjectName(QStringLiteral("txtLog"));
+    txtLog_->setGeometry(escala_.Rectangulo(120, 1695, 6615, 1185));
+    txtLog_->setReadOnly(true);
+    // Read-only, yet with a caret the keyboard can move and select with.
+    txtLog_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtLog_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtLog_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtLog_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtLog_->setTabChangesFocus(true);
+
+    pgbMain_ = new QProgressBar(area);
+    pgbMain_->setObjectName(QStringLiteral("pgbMain"));
+    pgbMain_->setGeometry(escala_.Rectangulo(120, 2930, 6615, 255));
+    pgbMain_->setRange(0, 100);
+    pgbMain_->setValue(0);
+    pgbMain_->setTextVisible(false);
+
+    setTabOrder(txtProyecto_, txtLog_);
+    setTabOrder(txtLog_, cboObjeto_);
+    setTabOrder(cboObjeto_, lstVBProj_);
+}
+
+void frmMain::CrearMenus() {
+    mnuArchivo_ = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    mnuArchivo_->setObjectName(QStringLiteral("mnuArchivo"));
+    const std::array<QString, 6> titulos{
+        QStringLiteral("Seleccionar &proyecto"),
+        QStringLiteral("&Configuración..."),
+        QStringLiteral("-"),
+        QStringLiteral("&Formatear código fuente"),
+        QStringLiteral("-"),
+        QStringLiteral("&Salir"),
+    };
+    for (int i = 0; i < static_cast<int>(titulos.size()); ++i) {
+        QAction* accion = mnuArchivo_->addAction(titulos[i]);
+        accion->setObjectName(QStringLiteral("mnuArch%1").arg(i));
+        accion->setSeparator(titulos[i] == u'-');
+        connect(accion, &QAction::triggered, this, [this, i] { PulsarMenuArchivo(i); });
+        mnuArch_[i] = accion;
+    }
+
+    mnuAbout_ = menuBar()->addAction(QStringLiteral("Acerca de &Sangrix"));
+    mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuAbout_, &QAction::triggered, this, [this] { PulsarAcercaDe(); });
+
+    mnuPopup_ = new QMenu(QStringLiteral("PopupMenu"), this);
+    mnuPopup_->setObjectName(QStringLiteral("mnuPopup"));
+    const std::array<QString, 2> seleccion{QStringLiteral("Marcar todos"),
+                                           QStringLiteral("Desmarcar todos")};
+    for (int i = 0; i < static_cast<int>(seleccion.size()); ++i) {
+        QAction* accion = mnuPopup_->addAction(seleccion[i]);
+        accion->setObjectName(QStringLiteral("mnuSelec%1").arg(i));
+        connect(accion, &QAction::triggered, this, [this, i] { PulsarSeleccion(i); });
+        mnuSelec_[i] = accion;
+    }
+}
+
+void frmMain::CargarVentana() {
+    SetFormatearHabilitado(false);
+    tipos_ = std::make_unique<ComboTipos>(*cboObjeto_, [this] { ElegirTipo(); });
+    CargarTipos(*tipos_);
+}
+
+void frmMain::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (centrada_ || screen() == nullptr) {
+        return;
+    }
+    centrada_ = true;
+    QRect marco = frameGeometry();
+    marco.moveCenter(screen()->availableGeometry().center());
+    move(marco.topLeft());
+}
+
+// Nothing may stop a run once it is confirmed; the window closes after it.
+void frmMain::closeEvent(QCloseEvent* evento) {
+    if (formateando_) {
+        evento->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(evento);
+}
+
+bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != lstVBProj_->viewport()) {
+        return QMainWindow::eventFilter(objeto, evento);
+    }
+    const auto* raton = static_cast<QMouseEvent*>(evento);
+    if (evento->type() == QEvent::MouseButtonPress && raton->button() == Qt::LeftButton) {
+        // The list leaves the current entry alone when its tick box is
+        // pressed; the tick change is only counted for a current entry.
+        if (QListWidgetItem* entrada = lstVBProj_->itemAt(raton->position().toPoint())) {
+            lstVBProj_->setCurrentItem(entrada);
+        }
+    } else if (evento->type() == QEvent::MouseButtonRelease) {
+        SoltarBotonSobreLista(raton->button(), raton->globalPosition().toPoint());
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void frmMain::PulsarMenuArchivo(int indice) {
+    switch (indice) {
+        case kSeleccionarProyecto:
+            ElegirProyecto();
+            break;
+        case kConfiguracion:
+            MostrarConfiguracion();
+            break;
+        case kFormatear:
+            Formatear();
+            break;
+        case kSalir:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMain::PulsarAcercaDe() {
+    MostrarAcercaDe();
+}
+
+// A name left from the previous use is the dialog's answer when it is
+// cancelled, so cancelling lists that project again and empties the log.
+void frmMain::ElegirProyecto() {
+    DialogoAbrir dialogo;
+    dialogo.titulo = QStringLiteral("Seleccionar proyecto");
+    dialogo.filtro = QStringLiteral("Proyecto VB (*.vbp)");
+    dialogo.nombreArchivo = nombreDialogo_;
+    if (const std::optional<QString> elegido = interaccion_.ElegirArchivo(dialogo)) {
+        nombreDialogo_ = *elegido;
+    }
+    if (nombreDialogo_.isEmpty()) {
+        return;
+    }
+    txtProyecto_->setText(nombreDialogo_);
+    rutaProyecto_ = nombreDialogo_;
+    ElegirTipo();
+    txtLog_->clear();
+}
+
+void frmMain::ElegirTipo() {
+    listando_ = true;
+    ClickTipo(rutaProyecto_, cboObjeto_->currentText(), *this, *this);
+    listando_ = false;
+    OrdenarLista();
+}
+
+// The list is filled unsorted and sorted once at the end: inserting each of
+// many thousand entries in place would cost a search and a shift apiece.
+void frmMain::OrdenarLista() {
+    lstVBProj_->sortItems(Qt::AscendingOrder);
+}
+
+void frmMain::CambiarMarca(bool marcada) {
+    marcadosEnLista_ += marcada ? 1 : -1;
+    if (lstVBProj_->currentRow() == -1) {
+        return;
+    }
+    // Held at its limits: past them the counter would wrap and switch the
+    // command the wrong way.
+    constexpr std::int16_t kMaximo = std::numeric_limits<std::int16_t>::max();
+    constexpr std::int16_t kMinimo = std::numeric_limits<std::int16_t>::min();
+    if (marcada) {
+        if (archivosMarcados_ < kMaximo) {
+            ++archivosMarcados_;
+        }
+        SetFormatearHabilitado(true);
+    } else {
+        if (archivosMarcados_ > kMinimo) {
+            --archivosMarcados_;
+        }
+        if (archivosMarcados_ == 0) {
+            SetFormatearHabilitado(false);
+        }
+    }
+}
+
+void frmMain::SoltarBotonSobreLista(Qt::MouseButton boton, const QPoint& posicionGlobal) {
+    if (boton == Qt::RightButton && lstVBProj_->count() > 0) {
+        mnuPopup_->popup(posicionGlobal);
+    }
+}
+
+void frmMain::PulsarSeleccion(int indice) {
+    const int actual = lstVBProj_->currentRow();
+    const Qt::CheckState marca = indice == 0 ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < lstVBProj_->count(); ++i) {
+        lstVBProj_->item(i)->setCheckState(marca);
+    }
+    lstVBProj_->setCurrentRow(actual);
+}
+
+void frmMain::Formatear() {
+    formateando_ = true;
+    FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_);
+    formateando_ = false;
+}
+
+void frmMain::SetFormatearHabilitado(bool habilitado) {
+    mnuArch_[kFormatear]->setEnabled(habilitado);
+}
+
+}  // namespace sangrix

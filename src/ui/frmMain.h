@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/ConfigIndentacion.h"
+#include "errors/Interaccion.h"
+#include "errors/ReporteroErrores.h"
+#include "project/ListaArchivos.h"
+#include "run/AbrirAlmacen.h"
+#include "run/Cronometro.h"
+#include "run/VentanaFormateo.h"
+#include "ui/Twips.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+
+namespace sangrix {
+
+class ComboTipos;
+
+// The main window: the project line, the kind combo, the ticked list of
+// member files, the log pane and the progress bar, with the "&Archivo" menu
+// and the about item. It owns the state that the listing, the engine and the
+// run share, and it is how they reach the log pane and the error reporter.
+// Its controls carry their own names as object names ("lstVBProj",
+// "mnuArch3"...).
+class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos {
+    Q_OBJECT
+
+  public:
+    // `abrirAlmacen` opens the settings store for each run and for the
+    // settings dialog; `cronometro` is the run's clock, which outlives the
+    // window's runs.
+    frmMain(Interaccion& interaccion, ReporteroErrores& reportero, AbrirAlmacen abrirAlmacen,
+            Cronometro& cronometro, QWidget* padre = nullptr);
+    ~frmMain() override;
+
+    // The chosen project file; empty until one is chosen.
+    const QString& RutaProyecto() const { return rutaProyecto_; }
+    // The tick counter that switches "&Formatear código fuente" on and off.
+    std::int16_t ArchivosMarcados() const { return archivosMarcados_; }
+
+    // The client area's size in twips, outside the menu bar.
+    static constexpr int kAnchoTwips = 6825;
+    static constexpr int kAltoTwips = 3210;
+
+    // Avisos: one line at the end of the log pane, and the error reporter.
+    void SetLog(const std::string& texto) override;
+    void MostrarError(const std::string& lugar, const std::string& mensaje,
+                      const Fallo& fallo) override;
+
+    // ListaArchivos: what a listing does to lstVBProj.
+    void Vaciar() override;
+    void Agregar(const QString& ruta) override;
+
+    // VentanaFormateo: what the run does to the window.
+    int NumeroDeArchivos() const override;
+    QString TextoArchivo(int indice) const override;
+    bool ArchivoMarcado(int indice) const override;
+    int NumeroDeMarcados() const override;
+    void SetListaHabilitada(bool habilitada) override;
+    float MaximoProgreso() const override;
+    float ValorProgreso() const override;
+    void SetValorProgreso(float valor) override;
+    void VaciarLog() override;
+    void SetMenuArchivoHabilitado(bool habilitado) override;
+    void SetMenuAcercaDeHabilitado(bool habilitado) override;
+    void SetTiposHabilitado(bool habilitado) override;
+    void Refrescar() override;
+    ConfigIndentacion& Config() override { return configIndentacion_; }
+    bool& ArchivoNoValido() override { return archivoNoValido_; }
+    QString& TiempoTranscurrido() override { return tiempoTranscurrido_; }
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void CrearControles();
+    void CrearMenus();
+    void CargarVentana();
+
+    // Events, each as the user raises it.
+    void PulsarMenuArchivo(int indice);
+    void PulsarAcercaDe();
+    void PulsarSeleccion(int indice);
+    void ElegirProyecto();
+    void ElegirTipo();
+    void CambiarMarca(bool marcada);
+    void SoltarBotonSobreLista(Qt::MouseButton boton, const QPoint& posicionGlobal);
+
+    void Formatear();
+    void SetFormatearHabilitado(bool habilitado);
+    void OrdenarLista();
+
+    // The settings dialog and the about box, modal.
+    void MostrarConfiguracion();
+    void MostrarAcercaDe();
+
+    Interaccion& interaccion_;
+    ReporteroErrores& reportero_;
+    AbrirAlmacen abrirAlmacen_;
+    Cronometro& cronometro_;
+    Escala escala_;
+
+    QLineEdit* txtProyecto_ = nullptr;
+    QComboBox* cboObjeto_ = nullptr;
+    QListWidget* lstVBProj_ = nullptr;
+    QPlainTextEdit* txtLog_ = nullptr;
+    QProgressBar* pgbMain_ = nullptr;
+    QMenu* mnuArchivo_ = nullptr;
+    std::array<QAction*, 6> mnuArch_{};
+    QAction* mnuAbout_ = nullptr;
+    QMenu* mnuPopup_ = nullptr;
+    std::array<QAction*, 2> mnuSelec_{};
+    std::unique_ptr<ComboTipos> tipos_;
+
+    // The open dialog keeps the file name from one use to the next.
+    QString nombreDialogo_;
+    float maximoProgreso_ = 100.0f;
+    float valorProgreso_ = 0.0f;
+    // Ticked entries of lstVBProj, kept as ticks change so a run over a long
+    // list need not count them for every file.
+    int marcadosEnLista_ = 0;
+    bool centrada_ = false;
+    bool listando_ = false;
+    bool formateando_ = false;
+
+    // The state shared with the listing, the engine and the run.
+    ConfigIndentacion configIndentacion_;
+    QString rutaProyecto_;
+    std::int16_t archivosMarcados_ = 0;
+    bool archivoNoValido_ = false;
+    QString tiempoTranscurrido_;
+};
+
+}  // namespace sangrix

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Draws the window's icon, a page of indented code, as 16-colour PNGs of
+16 x 16 and 32 x 32 pixels beside this script. Needs only the standard library."""
+import pathlib
+import struct
+import zlib
+
+# Index 0 is transparent.
+PALETA = [
+    (0, 0, 0), (0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255),
+    (0, 0, 128), (0, 0, 255), (0, 128, 0), (0, 255, 0), (128, 0, 0),
+    (255, 0, 0), (128, 128, 0), (255, 255, 0), (0, 128, 128), (0, 255, 255),
+    (128, 0, 128),
+]
+TRANSPARENTE, NEGRO, GRIS, PLATA, BLANCO, AZUL_OSCURO, AZUL, VERDE = range(8)
+
+
+def png(pixeles, ruta):
+    alto, ancho = len(pixeles), len(pixeles[0])
+    crudo = b"".join(b"\0" + bytes(fila) for fila in pixeles)
+
+    def trozo(tipo, datos):
+        cuerpo = tipo + datos
+        return struct.pack(">I", len(datos)) + cuerpo + struct.pack(">I", zlib.crc32(cuerpo))
+
+    datos = b"\x89PNG\r\n\x1a\n"
+    datos += trozo(b"IHDR", struct.pack(">IIBBBBB", ancho, alto, 8, 3, 0, 0, 0))
+    datos += trozo(b"PLTE", b"".join(bytes(c) for c in PALETA))
+    datos += trozo(b"tRNS", b"\0")
+    datos += trozo(b"IDAT", zlib.compress(crudo, 9))
+    datos += trozo(b"IEND", b"")
+    ruta.write_bytes(datos)
+
+
+def icono(lado):
+    e = lado // 16  # pixels per unit of the 16 x 16 drawing
+    p = [[TRANSPARENTE] * lado for _ in range(lado)]
+
+    def caja(x0, y0, x1, y1, color):
+        for y in range(y0 * e, y1 * e):
+            for x in range(x0 * e, x1 * e):
+                p[y][x] = color
+
+    # The page with its folded corner.
+    caja(2, 1, 14, 15, NEGRO)
+    caja(3, 2, 13, 14, BLANCO)
+    caja(11, 1, 14, 4, TRANSPARENTE)
+    caja(11, 1, 12, 4, NEGRO)
+    caja(11, 3, 14, 4, NEGRO)
+    caja(13, 4, 14, 15, NEGRO)
+    caja(12, 2, 13, 3, NEGRO)
+    # Lines of code at three levels, and the guide of the inner block.
+    for y, sangria, largo, color in [(4, 0, 6, AZUL_OSCURO), (6, 2, 6, AZUL), (8, 4, 4, VERDE),
+                                     (10, 2, 6, AZUL), (12, 0, 6, AZUL_OSCURO)]:
+        caja(4 + sangria, y, 4 + sangria + largo, y + 1, color)
+    caja(4, 6, 5, 12, PLATA)
+    return p
+
+
+carpeta = pathlib.Path(__file__).resolve().parent
+for lado in (16, 32):
+    png(icono(lado), carpeta / f"sangrix-{lado}.png")

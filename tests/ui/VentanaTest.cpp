@@ -1,0 +1,145 @@
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "VentanaDePrueba.h"
+
+namespace sangrix {
+namespace {
+
+using prueba::VentanaDePrueba;
+
+class VentanaTest : public VentanaDePrueba {};
+
+TEST_F(VentanaTest, StartsWithFormatDisabledAndAllKindsShown) {
+    EXPECT_EQ(ventana_->windowTitle(), "Sangrix");
+    EXPECT_FALSE(FormatearHabilitado());
+    EXPECT_TRUE(Accion("mnuArch0")->isEnabled());
+    EXPECT_TRUE(Accion("mnuAbout")->isEnabled());
+    EXPECT_TRUE(Menu("mnuArchivo")->menuAction()->isEnabled());
+    QStringList tipos;
+    for (int i = 0; i < Combo()->count(); ++i) {
+        tipos.append(Combo()->itemText(i));
+    }
+    EXPECT_EQ(tipos, (QStringList{"< Todo >", "Form", "Module", "Class", "UserControl",
+                                  "PropertyPage", "Designer", "UserDocument"}));
+    EXPECT_EQ(Combo()->currentText(), "< Todo >");
+    EXPECT_FALSE(Combo()->isEditable());
+    EXPECT_EQ(Proyecto()->text(), "");
+    EXPECT_TRUE(Proyecto()->isReadOnly());
+    EXPECT_EQ(Log()->toPlainText(), "");
+    EXPECT_EQ(Lista()->count(), 0);
+    EXPECT_EQ(Barra()->value(), 0);
+    EXPECT_EQ(ventana_->ValorProgreso(), 0.0f);
+    EXPECT_EQ(ventana_->ArchivosMarcados(), 0);
+    EXPECT_EQ(ventana_->RutaProyecto(), "");
+}
+
+TEST_F(VentanaTest, MenusCarryTheirCaptionsAndNoShortcuts) {
+    EXPECT_EQ(Menu("mnuArchivo")->title(), "&Archivo");
+    const QStringList titulos{"Seleccionar &proyecto",
+                              "&Configuración...",
+                              "-",
+                              "&Formatear código fuente",
+                              "-",
+                              "&Salir"};
+    const QList<QAction*> acciones = Menu("mnuArchivo")->actions();
+    ASSERT_EQ(acciones.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        QAction* accion = Accion(QString("mnuArch%1").arg(i).toUtf8().constData());
+        EXPECT_EQ(acciones[i], accion);
+        EXPECT_EQ(accion->isSeparator(), i == 2 || i == 4);
+        if (!accion->isSeparator()) {
+            EXPECT_EQ(accion->text(), titulos[i]);
+        }
+        EXPECT_TRUE(accion->shortcut().isEmpty());
+    }
+    EXPECT_EQ(ventana_->menuBar()->actions(),
+              (QList<QAction*>{Menu("mnuArchivo")->menuAction(), Accion("mnuAbout")}));
+    EXPECT_EQ(Accion("mnuAbout")->text(), "Acerca de &Sangrix");
+    EXPECT_EQ(Accion("mnuAbout")->menu(), nullptr);
+    EXPECT_EQ(Menu("mnuPopup")->actions(),
+              (QList<QAction*>{Accion("mnuSelec0"), Accion("mnuSelec1")}));
+    EXPECT_EQ(Accion("mnuSelec0")->text(), "Marcar todos");
+    EXPECT_EQ(Accion("mnuSelec1")->text(), "Desmarcar todos");
+}
+
+// Twips at the screen's logical resolution; at 96 dots per inch one pixel is
+// 15 twips.
+TEST_F(VentanaTest, ControlsStandWhereTheirTwipsSayAtTheScreensResolution) {
+    const QScreen* pantalla = ventana_->screen();
+    ASSERT_NE(pantalla, nullptr);
+    const Escala escala{pantalla->logicalDotsPerInchX(), pantalla->logicalDotsPerInchY()};
+    EXPECT_EQ(ventana_->centralWidget()->size(), QSize(escala.X(6825), escala.Y(3210)));
+    EXPECT_EQ(Proyecto()->geometry(), escala.Rectangulo(120, 105, 4680, 315));
+    EXPECT_EQ(Combo()->geometry(), escala.Rectangulo(4800, 105, 1935, 315));
+    EXPECT_EQ(Lista()->geometry(), escala.Rectangulo(120, 480, 6615, 1185));
+    EXPECT_EQ(Log()->geometry(), escala.Rectangulo(120, 1695, 6615, 1185));
+    EXPECT_EQ(Barra()->geometry(), escala.Rectangulo(120, 2930, 6615, 255));
+    EXPECT_EQ(Proyecto()->geometry().right() + 1, Combo()->geometry().left());
+
+    const Escala a96;
+    EXPECT_EQ(a96.Rectangulo(0, 0, 6825, 3210), QRect(0, 0, 455, 214));
+    EXPECT_EQ(a96.Rectangulo(120, 2930, 6615, 255), QRect(8, 195, 441, 17));
+}
+
+TEST_F(VentanaTest, WindowHasAFixedSizeTheCloseBoxAloneAndItsIcon) {
+    ventana_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana_.get()));
+    EXPECT_EQ(ventana_->minimumSize(), ventana_->maximumSize());
+    EXPECT_GE(ventana_->centralWidget()->y(), ventana_->menuBar()->height());
+    const Qt::WindowFlags banderas = ventana_->windowFlags();
+    EXPECT_TRUE(banderas.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(banderas.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(banderas.testFlag(Qt::WindowMaximizeButtonHint));
+    const QList<QSize> tamanos = ventana_->windowIcon().availableSizes();
+    EXPECT_TRUE(tamanos.contains(QSize(16, 16)));
+    EXPECT_TRUE(tamanos.contains(QSize(32, 32)));
+}
+
+TEST_F(VentanaTest, FirstShowPlacesTheWindowInTheMiddleOfTheScreen) {
+    ventana_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana_.get()));
+    const QPoint centro = ventana_->screen()->availableGeometry().center();
+    EXPECT_LE((ventana_->frameGeometry().center() - centro).manhattanLength(), 2);
+}
+
+TEST_F(VentanaTest, TabGoesFromProjectToLogToKindsToList) {
+    const QList<QWidget*> orden{Proyecto(), Log(), Combo(), Lista()};
+    QList<QWidget*> vistos;
+    QWidget* w = Proyecto();
+    do {
+        if (orden.contains(w) && !vistos.contains(w)) {
+            vistos.append(w);
+        }
+        w = w->nextInFocusChain();
+    } while (w != Proyecto());
+    EXPECT_EQ(vistos, orden);
+}
+
+TEST_F(VentanaTest, LogPaneIsReadOnlyWithBothScrollBarsAndNoWrapping) {
+    EXPECT_TRUE(Log()->isReadOnly());
+    EXPECT_EQ(Log()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(Log()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Log()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(VentanaTest, SetLogAddsOneLineAndLeavesTheCaretAtTheEnd) {
+    ventana_->SetLog("uno");
+    ventana_->SetLog("");
+    ventana_->SetLog("Terminó");
+    EXPECT_EQ(Log()->toPlainText(), "uno\n\nTerminó\n");
+    EXPECT_EQ(Log()->textCursor().position(), Log()->document()->characterCount() - 1);
+}
+
+TEST_F(VentanaTest, SalirClosesTheWindowWithoutAQuestion) {
+    ventana_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana_.get()));
+    Accion("mnuArch5")->trigger();
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_TRUE(interaccion_.mensajes.empty());
+}
+
+}  // namespace
+}  // namespace sangrix
