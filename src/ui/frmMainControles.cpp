@@ -113,11 +113,10 @@ void frmMain::SetTiposHabilitado(bool habilitado) {
     cboObjeto_->setEnabled(habilitado);
 }
 
+// Paints what changed (the bar, the pane and its scroll bars) in one pass.
 // The window is locked while the run lasts, so only painting and the window
 // system's own events are let through, never the user's input.
 void frmMain::Refrescar() {
-    pgbMain_->repaint();
-    txtLog_->viewport()->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
