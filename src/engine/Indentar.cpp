@@ -1,12 +1,12 @@
 #include "Indentar.h"
 
+#include <algorithm>
+
 #include "Fallo.h"
 #include "ObtenerIndentacion.h"
 #include "Texto.h"
 
 namespace sangrix {
-
-using texto::EsPalabra;
 
 // The words of a line, split at every single space: two spaces in a row give
 // an empty word between them.
@@ -56,9 +56,9 @@ std::optional<std::string_view> SegundaPalabra(std::string_view linea) {
     return palabras.Siguiente();
 }
 
-bool AbreRutina(std::string_view clave) {
-    return EsPalabra(clave, "sub") || EsPalabra(clave, "function") || EsPalabra(clave, "type") ||
-           EsPalabra(clave, "enum");
+bool AbreRutina(Clave clave) {
+    return clave == Clave::Sub || clave == Clave::Function || clave == Clave::Type ||
+           clave == Clave::Enum;
 }
 
 }  // namespace
@@ -82,99 +82,67 @@ void Indentador::Linea(std::string_view linea) {
 }
 
 TextoIndentado Indentador::Resultado() && {
+    resultado_.texto.resize(escrito_);
     resultado_.desbalanceado = numeroLinea_ > 0 && nivel_ != 0;
     return std::move(resultado_);
 }
 
 void Indentador::AplicarReglas(std::string_view linea) {
     Palabras palabras(linea);
-    const std::string_view primera = *palabras.Siguiente();
-    if (EsPalabra(primera, "attribute")) {
+    const Clave primera = ClasificarPalabra(*palabras.Siguiente());
+    if (primera == Clave::Attribute) {
         atributoVisto_ = true;
     }
     if (!atributoVisto_) {
         return;  // the header before the first Attribute line stays at level 0
     }
-    AplicarRegla(PalabraClave(primera, palabras), linea);
+    AplicarRegla(ClaveDeLaLinea(primera, palabras), linea);
 }
 
 // Looks through Public or Private, then through Friend and Static, so that
 // "Public Static Function" is keyed by "function".
-std::string_view Indentador::PalabraClave(std::string_view primera, Palabras& palabras) const {
-    std::string_view clave = primera;
-    if (EsPalabra(clave, "public") || EsPalabra(clave, "private")) {
+Clave Indentador::ClaveDeLaLinea(Clave primera, Palabras& palabras) const {
+    Clave clave = primera;
+    if (clave == Clave::Public || clave == Clave::Private) {
         const std::optional<std::string_view> despues = palabras.Siguiente();
         if (!despues) {
             throw Fallo(numero_fallo::kSubindiceFueraDeRango,
-                        "\"" + std::string(primera) + "\" sin una palabra detrás en la " +
-                            LugarDeLaLinea());
+                        std::string(clave == Clave::Public ? "\"Public\"" : "\"Private\"") +
+                            " sin una palabra detrás en la " + LugarDeLaLinea());
         }
-        clave = *despues;
+        clave = ClasificarPalabra(*despues);
     }
-    while (EsPalabra(clave, "friend") || EsPalabra(clave, "static")) {
+    while (clave == Clave::Friend || clave == Clave::Static) {
         const std::optional<std::string_view> despues = palabras.Siguiente();
         if (!despues) {
             break;  // a modifier alone keeps its own word
         }
-        clave = *despues;
+        clave = ClasificarPalabra(*despues);
     }
     return clave;
 }
 
-namespace {
-
-// The kinds of line that have a rule of their own; any other key word goes
-// through the keyword widths.
-enum class Regla { If, ElseIf, Select, Case, Property, End, Otra };
-
-// Keyed by the first character, so that most statements cost one comparison.
-Regla ReglaDe(std::string_view clave) {
-    switch (clave.empty() ? '\0' : texto::MinusculaAscii(clave[0])) {
-        case 'i':
-            return EsPalabra(clave, "if") ? Regla::If : Regla::Otra;
-        case 'e':
-            if (EsPalabra(clave, "elseif") || EsPalabra(clave, "else")) {
-                return Regla::ElseIf;
-            }
-            return EsPalabra(clave, "end") ? Regla::End : Regla::Otra;
-        case '#':
-            if (EsPalabra(clave, "#if")) {
-                return Regla::If;
-            }
-            if (EsPalabra(clave, "#elseif") || EsPalabra(clave, "#else")) {
-                return Regla::ElseIf;
-            }
-            return EsPalabra(clave, "#end") ? Regla::End : Regla::Otra;
-        case 's':
-            return EsPalabra(clave, "select") ? Regla::Select : Regla::Otra;
-        case 'c':
-            return EsPalabra(clave, "case") ? Regla::Case : Regla::Otra;
-        case 'p':
-            return EsPalabra(clave, "property") ? Regla::Property : Regla::Otra;
-        default:
-            return Regla::Otra;
-    }
-}
-
-}  // namespace
-
-// `l` is the level the line started at.
-void Indentador::AplicarRegla(std::string_view clave, std::string_view linea) {
+// The first matching rule decides; `l` is the level the line started at.
+void Indentador::AplicarRegla(Clave clave, std::string_view linea) {
     const std::int32_t l = nivel_;
-    switch (ReglaDe(clave)) {
-        case Regla::If:
+    switch (clave) {
+        case Clave::If:
+        case Clave::NumeralIf:
             if (EsIfDeBloque(linea)) {
                 nivelPendiente_ = Sumar(l, config_.If);
             }
             break;
-        case Regla::ElseIf:
+        case Clave::ElseIf:
+        case Clave::NumeralElseIf:
+        case Clave::Else:
+        case Clave::NumeralElse:
             nivel_ = Restar(l, config_.If);
             break;
-        case Regla::Select:
+        case Clave::Select:
             nivelPendiente_ = Sumar(l, config_.Select);
             primerCase_ = true;
             break;
-        case Regla::Case:
+        case Clave::Case:
             if (primerCase_) {
                 nivelPendiente_ = Sumar(l, config_.Select);
                 primerCase_ = false;
@@ -182,19 +150,20 @@ void Indentador::AplicarRegla(std::string_view clave, std::string_view linea) {
                 nivel_ = Restar(l, config_.Select);
             }
             break;
-        case Regla::Property:
+        case Clave::Property:
             nivelPendiente_ = Sumar(l, config_.Property);
             break;
-        case Regla::End:
+        case Clave::End:
+        case Clave::NumeralEnd:
             // The second word of the line, also after a Public or Private.
             if (const std::optional<std::string_view> segunda = SegundaPalabra(linea)) {
-                const std::int32_t k = EsPalabra(*segunda, "select")
-                                           ? Sumar(config_.Select, config_.Select)
-                                           : Ancho(*segunda);
+                const Clave cierra = ClasificarPalabra(*segunda);
+                const std::int32_t k =
+                    cierra == Clave::Select ? Sumar(config_.Select, config_.Select) : Ancho(cierra);
                 nivel_ = nivelPendiente_ = Restar(l, k);
             }
             break;
-        case Regla::Otra: {
+        default: {
             const std::int32_t v = Ancho(clave);
             if (v < 0) {
                 nivel_ = Sumar(l, v);
@@ -209,39 +178,42 @@ void Indentador::AplicarRegla(std::string_view clave, std::string_view linea) {
 // Below level zero a line gets one apostrophe per missing space instead, and
 // no empty line before it.
 void Indentador::Escribir(std::string_view linea) {
-    std::string& texto = resultado_.texto;
-    if (numeroLinea_ > 1) {
-        HacerLugar(salto_.size());
-        texto += salto_;
-    }
-    if (nivel_ >= 0) {
-        const std::size_t prefijo = prefijo_ ? salto_.size() : 0;
-        HacerLugar(prefijo + static_cast<std::size_t>(nivel_) + linea.size());
-        if (prefijo_) {
-            texto += salto_;
-        }
-        texto.append(static_cast<std::size_t>(nivel_), ' ');
-    } else {
-        const auto apostrofes = static_cast<std::size_t>(-static_cast<std::int64_t>(nivel_));
-        HacerLugar(apostrofes + linea.size());
-        texto.append(apostrofes, '\'');
-        resultado_.bajoCero = true;
-    }
-    texto += linea;
+    const bool bajoCero = nivel_ < 0;
+    const std::size_t separador = numeroLinea_ > 1 ? salto_.size() : 0;
+    const std::size_t prefijo = prefijo_ && !bajoCero ? salto_.size() : 0;
+    const auto sangria = static_cast<std::size_t>(bajoCero ? -static_cast<std::int64_t>(nivel_)
+                                                           : static_cast<std::int64_t>(nivel_));
+    char* destino = HacerLugar(separador + prefijo + sangria + linea.size());
+    destino = std::copy_n(salto_.data(), separador, destino);
+    destino = std::copy_n(salto_.data(), prefijo, destino);
+    destino = std::fill_n(destino, sangria, bajoCero ? '\'' : ' ');
+    std::copy_n(linea.data(), linea.size(), destino);
+    resultado_.bajoCero = resultado_.bajoCero || bajoCero;
 }
 
-// Fails before the text grows past its limit rather than after.
-void Indentador::HacerLugar(std::size_t bytes) const {
-    if (bytes > tamanoMaximo_ - resultado_.texto.size()) {
+// Where the next `bytes` go. The text is kept a little larger than what is
+// written, and cut to size at the end, so that a line costs a few plain
+// copies; it grows by small steps, each zeroed just before it is written
+// over. It fails before it grows past its limit rather than after.
+char* Indentador::HacerLugar(std::size_t bytes) {
+    std::string& texto = resultado_.texto;
+    if (bytes > tamanoMaximo_ - escrito_) {
         throw Fallo(numero_fallo::kMemoriaInsuficiente,
                     "Memoria insuficiente: el texto formateado no cabe en memoria en la " +
                         LugarDeLaLinea());
     }
+    if (escrito_ + bytes > texto.size()) {
+        constexpr std::size_t kPaso = 64 * 1024;
+        texto.resize(std::min(std::max(texto.size() + kPaso, escrito_ + bytes), tamanoMaximo_));
+    }
+    char* destino = texto.data() + escrito_;
+    escrito_ += bytes;
+    return destino;
 }
 
-std::int32_t Indentador::Ancho(std::string_view palabra) const {
+std::int32_t Indentador::Ancho(Clave clave) const {
     try {
-        return ObtenerIndentacion(palabra, config_);
+        return AnchoDe(clave, config_);
     } catch (const Fallo& fallo) {
         throw Fallo(fallo.Numero(), fallo.Descripcion() + " en la " + LugarDeLaLinea());
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Clave.h"
 #include "ConfigIndentacion.h"
 
 namespace sangrix {
@@ -38,12 +39,12 @@ class Indentador {
 
   private:
     void AplicarReglas(std::string_view linea);
-    std::string_view PalabraClave(std::string_view primera, Palabras& palabras) const;
-    void AplicarRegla(std::string_view clave, std::string_view linea);
+    Clave ClaveDeLaLinea(Clave primera, Palabras& palabras) const;
+    void AplicarRegla(Clave clave, std::string_view linea);
     void Escribir(std::string_view linea);
-    void HacerLugar(std::size_t bytes) const;
+    char* HacerLugar(std::size_t bytes);
 
-    std::int32_t Ancho(std::string_view palabra) const;
+    std::int32_t Ancho(Clave clave) const;
     std::int32_t Sumar(std::int32_t a, std::int32_t b) const;
     std::int32_t Restar(std::int32_t a, std::int32_t b) const;
     std::string LugarDeLaLinea() const;
@@ -59,7 +60,8 @@ class Indentador {
     bool primerCase_ = false;
     bool prefijo_ = false;  // an empty line goes before this one
     std::size_t numeroLinea_ = 0;
-    TextoIndentado resultado_;
+    TextoIndentado resultado_;  // its text holds room beyond what is written
+    std::size_t escrito_ = 0;
 };
 
 }  // namespace sangrix

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Clave.h"
 #include "ConfigIndentacion.h"
 
 namespace sangrix {
@@ -12,5 +13,8 @@ namespace sangrix {
 // The whole word must match, in any case. Throws Fallo when a closer's width
 // cannot be negated in 32 bits.
 std::int32_t ObtenerIndentacion(std::string_view palabra, const ConfigIndentacion& config);
+
+// The same for a word already classified.
+std::int32_t AnchoDe(Clave clave, const ConfigIndentacion& config);
 
 }  // namespace sangrix

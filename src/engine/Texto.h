@@ -27,11 +27,15 @@ constexpr bool EsPalabra(std::string_view palabra, std::string_view minusculas) 
 
 // Removes leading and trailing spaces (U+0020) only.
 constexpr std::string_view Recortar(std::string_view s) noexcept {
-    const std::size_t inicio = s.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) {
-        return {};
+    std::size_t inicio = 0;
+    std::size_t fin = s.size();
+    while (inicio < fin && s[inicio] == ' ') {
+        ++inicio;
     }
-    return s.substr(inicio, s.find_last_not_of(' ') - inicio + 1);
+    while (fin > inicio && s[fin - 1] == ' ') {
+        --fin;
+    }
+    return s.substr(inicio, fin - inicio);
 }
 
 // Position of the first occurrence of `minusculas` in `s` lowercased, or npos.

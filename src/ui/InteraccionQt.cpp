@@ -23,9 +23,16 @@ QMessageBox::Icon IconoDe(IconoMensaje icono) {
 
 }  // namespace
 
+// Over the dialog that is open, if any, so that a warning from the settings
+// dialog stacks above it.
+QWidget* InteraccionQt::Padre() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : padre_.data();
+}
+
 RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
     QMessageBox caja(IconoDe(mensaje.icono), mensaje.titulo, mensaje.texto, QMessageBox::NoButton,
-                     padre_);
+                     Padre());
     caja.setWindowModality(Qt::ApplicationModal);
     if (mensaje.botones == BotonesMensaje::Aceptar) {
         caja.addButton(QMessageBox::Ok)->setText("Aceptar");
@@ -43,7 +50,7 @@ RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
 }
 
 std::optional<QString> InteraccionQt::ElegirArchivo(const DialogoAbrir& dialogo) {
-    QFileDialog selector(padre_, dialogo.titulo);
+    QFileDialog selector(Padre(), dialogo.titulo);
     selector.setAcceptMode(QFileDialog::AcceptOpen);
     selector.setFileMode(QFileDialog::ExistingFile);
     selector.setNameFilter(dialogo.filtro);

@@ -18,6 +18,8 @@ class InteraccionQt : public Interaccion {
     void SetPunteroOcupado(bool ocupado) override;
 
   private:
+    QWidget* Padre() const;
+
     QPointer<QWidget> padre_;
 };
 

@@ -1,19 +1,32 @@
 #include "Twips.h"
 
+#include <QPaintDevice>
+#include <QtMath>
+
 namespace sangrix {
 
-int Escala::X(int twips) const {
-    return qRound(twips * puntosPorPulgadaX / kTwipsPorPulgada);
+namespace {
+
+int Pixeles(int twips, int puntosPorPulgada) {
+    return qRound(static_cast<double>(twips) * puntosPorPulgada / kTwipsPorPulgada);
 }
 
-int Escala::Y(int twips) const {
-    return qRound(twips * puntosPorPulgadaY / kTwipsPorPulgada);
+}  // namespace
+
+QSize EnPixeles(const TamanoTwips& tamano, const QPaintDevice& dispositivo) {
+    return {Pixeles(tamano.ancho, dispositivo.logicalDpiX()),
+            Pixeles(tamano.alto, dispositivo.logicalDpiY())};
 }
 
-QRect Escala::Rectangulo(int izquierda, int arriba, int ancho, int alto) const {
-    const int x = X(izquierda);
-    const int y = Y(arriba);
-    return QRect(x, y, X(izquierda + ancho) - x, Y(arriba + alto) - y);
+// Each edge is rounded on its own, so that controls placed edge to edge in
+// twips stay edge to edge in pixels.
+QRect EnPixeles(const LugarTwips& lugar, const QPaintDevice& dispositivo) {
+    const int x = dispositivo.logicalDpiX();
+    const int y = dispositivo.logicalDpiY();
+    const int izquierda = Pixeles(lugar.izquierda, x);
+    const int arriba = Pixeles(lugar.arriba, y);
+    return QRect(QPoint(izquierda, arriba), QPoint(Pixeles(lugar.izquierda + lugar.ancho, x) - 1,
+                                                   Pixeles(lugar.arriba + lugar.alto, y) - 1));
 }
 
 }  // namespace sangrix

@@ -1,24 +1,31 @@
 #pragma once
 
 #include <QRect>
-#include <QtGlobal>
+#include <QSize>
+
+class QPaintDevice;
 
 namespace sangrix {
 
+// Places and sizes of windows and controls are kept in twips (1/1440 inch),
+// so that they keep their proportions with the text at any screen density.
 inline constexpr int kTwipsPorPulgada = 1440;
 
-// Places and sizes are given in twips (1/1440 inch); the screen gives its
-// logical dots per inch.
-struct Escala {
-    qreal puntosPorPulgadaX = 96;
-    qreal puntosPorPulgadaY = 96;
-
-    int X(int twips) const;
-    int Y(int twips) const;
-
-    // Each edge is rounded on its own, so that controls that touch in twips
-    // touch in pixels too.
-    QRect Rectangulo(int izquierda, int arriba, int ancho, int alto) const;
+struct TamanoTwips {
+    int ancho;
+    int alto;
 };
+
+// A control's left and top within its container, and its size.
+struct LugarTwips {
+    int izquierda;
+    int arriba;
+    int ancho;
+    int alto;
+};
+
+// Converted with the logical resolution of the screen `dispositivo` is shown on.
+QSize EnPixeles(const TamanoTwips& tamano, const QPaintDevice& dispositivo);
+QRect EnPixeles(const LugarTwips& lugar, const QPaintDevice& dispositivo);
 
 }  // namespace sangrix

@@ -12,11 +12,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScreen>
 #include <limits>
 #include <utility>
 
 #include "Aplicacion.h"
+#include "CentrarEnPantalla.h"
+#include "FuenteDeVentana.h"
+#include "Twips.h"
 #include "project/CargarTipos.h"
 #include "project/ClickTipo.h"
 #include "run/FormatearCodigoFuente.h"
@@ -38,12 +40,13 @@ enum MenuArchivo {
     kSalir = 5,
 };
 
-Escala EscalaDe(const QScreen* pantalla) {
-    if (pantalla == nullptr) {
-        return {};
-    }
-    return {pantalla->logicalDotsPerInchX(), pantalla->logicalDotsPerInchY()};
-}
+// Places and sizes in twips, in the client area.
+constexpr TamanoTwips kAreaCliente{6825, 3210};
+constexpr LugarTwips kTxtProyecto{120, 105, 4680, 315};
+constexpr LugarTwips kCboObjeto{4800, 105, 1935, 315};
+constexpr LugarTwips kLstVBProj{120, 480, 6615, 1185};
+constexpr LugarTwips kTxtLog{120, 1695, 6615, 1185};
+constexpr LugarTwips kPgbMain{120, 2930, 6615, 255};
 
 }  // namespace
 
@@ -53,14 +56,14 @@ frmMain::frmMain(Interaccion& interaccion, ReporteroErrores& reportero, AbrirAlm
       interaccion_(interaccion),
       reportero_(reportero),
       abrirAlmacen_(std::move(abrirAlmacen)),
-      cronometro_(cronometro),
-      escala_(EscalaDe(screen())) {
+      cronometro_(cronometro) {
     IniciarRecursos();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf8(aplicacion::kTitulo));
+    setFont(FuenteDeVentana(font()));
     QIcon icono;
-    icono.addFile(QStringLiteral(":/iconos/sangrix-16.png"), QSize(16, 16));
-    icono.addFile(QStringLiteral(":/iconos/sangrix-32.png"), QSize(32, 32));
+    icono.addFile(QStringLiteral(":/sangrix/sangrix-16.png"), QSize(16, 16));
+    icono.addFile(QStringLiteral(":/sangrix/sangrix-32.png"), QSize(32, 32));
     setWindowIcon(icono);
     // A fixed border with the close box alone.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -78,23 +81,23 @@ frmMain::~frmMain() = default;
 void frmMain::CrearControles() {
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("areaCliente"));
-    area->setFixedSize(escala_.X(kAnchoTwips), escala_.Y(kAltoTwips));
+    area->setFixedSize(EnPixeles(kAreaCliente, *this));
     setCentralWidget(area);
 
     txtProyecto_ = new QLineEdit(area);
     txtProyecto_->setObjectName(QStringLiteral("txtProyecto"));
-    txtProyecto_->setGeometry(escala_.Rectangulo(120, 105, 4680, 315));
+    txtProyecto_->setGeometry(EnPixeles(kTxtProyecto, *this));
     txtProyecto_->setReadOnly(true);
 
     cboObjeto_ = new QComboBox(area);
     cboObjeto_->setObjectName(QStringLiteral("cboObjeto"));
-    cboObjeto_->setGeometry(escala_.Rectangulo(4800, 105, 1935, 315));
+    cboObjeto_->setGeometry(EnPixeles(kCboObjeto, *this));
     cboObjeto_->setEditable(false);
     connect(cboObjeto_, &QComboBox::activated, this, [this] { ElegirTipo(); });
 
     lstVBProj_ = new QListWidget(area);
     lstVBProj_->setObjectName(QStringLiteral("lstVBProj"));
-    lstVBProj_->setGeometry(escala_.Rectangulo(120, 480, 6615, 1185));
+    lstVBProj_->setGeometry(EnPixeles(kLstVBProj, *this));
     lstVBProj_->setUniformItemSizes(true);
     lstVBProj_->viewport()->installEventFilter(this);
     connect(lstVBProj_->model(), &QAbstractItemModel::dataChanged, this,
@@ -109,7 +112,7 @@ void frmMain::CrearControles() {
 
     txtLog_ = new QPlainTextEdit(area);
     txtLog_->setObjectName(QStringLiteral("txtLog"));
-    txtLog_->setGeometry(escala_.Rectangulo(120, 1695, 6615, 1185));
+    txtLog_->setGeometry(EnPixeles(kTxtLog, *this));
     txtLog_->setReadOnly(true);
     // Read-only, yet with a caret the keyboard can move and select with.
     txtLog_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -120,7 +123,7 @@ void frmMain::CrearControles() {
 
     pgbMain_ = new QProgressBar(area);
     pgbMain_->setObjectName(QStringLiteral("pgbMain"));
-    pgbMain_->setGeometry(escala_.Rectangulo(120, 2930, 6615, 255));
+    pgbMain_->setGeometry(EnPixeles(kPgbMain, *this));
     pgbMain_->setRange(0, 100);
     pgbMain_->setValue(0);
     pgbMain_->setTextVisible(false);
@@ -173,13 +176,10 @@ void frmMain::CargarVentana() {
 
 void frmMain::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
-    if (centrada_ || screen() == nullptr) {
-        return;
+    if (!centrada_) {
+        centrada_ = true;
+        CentrarEnPantalla(*this);
     }
-    centrada_ = true;
-    QRect marco = frameGeometry();
-    marco.moveCenter(screen()->availableGeometry().center());
-    move(marco.topLeft());
 }
 
 // Nothing may stop a run once it is confirmed; the window closes after it.

@@ -14,7 +14,6 @@
 #include "run/AbrirAlmacen.h"
 #include "run/Cronometro.h"
 #include "run/VentanaFormateo.h"
-#include "ui/Twips.h"
 
 class QAction;
 class QComboBox;
@@ -49,10 +48,6 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     const QString& RutaProyecto() const { return rutaProyecto_; }
     // The tick counter that switches "&Formatear código fuente" on and off.
     std::int16_t ArchivosMarcados() const { return archivosMarcados_; }
-
-    // The client area's size in twips, outside the menu bar.
-    static constexpr int kAnchoTwips = 6825;
-    static constexpr int kAltoTwips = 3210;
 
     // Avisos: one line at the end of the log pane, and the error reporter.
     void SetLog(const std::string& texto) override;
@@ -112,7 +107,6 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     ReporteroErrores& reportero_;
     AbrirAlmacen abrirAlmacen_;
     Cronometro& cronometro_;
-    Escala escala_;
 
     QLineEdit* txtProyecto_ = nullptr;
     QComboBox* cboObjeto_ = nullptr;

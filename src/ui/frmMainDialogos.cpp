@@ -1,11 +1,26 @@
+// The main window's two menu commands that open a dialog. Each dialog is
+// created for this opening and gone when it closes.
 #include "frmMain.h"
+
+#include <memory>
+
+#include "frmAbout.h"
+#include "frmConfig.h"
+#include "settings/AlmacenConfig.h"
 
 namespace sangrix {
 
-// The settings dialog is shown here once it exists.
-void frmMain::MostrarConfiguracion() {}
+// The store is opened here, not kept, so the dialog shows what is stored at
+// this moment even when it was changed outside the program.
+void frmMain::MostrarConfiguracion() {
+    const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen_();
+    frmConfig dialogo(*almacen, interaccion_, reportero_, this);
+    dialogo.exec();
+}
 
-// The about box is shown here once it exists.
-void frmMain::MostrarAcercaDe() {}
+void frmMain::MostrarAcercaDe() {
+    frmAbout dialogo(this);
+    dialogo.exec();
+}
 
 }  // namespace sangrix

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "VentanaDePrueba.h"
+#include "ui/Twips.h"
 
 namespace sangrix {
 namespace {
@@ -68,20 +69,18 @@ TEST_F(VentanaTest, MenusCarryTheirCaptionsAndNoShortcuts) {
 // Twips at the screen's logical resolution; at 96 dots per inch one pixel is
 // 15 twips.
 TEST_F(VentanaTest, ControlsStandWhereTheirTwipsSayAtTheScreensResolution) {
-    const QScreen* pantalla = ventana_->screen();
-    ASSERT_NE(pantalla, nullptr);
-    const Escala escala{pantalla->logicalDotsPerInchX(), pantalla->logicalDotsPerInchY()};
-    EXPECT_EQ(ventana_->centralWidget()->size(), QSize(escala.X(6825), escala.Y(3210)));
-    EXPECT_EQ(Proyecto()->geometry(), escala.Rectangulo(120, 105, 4680, 315));
-    EXPECT_EQ(Combo()->geometry(), escala.Rectangulo(4800, 105, 1935, 315));
-    EXPECT_EQ(Lista()->geometry(), escala.Rectangulo(120, 480, 6615, 1185));
-    EXPECT_EQ(Log()->geometry(), escala.Rectangulo(120, 1695, 6615, 1185));
-    EXPECT_EQ(Barra()->geometry(), escala.Rectangulo(120, 2930, 6615, 255));
+    const QWidget& v = *ventana_;
+    EXPECT_EQ(ventana_->centralWidget()->size(), EnPixeles(TamanoTwips{6825, 3210}, v));
+    EXPECT_EQ(Proyecto()->geometry(), EnPixeles(LugarTwips{120, 105, 4680, 315}, v));
+    EXPECT_EQ(Combo()->geometry(), EnPixeles(LugarTwips{4800, 105, 1935, 315}, v));
+    EXPECT_EQ(Lista()->geometry(), EnPixeles(LugarTwips{120, 480, 6615, 1185}, v));
+    EXPECT_EQ(Log()->geometry(), EnPixeles(LugarTwips{120, 1695, 6615, 1185}, v));
+    EXPECT_EQ(Barra()->geometry(), EnPixeles(LugarTwips{120, 2930, 6615, 255}, v));
     EXPECT_EQ(Proyecto()->geometry().right() + 1, Combo()->geometry().left());
-
-    const Escala a96;
-    EXPECT_EQ(a96.Rectangulo(0, 0, 6825, 3210), QRect(0, 0, 455, 214));
-    EXPECT_EQ(a96.Rectangulo(120, 2930, 6615, 255), QRect(8, 195, 441, 17));
+    if (v.logicalDpiX() == 96 && v.logicalDpiY() == 96) {
+        EXPECT_EQ(ventana_->centralWidget()->size(), QSize(455, 214));
+        EXPECT_EQ(Barra()->geometry(), QRect(8, 195, 441, 17));
+    }
 }
 
 TEST_F(VentanaTest, WindowHasAFixedSizeTheCloseBoxAloneAndItsIcon) {

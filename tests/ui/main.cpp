@@ -5,9 +5,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-// The window needs an application object; the user's own folders are pointed
-// at a temporary home before it exists, so no test can reach the real ones.
-// The tests draw offscreen, also when the build lists them.
+// The windows are drawn off screen, and the user's own store and data folders
+// are looked up under a temporary home, so no test can reach the real ones.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,8 +21,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication aplicacion(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Sangrix"));
-    QCoreApplication::setApplicationName(QStringLiteral("Sangrix"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
