@@ -1,6 +1,9 @@
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include "VentanaDePrueba.h"
 #include "ui/Twips.h"
@@ -138,6 +141,34 @@ TEST_F(VentanaTest, SalirClosesTheWindowWithoutAQuestion) {
     Accion("mnuArch5")->trigger();
     EXPECT_FALSE(ventana_->isVisible());
     EXPECT_TRUE(interaccion_.mensajes.empty());
+}
+
+TEST_F(VentanaTest, SettingsCommandOpensTheDialogWithWhatIsStoredNow) {
+    Guardar("If", "7");
+    QString titulo;
+    QString caja;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        ASSERT_NE(dialogo, nullptr);
+        titulo = dialogo->windowTitle();
+        caja = dialogo->findChild<QLineEdit*>("txtIndentar1")->text();
+        dialogo->close();
+    });
+    Accion("mnuArch1")->trigger();
+    EXPECT_EQ(titulo, "Configuración Sangrix");
+    EXPECT_EQ(caja, "7");
+}
+
+TEST_F(VentanaTest, AboutCommandOpensTheAboutBoxModally) {
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        ASSERT_NE(dialogo, nullptr);
+        titulo = dialogo->windowTitle();
+        dialogo->close();
+    });
+    Accion("mnuAbout")->trigger();
+    EXPECT_EQ(titulo, "Acerca de Sangrix");
 }
 
 }  // namespace
