@@ -192,17 +192,19 @@ void frmMain::closeEvent(QCloseEvent* evento) {
 }
 
 bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != lstVBProj_->viewport()) {
+    const bool pulsado = evento->type() == QEvent::MouseButtonPress;
+    const bool soltado = evento->type() == QEvent::MouseButtonRelease;
+    if (objeto != lstVBProj_->viewport() || !(pulsado || soltado)) {
         return QMainWindow::eventFilter(objeto, evento);
     }
     const auto* raton = static_cast<QMouseEvent*>(evento);
-    if (evento->type() == QEvent::MouseButtonPress && raton->button() == Qt::LeftButton) {
+    if (pulsado && raton->button() == Qt::LeftButton) {
         // The list leaves the current entry alone when its tick box is
         // pressed; the tick change is only counted for a current entry.
         if (QListWidgetItem* entrada = lstVBProj_->itemAt(raton->position().toPoint())) {
             lstVBProj_->setCurrentItem(entrada);
         }
-    } else if (evento->type() == QEvent::MouseButtonRelease) {
+    } else if (soltado) {
         SoltarBotonSobreLista(raton->button(), raton->globalPosition().toPoint());
     }
     return QMainWindow::eventFilter(objeto, evento);
