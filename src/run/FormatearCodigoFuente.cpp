@@ -39,7 +39,8 @@ bool CargarConfiguracionDe(VentanaFormateo& ventana, const AbrirAlmacen& abrirAl
 }  // namespace
 
 void FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
-                           Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen) {
+                           Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
+                           const FormatearUnArchivo& formatear) {
     const int marcados = ventana.NumeroDeMarcados();
     if (interaccion.MostrarMensaje(Confirmacion(marcados)) != RespuestaMensaje::Si) {
         return;
@@ -50,7 +51,7 @@ void FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
     }
     HabilitarControles(false, ventana, interaccion);
     ventana.SetLog("Empezando formateo");
-    FormatearObjetos(ventana);
+    FormatearObjetos(ventana, formatear);
     ventana.SetLog("Terminó el formateo");
     HabilitarControles(true, ventana, interaccion);
     ventana.TiempoTranscurrido() = cronometro(false);

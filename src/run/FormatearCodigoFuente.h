@@ -3,6 +3,7 @@
 #include "errors/Interaccion.h"
 #include "run/AbrirAlmacen.h"
 #include "run/Cronometro.h"
+#include "run/FormatearObjetos.h"
 #include "run/VentanaFormateo.h"
 
 namespace sangrix {
@@ -12,6 +13,7 @@ namespace sangrix {
 // the elapsed time. A stored setting that cannot be read is reported and
 // stops the command before the window is locked.
 void FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
-                           Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen);
+                           Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
+                           const FormatearUnArchivo& formatear = FormatearArchivo);
 
 }  // namespace sangrix

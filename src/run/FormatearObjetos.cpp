@@ -5,7 +5,6 @@
 #include "AvanzarProgreso.h"
 #include "EscribirArchivo.h"
 #include "engine/Fallo.h"
-#include "engine/FormatearArchivo.h"
 
 namespace sangrix {
 
@@ -16,7 +15,7 @@ constexpr const char* kMensaje = "Hubo un error al intentar formatear el archivo
 
 }  // namespace
 
-void FormatearObjetos(VentanaFormateo& ventana) {
+void FormatearObjetos(VentanaFormateo& ventana, const FormatearUnArchivo& formatear) {
     QString ruta;  // the entry being processed, for the message
     try {
         ventana.SetValorProgreso(0);
@@ -30,8 +29,8 @@ void FormatearObjetos(VentanaFormateo& ventana) {
             ventana.SetLog("Formateando archivo " + ruta.toStdString());
             ventana.Refrescar();
 
-            const ArchivoFormateado formateado = FormatearArchivo(
-                ruta.toStdString(), ventana.Config(), ventana, ventana.ArchivoNoValido());
+            const ArchivoFormateado formateado =
+                formatear(ruta.toStdString(), ventana.Config(), ventana, ventana.ArchivoNoValido());
             // A file removed since the listing is not created again.
             if (QFileInfo::exists(ruta) && !ventana.ArchivoNoValido()) {
                 EscribirArchivo(ruta, formateado.texto, formateado.salto);
