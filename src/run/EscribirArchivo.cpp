@@ -1,7 +1,10 @@
 #include "EscribirArchivo.h"
 
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 #include "engine/Fallo.h"
 
@@ -33,6 +36,32 @@ Fallo FalloDe(const QSaveFile& archivo, const QString& ruta) {
     }
 }
 
+// Writes all of `bytes` or throws with the system's reason. The file is
+// unbuffered, so a full disk or the system's size limit shows here, in the
+// count written, and errno still holds the reason.
+void EscribirTodo(QSaveFile& archivo, std::string_view bytes, const QString& ruta) {
+    errno = 0;
+    const qint64 escritos = archivo.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (escritos == static_cast<qint64>(bytes.size())) {
+        return;
+    }
+    const int codigo = errno;
+    if (codigo != 0) {
+        throw FalloDeSistema(codigo, "escribir", ruta.toStdString());
+    }
+    throw FalloDe(archivo, ruta);
+}
+
+// The bytes must be on the disk before the new file takes the old one's
+// place: some file systems report a full disk only here, and the rename
+// would otherwise put a file with a hole in it where the user's file was.
+void LlevarAlDisco(const QSaveFile& archivo, const QString& ruta) {
+    if (::fsync(archivo.handle()) == 0 || errno == EINVAL || errno == ENOTSUP) {
+        return;
+    }
+    throw FalloDeSistema(errno, "escribir", ruta.toStdString());
+}
+
 }  // namespace
 
 void EscribirArchivo(const QString& ruta, const std::string& texto, SaltoLinea salto) {
@@ -47,17 +76,18 @@ void EscribirArchivo(const QString& ruta, const std::string& texto, SaltoLinea s
         throw FalloAlEscribir(numero_fallo::kPermisoDenegado, ruta,
                               "el archivo es de solo lectura");
     }
+    // Unbuffered: what Qt keeps in its buffer is written out only by
+    // commit(), which then replaces the original even when that last write
+    // failed, leaving the user with the first part of the file alone.
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw FalloDe(archivo, ruta);
     }
-    const std::string_view fin = TextoSalto(salto);
-    const auto escribir = [&](std::string_view bytes) {
-        return archivo.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-               static_cast<qint64>(bytes.size());
-    };
     // Leaving without commit() discards the temporary file: the original stays.
-    if (!escribir(texto) || !escribir(fin) || !archivo.commit()) {
+    EscribirTodo(archivo, texto, ruta);
+    EscribirTodo(archivo, TextoSalto(salto), ruta);
+    LlevarAlDisco(archivo, ruta);
+    if (archivo.error() != QFileDevice::NoError || !archivo.commit()) {
         throw FalloDe(archivo, ruta);
     }
 }
