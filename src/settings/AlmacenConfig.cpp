@@ -1,10 +1,13 @@
 #include "AlmacenConfig.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <QVariant>
+#include <map>
+#include <mutex>
 
 #include "Aplicacion.h"
 #include "EntradasConfig.h"
@@ -43,12 +46,51 @@ bool SePuedeEscribir(const QString& archivo) {
     return true;
 }
 
+// How a file of the store was when it was found damaged.
+struct Huella {
+    qint64 tamano;
+    QDateTime modificado;
+    friend bool operator==(const Huella&, const Huella&) = default;
+};
+
+Huella HuellaDe(const QString& archivo) {
+    const QFileInfo info(archivo);
+    return {info.size(), info.lastModified()};
+}
+
+// Whether the store could be read whole. Qt reads a section only when one of
+// its keys is first asked for, so damage further on would show only then;
+// and it keeps a file it has read for the whole process, reading it again
+// only once its size or time changes, so a later opening of the same file is
+// not told that it is damaged. That is kept here, for as long as Qt keeps
+// the file.
+QSettings::Status EstadoAlLeer(QSettings& ajustes) {
+    static std::mutex cerrojo;
+    static std::map<QString, Huella> danados;
+
+    ajustes.allKeys();
+    const QString archivo = ajustes.fileName();
+    const Huella huella = HuellaDe(archivo);
+    const std::lock_guard bloqueo(cerrojo);
+    if (ajustes.status() == QSettings::FormatError) {
+        danados.insert_or_assign(archivo, huella);
+        return QSettings::FormatError;
+    }
+    if (const auto danado = danados.find(archivo); danado != danados.end()) {
+        if (danado->second == huella) {
+            return QSettings::FormatError;
+        }
+        danados.erase(danado);
+    }
+    return ajustes.status();
+}
+
 }  // namespace
 
-AlmacenConfig::AlmacenConfig() : ajustes_(Abrir()), estadoAlAbrir_(ajustes_->status()) {}
+AlmacenConfig::AlmacenConfig() : ajustes_(Abrir()), estadoAlAbrir_(EstadoAlLeer(*ajustes_)) {}
 
 AlmacenConfig::AlmacenConfig(const QString& rutaIni)
-    : rutaIni_(rutaIni), ajustes_(Abrir()), estadoAlAbrir_(ajustes_->status()) {}
+    : rutaIni_(rutaIni), ajustes_(Abrir()), estadoAlAbrir_(EstadoAlLeer(*ajustes_)) {}
 
 AlmacenConfig::~AlmacenConfig() = default;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <climits>
 #include <optional>
 #include <ostream>
@@ -118,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAncho{"EspacioTrasSigno", "- 3", std::nullopt,
                   R"(El valor guardado de "For" no es un número entero: "- 3")"},
         CasoAncho{"FueraDeRango", "2147483648", std::nullopt,
-                  R"(El valor guardado de "For" no cabe en un entero de 32 bits: "2147483648")"}),
+                  R"(El valor guardado de "For" no cabe en un entero de 32 bits: "2147483648")"},
+        CasoAncho{"TextoLargo", "abcdefghijabcdefghijabcdefghijabcdefghijX", std::nullopt,
+                  R"(El valor guardado de "For" no es un número entero: )"
+                  R"("abcdefghijabcdefghijabcdefghijabcdefghij…")"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoLineaVacia {
@@ -177,6 +181,43 @@ TEST_F(CargarConfiguracionTest, DamagedStoreStopsTheRunNamingTheFile) {
                                            ": el archivo está dañado");
     }
 }
+
+QByteArray BytesAlAzar(qsizetype cuantos) {
+    QRandomGenerator azar(20240305);
+    QByteArray bytes(cuantos, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(azar.bounded(256));
+    }
+    return bytes;
+}
+
+struct CasoDano {
+    const char* nombre;
+    QByteArray contenido;
+    friend void PrintTo(const CasoDano& caso, std::ostream* os) { *os << caso.nombre; }
+};
+
+class AlmacenDanadoTest : public AlmacenTemporal, public testing::WithParamInterface<CasoDano> {};
+
+// Damage that the store finds only when it reads further than "Config", and
+// damage that it finds once and not when the same file is opened again.
+TEST_P(AlmacenDanadoTest, EveryRunIsStoppedUntilTheFileIsMended) {
+    EscribirArchivo(GetParam().contenido);
+    for (int vez = 0; vez < 2; ++vez) {
+        const AlmacenConfig almacen(Ruta());
+        EXPECT_THROW(CargarConfiguracion(almacen), Fallo) << "opening " << vez;
+    }
+    EscribirArchivo("[Config]\nFor=7\n");
+    EXPECT_EQ(CargarConfiguracion(AlmacenConfig(Ruta())).For, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Danos, AlmacenDanadoTest,
+    testing::Values(CasoDano{"SeccionRota", "[Config\nFor=5\n"},
+                    CasoDano{"Nulos", QByteArray(512, '\0')},
+                    CasoDano{"BytesAlAzar", BytesAlAzar(4096)},
+                    CasoDano{"BasuraTrasLaSeccion", "[Config]\nFor=5\n" + BytesAlAzar(4096)}),
+    [](const testing::TestParamInfo<CasoDano>& info) { return std::string(info.param.nombre); });
 
 TEST_F(CargarConfiguracionTest, StoreThatCannotBeOpenedStopsTheRunNamingTheFile) {
     ASSERT_TRUE(QDir().mkpath(Ruta()));
