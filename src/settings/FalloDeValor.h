@@ -8,7 +8,8 @@
 namespace sangrix {
 
 // The failure of a stored text that cannot be used: it names the key, the
-// reason (as "no es un número entero") and the text as it is stored.
+// reason (as "no es un número entero") and the text as it is stored, or
+// the start of it when it is long.
 Fallo FalloDeValor(const QString& clave, const QString& texto, const std::string& motivo);
 
 }  // namespace sangrix
