@@ -7,6 +7,7 @@
 #include "errors/CarpetaDelEjecutable.h"
 #include "errors/ReporteroErrores.h"
 #include "run/Cronometro.h"
+#include "run/IgnorarSenalDeLimite.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/InteraccionQt.h"
 #include "ui/frmMain.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    sangrix::IgnorarSenalDeLimiteDeTamano();
     QApplication aplicacion(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));
     QCoreApplication::setApplicationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));

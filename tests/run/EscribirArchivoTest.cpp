@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/Fallo.h"
 #include "run/EscribirArchivo.h"
+#include "run/IgnorarSenalDeLimite.h"
 
 namespace sangrix {
 namespace {
@@ -83,6 +87,29 @@ TEST_F(EscribirArchivoTest, FolderThatCannotBeWrittenLeavesTheFileAlone) {
     const QString ruta = Ruta("falta/a.bas");
     EXPECT_THROW(EscribirArchivo(ruta, "nuevo", SaltoLinea::CrLf), Fallo);
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+// Without it the system ends the program halfway through the file.
+TEST_F(EscribirArchivoTest, WritePastTheSystemsSizeLimitIsReportedAndTheProgramGoesOn) {
+    const QString ruta = Crear("a.bas", "viejo");
+    EXPECT_EXIT(
+        {
+            IgnorarSenalDeLimiteDeTamano();
+            struct rlimit limite {};
+            ::getrlimit(RLIMIT_FSIZE, &limite);
+            limite.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            try {
+                EscribirArchivo(ruta, std::string(10000, 'x'), SaltoLinea::CrLf);
+            } catch (const Fallo& fallo) {
+                std::fprintf(stderr, "%s\n", fallo.Descripcion().c_str());
+                std::exit(fallo.Numero() == numero_fallo::kDiscoLleno ? 0 : 1);
+            }
+            std::exit(2);
+        },
+        testing::ExitedWithCode(0), "a.bas: el archivo es demasiado grande");
+    EXPECT_EQ(Leer(ruta), QByteArray("viejo"));
+    EXPECT_EQ(Entradas(), QStringList{"a.bas"});
 }
 
 }  // namespace
