@@ -1,0 +1,456 @@
+// The faults of the machine that a formatting run of the window meets, one
+// row each: what the user's files hold afterwards, byte for byte, and what
+// the run tells the user.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "VentanaSimulada.h"
+#include "apoyo/DiscoLimitado.h"
+#include "apoyo/ImprimirQString.h"
+#include "engine/Cp1252.h"
+#include "engine/FormatearTexto.h"
+#include "errors/ReporteroErrores.h"
+#include "run/FormatearCodigoFuente.h"
+
+namespace sangrix {
+namespace {
+
+using prueba::DiscoPequeno;
+using prueba::InteraccionAnotada;
+using prueba::LimiteDeTamano;
+using prueba::NombresEn;
+using prueba::VentanaSimulada;
+
+enum class Averia {
+    // The disk fills while b is written, b being smaller than the write
+    // buffer (as most members are) or larger.
+    DiscoLleno,
+    DiscoLlenoConUnArchivoGrande,
+    // The system refuses files past a size, the same way.
+    LimiteDeTamano,
+    LimiteDeTamanoConUnArchivoGrande,
+    BorradoAntesDeEscribir,  // between the reading and the write-back
+    SoloLecturaAntesDeEscribir,
+    CarpetaAntesDeEscribir,
+    CarpetaDelLogNoEscribible,
+    AlmacenQueEsUnaCarpeta,
+    AlmacenDeSoloLectura,
+    AlmacenConBytesAlAzar,
+    AlmacenConNulos,
+    AlmacenConBasuraTrasLaSeccion,
+    AlmacenConUnaSeccionRota,
+    AlmacenConUnValorDeUnMegabyte,
+};
+
+// What a member file holds after the run.
+enum class Queda { Original, Formateado, Ausente, Carpeta };
+
+// Where the entry of the failure went.
+enum class Log { Ninguno, JuntoAlEjecutable, EnLosDatosDelUsuario };
+
+struct CasoFallo {
+    const char* nombre;
+    Averia averia;
+    Queda a, b, c;  // b is the file the fault strikes; a comes before it, c after
+    // The report, if any: its place, the box's own message and the failure's
+    // number and description, "{b}" and "{ini}" standing for the paths.
+    const char* lugar;
+    const char* mensaje;
+    std::int32_t numero;
+    const char* descripcion;
+    Log log;
+    friend void PrintTo(const CasoFallo& caso, std::ostream* os) { *os << caso.nombre; }
+};
+
+constexpr const char* kObjetos = "frmMain - FormatearObjetos()";
+constexpr const char* kConfiguracion = "frmMain - CargarConfiguracion()";
+constexpr const char* kHubo = "Hubo un error al intentar formatear el archivo:\r\n{b}";
+
+// The window's run, confirmed, over three ticked members a, b and c, with a
+// real error reporter whose log goes to a folder of the test, and a store
+// that holds SubFunction=5. b lives in a folder of its own, where the disk
+// of the DiscoLleno row is mounted.
+class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
+  protected:
+    class VentanaQueReporta : public VentanaSimulada {
+      public:
+        VentanaQueReporta(QStringList& diario, ReporteroErrores& reportero)
+            : VentanaSimulada(diario), reportero_(reportero) {}
+        void MostrarError(const std::string& lugar, const std::string& mensaje,
+                          const Fallo& fallo) override {
+            VentanaSimulada::MostrarError(lugar, mensaje, fallo);
+            reportero_.Reportar(lugar, mensaje, fallo);
+        }
+
+      private:
+        ReporteroErrores& reportero_;
+    };
+
+    void SetUp() override {
+        ASSERT_TRUE(carpeta_.isValid());
+        homeAnterior_ = qgetenv("HOME");
+        ASSERT_TRUE(QDir().mkpath(Ruta("casa")));
+        qputenv("HOME", QFile::encodeName(Ruta("casa")));
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("Sangrix"));
+        ASSERT_TRUE(LogDelUsuario().startsWith(Ruta("casa")));
+
+        ASSERT_TRUE(QDir().mkpath(CarpetaDisco()));
+        ASSERT_TRUE(QDir().mkpath(CarpetaLog()));
+        Escribir(RutaIni(), "[Config]\nSubFunction=5\n");
+        a_ = Escribir(Ruta("a.bas"), kPequeno);
+        c_ = Escribir(Ruta("c.bas"), kPequeno);
+        b_ = CarpetaDisco() + "/b.bas";
+        ventana_.entradas = {{a_, true}, {b_, true}, {c_, true}};
+    }
+    void TearDown() override { qputenv("HOME", homeAnterior_); }
+
+    QString Ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
+    QString CarpetaDisco() const { return Ruta("disco"); }
+    QString CarpetaLog() const { return Ruta("bin"); }
+    QString RutaIni() const { return Ruta("Sangrix.ini"); }
+    static QString LogDelUsuario() {
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+               "/Errores.log";
+    }
+
+    static QString Escribir(const QString& ruta, const QByteArray& bytes) {
+        QFile archivo(ruta);
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+        EXPECT_EQ(archivo.write(bytes), bytes.size()) << ruta.toStdString();
+        return ruta;
+    }
+    // The file's bytes, as a string so that a failure shows them as text.
+    static std::string Leer(const QString& ruta) {
+        QFile archivo(ruta);
+        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll().toStdString()
+                                                 : "<sin archivo>";
+    }
+    static QByteArray BytesAlAzar(qsizetype cuantos) {
+        QRandomGenerator azar(20240305);
+        QByteArray bytes(cuantos, '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(azar.bounded(256));
+        }
+        return bytes;
+    }
+
+    // What a full formatting with the stored widths makes of `original`.
+    static std::string Formateado(const std::string& original) {
+        ConfigIndentacion config;
+        config.SubFunction = 5;
+        const TextoFormateado texto = FormatearTexto(original, config, "x");
+        EXPECT_TRUE(texto.valido);
+        return texto.texto + std::string(TextoSalto(texto.salto));
+    }
+
+    // What `bytes` are, told in a word so that a failure reads at a glance:
+    // "original", "formateado" (a full formatting of the original) or
+    // "<sin archivo>"; anything else is shown with its size and its start.
+    static std::string Estado(const std::string& bytes, const std::string& original) {
+        if (bytes == original) {
+            return "original";
+        }
+        if (bytes == Formateado(original)) {
+            return "formateado";
+        }
+        if (bytes == "<sin archivo>") {
+            return bytes;
+        }
+        return "otros " + std::to_string(bytes.size()) + " bytes: " + bytes.substr(0, 80);
+    }
+    static std::string Esperado(Queda queda) {
+        switch (queda) {
+            case Queda::Original:
+                return "original";
+            case Queda::Formateado:
+                return "formateado";
+            case Queda::Ausente:
+            case Queda::Carpeta:
+                return "<sin archivo>";
+        }
+        return {};
+    }
+
+    QString Sustituir(const char* texto) const {
+        return QString::fromUtf8(texto).replace("{b}", b_).replace("{ini}", RutaIni());
+    }
+
+    // Sets the fault up; the size limit is only taken right before the run,
+    // so that the test's own files can still be written.
+    void Preparar(Averia averia) {
+        const bool grande = averia == Averia::DiscoLlenoConUnArchivoGrande ||
+                            averia == Averia::LimiteDeTamanoConUnArchivoGrande;
+        Escribir(b_, Modulo(grande ? 600 : 100));
+        switch (averia) {
+            case Averia::DiscoLleno:
+            case Averia::DiscoLlenoConUnArchivoGrande:
+                disco_.emplace(CarpetaDisco(), 64 * 1024);
+                if (disco_->Montado()) {
+                    Escribir(b_, Modulo(grande ? 600 : 100));
+                    ASSERT_TRUE(disco_->Llenar("relleno", 4 * 1024));
+                    otrosEnElDisco_ = {"relleno"};
+                } else {
+                    std::cout << "[ info ] no tmpfs (" << disco_->Motivo()
+                              << "): the write is stopped by a size limit\n";
+                    limite_ = 4 * 1024;
+                    motivoEnLugarDe_ = {"el disco está lleno", "el archivo es demasiado grande"};
+                }
+                break;
+            case Averia::LimiteDeTamano:
+            case Averia::LimiteDeTamanoConUnArchivoGrande:
+                limite_ = 4 * 1024;
+                break;
+            case Averia::BorradoAntesDeEscribir:
+                trasLeerB_ = [this] { ASSERT_TRUE(QFile::remove(b_)); };
+                break;
+            case Averia::SoloLecturaAntesDeEscribir:
+                trasLeerB_ = [this] { ASSERT_TRUE(QFile::setPermissions(b_, kSoloLectura)); };
+                break;
+            case Averia::CarpetaAntesDeEscribir:
+                trasLeerB_ = [this] {
+                    ASSERT_TRUE(QFile::remove(b_));
+                    ASSERT_TRUE(QDir().mkdir(b_));
+                };
+                break;
+            case Averia::CarpetaDelLogNoEscribible:
+                ASSERT_TRUE(QDir(CarpetaLog()).removeRecursively());
+                Escribir(CarpetaLog(), "no es una carpeta");
+                trasLeerB_ = [this] { ASSERT_TRUE(QFile::setPermissions(b_, kSoloLectura)); };
+                break;
+            case Averia::AlmacenQueEsUnaCarpeta:
+                ASSERT_TRUE(QFile::remove(RutaIni()));
+                ASSERT_TRUE(QDir().mkdir(RutaIni()));
+                break;
+            case Averia::AlmacenDeSoloLectura:
+                ASSERT_TRUE(QFile::setPermissions(RutaIni(), kSoloLectura));
+                break;
+            case Averia::AlmacenConBytesAlAzar:
+                Escribir(RutaIni(), BytesAlAzar(4096));
+                break;
+            case Averia::AlmacenConNulos:
+                Escribir(RutaIni(), QByteArray(4096, '\0'));
+                break;
+            case Averia::AlmacenConBasuraTrasLaSeccion:
+                Escribir(RutaIni(), "[Config]\nSubFunction=5\n" + BytesAlAzar(4096));
+                break;
+            case Averia::AlmacenConUnaSeccionRota:
+                Escribir(RutaIni(), "[Config\nSubFunction=5\n");
+                break;
+            case Averia::AlmacenConUnValorDeUnMegabyte:
+                Escribir(RutaIni(), "[Config]\nSubFunction=" + QByteArray(1 << 20, '7') + "\n");
+                break;
+        }
+    }
+
+    void Formatear() {
+        interaccion_.respuestas = {RespuestaMensaje::Si};
+        const FormatearUnArchivo formatear = [this](const std::string& ruta,
+                                                    const ConfigIndentacion& config, Avisos& avisos,
+                                                    bool& noValido) {
+            ArchivoFormateado formateado = FormatearArchivo(ruta, config, avisos, noValido);
+            if (QString::fromStdString(ruta) == b_ && trasLeerB_) {
+                trasLeerB_();
+            }
+            return formateado;
+        };
+        std::optional<LimiteDeTamano> limite;
+        if (limite_) {
+            limite.emplace(*limite_);
+        }
+        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, formatear);
+    }
+
+    // A module of `rutinas` routines, about 45 bytes each; formatting adds
+    // a third.
+    static QByteArray Modulo(int rutinas) {
+        QByteArray texto("Attribute VB_Name = \"b\"\r\n");
+        for (int i = 0; i < rutinas; ++i) {
+            texto += "Sub R" + QByteArray::number(i) +
+                     "()\r\nIf x Then\r\ny = 1\r\nEnd If\r\nEnd Sub\r\n";
+        }
+        return texto;
+    }
+
+    static constexpr const char* kPequeno =
+        "Attribute VB_Name = \"a\"\r\nSub A()\r\nx = 1\r\nEnd Sub\r\n";
+    static constexpr QFileDevice::Permissions kSoloLectura =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+    QTemporaryDir carpeta_;
+    QByteArray homeAnterior_;
+    std::optional<DiscoPequeno> disco_;  // unmounted before its folder goes
+    QStringList otrosEnElDisco_;
+    std::optional<rlim_t> limite_;
+    std::pair<QString, QString> motivoEnLugarDe_;
+    std::function<void()> trasLeerB_;
+    QString a_, b_, c_;
+
+    QStringList diario_;
+    InteraccionAnotada interaccion_{diario_};
+    ReporteroErrores reportero_{interaccion_, CarpetaLog(),
+                                [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }};
+    VentanaQueReporta ventana_{diario_, reportero_};
+    Cronometro cronometro_{[] { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)); }};
+    AbrirAlmacen abrirAlmacen_ = [this] { return std::make_unique<AlmacenConfig>(RutaIni()); };
+};
+
+TEST_P(FallosDelFormateoTest, FilesAreOldOrNewBytesAndTheFaultIsToldNamingTheFile) {
+    const CasoFallo& caso = GetParam();
+    Preparar(caso.averia);
+    const std::string grande = Leer(b_);
+
+    // A store that stops a run stops the next one too: the program keeps the
+    // store it read in memory, but not the fact that it was damaged.
+    const int vueltas = caso.lugar == kConfiguracion ? 2 : 1;
+    for (int i = 0; i < vueltas; ++i) {
+        Formatear();
+    }
+
+    EXPECT_EQ(Estado(Leer(a_), kPequeno), Esperado(caso.a));
+    EXPECT_EQ(Estado(Leer(b_), grande), Esperado(caso.b));
+    EXPECT_EQ(Estado(Leer(c_), kPequeno), Esperado(caso.c));
+    EXPECT_EQ(QFileInfo(b_).isDir(), caso.b == Queda::Carpeta);
+
+    // Nothing is left beside the files: no temporary file, no copy.
+    QStringList enElDisco = otrosEnElDisco_;
+    if (caso.b != Queda::Ausente) {
+        enElDisco.append("b.bas");
+    }
+    enElDisco.sort();
+    EXPECT_EQ(NombresEn(CarpetaDisco()).join(" "), enElDisco.join(" "));
+    EXPECT_EQ(NombresEn(carpeta_.path()).join(" "), "Sangrix.ini a.bas bin c.bas casa disco");
+
+    QString descripcion = Sustituir(caso.descripcion);
+    if (!motivoEnLugarDe_.first.isEmpty()) {
+        descripcion.replace(motivoEnLugarDe_.first, motivoEnLugarDe_.second);
+    }
+    const QStringList errores = diario_.filter("Error: ");
+    if (*caso.lugar == '\0') {
+        EXPECT_EQ(errores.join("\n"), "");
+    } else {
+        const QString error = "Error: " + QString::fromUtf8(caso.lugar) + " | " +
+                              Sustituir(caso.mensaje) + " | " + descripcion;
+        EXPECT_EQ(errores.join("\n"), QStringList(vueltas, error).join("\n"));
+        const QString caja = *caso.mensaje != '\0'
+                                 ? Sustituir(caso.mensaje)
+                                 : "Nro: " + QString::number(caso.numero) +
+                                       "\r\nOrigen: Sangrix\r\nDescripción: " + descripcion;
+        ASSERT_EQ(interaccion_.mensajes.size(), 2u * vueltas);
+        EXPECT_EQ(interaccion_.mensajes.back().texto.toStdString(), caja.toStdString());
+    }
+
+    const std::string entrada = cp1252::DesdeUtf8(
+        ("\"Nro. Error  : " + QString::number(caso.numero) + "\"\r\n\"Origen      : Sangrix\"\r\n" +
+         "\"Descripción : " + descripcion + "\"\r\n")
+            .toStdString());
+    const QString logJunto = CarpetaLog() + "/Errores.log";
+    EXPECT_EQ(Leer(logJunto).find(entrada) != std::string::npos,
+              caso.log == Log::JuntoAlEjecutable);
+    EXPECT_EQ(Leer(LogDelUsuario()).find(entrada) != std::string::npos,
+              caso.log == Log::EnLosDatosDelUsuario);
+
+    // A run that started always ends its log and unlocks the window.
+    const bool empezo = diario_.contains("Log: Empezando formateo");
+    EXPECT_EQ(empezo, caso.lugar != kConfiguracion);
+    if (empezo) {
+        EXPECT_TRUE(diario_.endsWith("Log: Tiempo: 00:00:00")) << diario_.join('\n').toStdString();
+        EXPECT_TRUE(diario_.contains("Log: Terminó el formateo"));
+    }
+    EXPECT_FALSE(interaccion_.punteroOcupado);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Averias, FallosDelFormateoTest,
+    testing::Values(
+        CasoFallo{"DiscoLlenoDuranteLaEscritura", Averia::DiscoLleno,
+                  Queda::Formateado, Queda::Original, Queda::Original,
+                  kObjetos, kHubo, 61, "No se pudo escribir el archivo {b}: el disco está lleno",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"DiscoLlenoDuranteLaEscrituraDeUnArchivoGrande",
+                  Averia::DiscoLlenoConUnArchivoGrande,
+                  Queda::Formateado, Queda::Original, Queda::Original,
+                  kObjetos, kHubo, 61, "No se pudo escribir el archivo {b}: el disco está lleno",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"ArchivoMayorQueElLimiteDelSistema", Averia::LimiteDeTamano,
+                  Queda::Formateado, Queda::Original, Queda::Original,
+                  kObjetos, kHubo, 61,
+                  "No se pudo escribir el archivo {b}: el archivo es demasiado grande",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"ArchivoGrandeMayorQueElLimiteDelSistema",
+                  Averia::LimiteDeTamanoConUnArchivoGrande,
+                  Queda::Formateado, Queda::Original, Queda::Original,
+                  kObjetos, kHubo, 61,
+                  "No se pudo escribir el archivo {b}: el archivo es demasiado grande",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"BorradoEntreLaLecturaYLaEscritura", Averia::BorradoAntesDeEscribir,
+                  Queda::Formateado, Queda::Ausente, Queda::Formateado,
+                  "", "", 0, "", Log::Ninguno},
+        CasoFallo{"SoloLecturaEntreLaLecturaYLaEscritura", Averia::SoloLecturaAntesDeEscribir,
+                  Queda::Formateado, Queda::Original, Queda::Original,
+                  kObjetos, kHubo, 70,
+                  "No se pudo escribir el archivo {b}: el archivo es de solo lectura",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"CarpetaEnSuLugarEntreLaLecturaYLaEscritura", Averia::CarpetaAntesDeEscribir,
+                  Queda::Formateado, Queda::Carpeta, Queda::Original,
+                  kObjetos, kHubo, 75,
+                  "No se pudo escribir el archivo {b}: la ruta es una carpeta, no un archivo",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"CarpetaDelLogNoEscribible", Averia::CarpetaDelLogNoEscribible,
+                  Queda::Formateado, Queda::Original, Queda::Original,
+                  kObjetos, kHubo, 70,
+                  "No se pudo escribir el archivo {b}: el archivo es de solo lectura",
+                  Log::EnLosDatosDelUsuario},
+        CasoFallo{"AlmacenQueNoSePuedeAbrir", Averia::AlmacenQueEsUnaCarpeta,
+                  Queda::Original, Queda::Original, Queda::Original,
+                  kConfiguracion, "", 75,
+                  "No se pudo leer la configuración del archivo {ini}: no se puede abrir",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"AlmacenDeSoloLecturaSeLeeYNoSeEscribe", Averia::AlmacenDeSoloLectura,
+                  Queda::Formateado, Queda::Formateado, Queda::Formateado,
+                  "", "", 0, "", Log::Ninguno},
+        CasoFallo{"AlmacenConBytesAlAzar", Averia::AlmacenConBytesAlAzar,
+                  Queda::Original, Queda::Original, Queda::Original,
+                  kConfiguracion, "", 57,
+                  "No se pudo leer la configuración del archivo {ini}: el archivo está dañado",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"AlmacenConNulos", Averia::AlmacenConNulos,
+                  Queda::Original, Queda::Original, Queda::Original,
+                  kConfiguracion, "", 57,
+                  "No se pudo leer la configuración del archivo {ini}: el archivo está dañado",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"AlmacenConBasuraTrasLaSeccion", Averia::AlmacenConBasuraTrasLaSeccion,
+                  Queda::Original, Queda::Original, Queda::Original,
+                  kConfiguracion, "", 57,
+                  "No se pudo leer la configuración del archivo {ini}: el archivo está dañado",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"AlmacenConUnaSeccionRota", Averia::AlmacenConUnaSeccionRota,
+                  Queda::Original, Queda::Original, Queda::Original,
+                  kConfiguracion, "", 57,
+                  "No se pudo leer la configuración del archivo {ini}: el archivo está dañado",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"AlmacenConUnValorDeUnMegabyte", Averia::AlmacenConUnValorDeUnMegabyte,
+                  Queda::Original, Queda::Original, Queda::Original,
+                  kConfiguracion, "", 13,
+                  "El valor guardado de \"SubFunction\" no cabe en un entero de 32 bits: "
+                  "\"7777777777777777777777777777777777777777…\"",
+                  Log::JuntoAlEjecutable}),
+    [](const testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
+// clang-format on
+
+}  // namespace
+}  // namespace sangrix
