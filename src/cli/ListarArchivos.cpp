@@ -1,5 +1,6 @@
 #include "ListarArchivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -35,12 +36,24 @@ std::string Bytes(const QString& ruta) {
     return QFile::encodeName(ruta).toStdString();
 }
 
+// A member inside the project's folder is named from the project's path as
+// the user gave it ("App/App.vbp" gives "App/Utiles.bas"), as the user would
+// name it, so that a diff applies with patch; any other keeps the full path
+// the project reader gives.
+QString NombreDelMiembro(const QString& miembro, const QString& proyecto) {
+    const QString relativa = QDir(QFileInfo(proyecto).absolutePath()).relativeFilePath(miembro);
+    if (QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"))) {
+        return miembro;
+    }
+    return proyecto.left(proyecto.lastIndexOf(u'/') + 1) + relativa;
+}
+
 void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Listado& listado,
                      std::ostream& errores) {
     AvisosConsola avisos(errores);
     ListaOrdenada lista;
-    CargarObjetos(QString::fromStdString(tipo),
-                  QFile::decodeName(QByteArray::fromStdString(proyecto)), lista, avisos);
+    const QString rutaProyecto = QFile::decodeName(QByteArray::fromStdString(proyecto));
+    CargarObjetos(QString::fromStdString(tipo), rutaProyecto, lista, avisos);
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
@@ -49,7 +62,8 @@ void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Lista
         if (miembro.isEmpty()) {
             ++perdidos;
         } else {
-            listado.archivos.push_back({Bytes(miembro), miembro});
+            const QString nombre = NombreDelMiembro(miembro, rutaProyecto);
+            listado.archivos.push_back({Bytes(nombre), nombre});
         }
     }
     if (perdidos > 0) {

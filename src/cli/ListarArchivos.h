@@ -7,16 +7,17 @@
 
 namespace sangrix::cli {
 
-// One file to format, by the path as the user gave it or as the project
-// listing gave it: the bytes for the system and the messages, and the same
-// path as text for the write-back.
+// One file to format, by the path as the user gave it, or for a project's
+// member as the listing gave it (from the project's own path when inside its
+// folder): the bytes for the system and the messages, and the same path as
+// text for the write-back.
 struct ArchivoPorFormatear {
     std::string ruta;
     QString rutaQt;
 };
 
 struct Listado {
-    std::vector<ArchivoPorFormatear> archivos;  // sorted by path, each file once
+    std::vector<ArchivoPorFormatear> archivos;  // sorted by that path, each file once
     int fallidos = 0;                           // paths that name no file to format
 };
 

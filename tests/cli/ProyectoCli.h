@@ -84,10 +84,11 @@ class ProyectoCli : public testing::Test {
         Escribir("App/App.vbp", proyecto);
     }
 
-    // Runs sangrix-cli in the project's root folder with the settings file.
-    Ejecucion Cli(std::vector<std::string> argumentos) const {
-        argumentos.insert(argumentos.begin(), {"--settings", "config.ini"});
-        return CliSinConfig(argumentos);
+    // Runs sangrix-cli in the root folder, or in the folder `carpeta` below
+    // it, with the settings file.
+    Ejecucion Cli(std::vector<std::string> argumentos, const std::string& carpeta = ".") const {
+        argumentos.insert(argumentos.begin(), {"--settings", (raiz_ / "config.ini").string()});
+        return EjecutarPrograma(SANGRIX_CLI, argumentos, (raiz_ / carpeta).string());
     }
     Ejecucion CliSinConfig(const std::vector<std::string>& argumentos) const {
         return EjecutarPrograma(SANGRIX_CLI, argumentos, raiz_.string());

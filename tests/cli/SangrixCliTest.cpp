@@ -24,9 +24,10 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
     EXPECT_EQ(e.salida, "");
-    EXPECT_EQ(e.errores, "No se formateó el archivo " + Ruta("App/Mal.cls") +
-                             "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
-                             "errores.\n");
+    EXPECT_EQ(e.errores,
+              "No se formateó el archivo App/Mal.cls"
+              "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
+              "errores.\n");
 }
 
 // Writing a file back never gives a fixed point (the added line break and the
@@ -53,8 +54,8 @@ TEST_F(SangrixCli, FormattedProjectPassesTheCheckAndIsNotWrittenAgain) {
 TEST_F(SangrixCli, CheckWritesNothingAndListsWhatWouldChangeOrCannotBeFormatted) {
     const Ejecucion e = Cli({"--check", "App/App.vbp"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_EQ(e.salida, "por formatear: " + Ruta("App/Dos.frm") + "\nsin cuadrar: " +
-                            Ruta("App/Mal.cls") + "\npor formatear: " + Ruta("App/Uno.bas") + "\n");
+    EXPECT_EQ(e.salida,
+              "por formatear: App/Dos.frm\nsin cuadrar: App/Mal.cls\npor formatear: App/Uno.bas\n");
     EXPECT_THAT(e.errores, HasSubstr("Archivos: 2 por formatear, 1 ya formateado, 1 sin cuadrar"));
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
     EXPECT_EQ(Leer("App/Dos.frm"), kDos);
@@ -94,7 +95,7 @@ TEST_F(SangrixCli, ReadOnlyMemberIsReportedAndKeptWhileTheOthersAreWritten) {
     ASSERT_EQ(::chmod(Ruta("App/Uno.bas").c_str(), 0444), 0);
     const Ejecucion e = Cli({"App/App.vbp"});
     EXPECT_EQ(e.estado, 2);
-    EXPECT_THAT(e.errores, HasSubstr("No se pudo escribir el archivo " + Ruta("App/Uno.bas") +
+    EXPECT_THAT(e.errores, HasSubstr("No se pudo escribir el archivo App/Uno.bas"
                                      ": el archivo es de solo lectura"));
     EXPECT_THAT(e.errores, HasSubstr("1 con error."));
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
@@ -140,9 +141,10 @@ TEST_F(SangrixCli, FileNamedTwiceIsFormattedOnce) {
 TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
     const Ejecucion e = Cli({"--kind", "Class", "App/App.vbp"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_EQ(e.errores, "No se formateó el archivo " + Ruta("App/Mal.cls") +
-                             "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con "
-                             "errores.\n");
+    EXPECT_EQ(e.errores,
+              "No se formateó el archivo App/Mal.cls"
+              "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con "
+              "errores.\n");
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
 }
@@ -152,50 +154,35 @@ TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
 class SangrixCliEnParalelo : public ProyectoCli {
   protected:
     void LlenarCopia(const std::string& copia) {
-        std::vector<std::string> miembros;
         const std::string* textos[] = {&kUno, &kDos, &kMal, &kHecho};
+        std::string proyecto;
         for (int i = 0; i < 60; ++i) {
             const std::string nombre = "M" + std::to_string(i) + ".bas";
             Escribir(copia + "/" + nombre, *textos[i % 4]);
-            miembros.push_back("Module=M" + std::to_string(i) + "; " + nombre);
+            proyecto += "Module=M" + std::to_string(i) + "; " + nombre + "\r\n";
         }
-        miembros.push_back("Module=Falta; Falta.bas");
-        std::string proyecto;
-        for (const std::string& m : miembros) {
-            proyecto += m + "\r\n";
-        }
+        proyecto += "Module=Falta; Falta.bas\r\n";
         Escribir(copia + "/P.vbp", proyecto);
         ::chmod(Ruta(copia + "/M17.bas").c_str(), 0444);
-    }
-
-    static std::string SinRaiz(std::string texto, const std::string& raiz) {
-        for (std::size_t p = texto.find(raiz); p != std::string::npos; p = texto.find(raiz, p)) {
-            texto.replace(p, raiz.size(), "RAIZ");
-        }
-        return texto;
     }
 };
 
 TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
     LlenarCopia("uno");
     LlenarCopia("cuatro");
-    for (const char* modo : {"--diff", "--check", "--in-place"}) {
-        std::vector<std::string> comun;
-        if (std::string(modo) != "--in-place") {
-            comun.push_back(modo);
-        }
-        std::vector<std::string> conUno = comun;
-        conUno.insert(conUno.end(), {"-j", "1", "uno/P.vbp"});
-        std::vector<std::string> conCuatro = comun;
-        conCuatro.insert(conCuatro.end(), {"-j4", "cuatro/P.vbp"});
-        const Ejecucion uno = Cli(conUno);
-        const Ejecucion cuatro = Cli(conCuatro);
-        EXPECT_EQ(uno.estado, 2) << modo;
-        EXPECT_EQ(cuatro.estado, uno.estado) << modo;
-        EXPECT_EQ(SinRaiz(cuatro.salida, Ruta("cuatro")), SinRaiz(uno.salida, Ruta("uno"))) << modo;
-        EXPECT_EQ(SinRaiz(SinRaiz(cuatro.errores, Ruta("cuatro")), "cuatro/"),
-                  SinRaiz(SinRaiz(uno.errores, Ruta("uno")), "uno/"))
-            << modo;
+    for (const std::vector<std::string>& modo :
+         {std::vector<std::string>{"--diff"}, {"--check"}, {}}) {
+        std::vector<std::string> conUno = modo;
+        conUno.insert(conUno.end(), {"-j", "1", "P.vbp"});
+        std::vector<std::string> conCuatro = modo;
+        conCuatro.insert(conCuatro.end(), {"-j4", "P.vbp"});
+        const Ejecucion uno = Cli(conUno, "uno");
+        const Ejecucion cuatro = Cli(conCuatro, "cuatro");
+        const std::string nombre = modo.empty() ? "in place" : modo.front();
+        EXPECT_EQ(uno.estado, 2) << nombre;
+        EXPECT_EQ(cuatro.estado, uno.estado) << nombre;
+        EXPECT_EQ(cuatro.salida, uno.salida) << nombre;
+        EXPECT_EQ(cuatro.errores, uno.errores) << nombre;
     }
     for (int i = 0; i < 60; ++i) {
         const std::string nombre = "/M" + std::to_string(i) + ".bas";
