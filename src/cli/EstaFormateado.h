@@ -7,8 +7,8 @@
 
 namespace sangrix::cli {
 
-// The bytes a write-back of `formateado` puts in the file: its text and one
-// line break of its kind.
+// True when `contenido` is what the write-back of `formateado` puts in the
+// file: its text and one line break of its kind.
 bool EsLoQueSeEscribiria(std::string_view contenido, const TextoFormateado& formateado);
 
 // True when `original`, whose formatting with `config` is the valid

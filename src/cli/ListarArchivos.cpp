@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "AvisosConsola.h"
 #include "EsProyecto.h"
@@ -22,10 +23,10 @@ class ListaOrdenada : public ListaArchivos {
     void Vaciar() override { entradas_.clear(); }
     void Agregar(const QString& ruta) override { entradas_.append(ruta); }
 
-    QStringList Ordenadas() const {
-        QStringList entradas = entradas_;
-        std::sort(entradas.begin(), entradas.end());
-        return entradas;
+    // The entries in order; the list is left empty.
+    QStringList TomarOrdenadas() {
+        std::sort(entradas_.begin(), entradas_.end());
+        return std::exchange(entradas_, {});
     }
 
   private:
@@ -58,7 +59,7 @@ void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Lista
         ++listado.fallidos;
     }
     int perdidos = 0;
-    for (const QString& miembro : lista.Ordenadas()) {
+    for (const QString& miembro : lista.TomarOrdenadas()) {
         if (miembro.isEmpty()) {
             ++perdidos;
         } else {
