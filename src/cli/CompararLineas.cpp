@@ -137,10 +137,7 @@ class Comparador {
         };
 
         for (Indice d = 0; d <= pasos; ++d) {
-            for (Indice k = std::max(-d, -m); k <= std::min(d, n); ++k) {
-                if ((k + d) % 2 != 0) {
-                    continue;
-                }
+            for (Indice k = Primera(-m, d); k <= std::min(d, n); k += 2) {
                 Indice x = paso(A, k, d);
                 if (x == kInalcanzable) {
                     A(k) = x;
@@ -157,10 +154,7 @@ class Comparador {
                     return {xoff + x0, yoff + x0 - k, xoff + x, yoff + x - k};
                 }
             }
-            for (Indice c = std::max(-d, -m); c <= std::min(d, n); ++c) {
-                if ((c + d) % 2 != 0) {
-                    continue;
-                }
+            for (Indice c = Primera(-m, d); c <= std::min(d, n); c += 2) {
                 Indice x = paso(B, c, d);
                 if (x == kInalcanzable) {
                     B(c) = x;
@@ -178,6 +172,13 @@ class Comparador {
             }
         }
         return CorteMasLejano(xoff, yoff, pasos, n, m, A);
+    }
+
+    // The first diagonal at or above both -d and `minima` that a path of d
+    // steps reaches: those of the parity of d.
+    static Indice Primera(Indice minima, Indice d) {
+        const Indice k = std::max(-d, minima);
+        return (k + d) % 2 == 0 ? k : k + 1;
     }
 
     // The search grew too long: cut at the forward point that got furthest
