@@ -2,10 +2,10 @@
 // in a temporary folder, formatting in place with one thread and with one
 // per core, against a baseline that reads and rewrites every file unchanged
 // with the same calls (LeerArchivo and the run's EscribirArchivo). Every run
-// starts from the same unformatted files. Prints the median of a few
-// repetitions, the peak memory of sangrix-cli on 1,000 and on 10,000 files,
-// and ends with the ratio of sangrix-cli on every core to the baseline on as
-// many threads.
+// starts from the same unformatted files, and the runs take turns. Prints the
+// median of a few repetitions, the peak memory of sangrix-cli on 1,000 and on
+// 10,000 files, and ends with the ratio of sangrix-cli on every core to the
+// baseline on as many threads.
 //
 //   bench_cli [--repeat N] [--files N] [--cli PATH]
 #include <fcntl.h>
@@ -179,16 +179,9 @@ Medida EjecutarBase(const Proyecto& proyecto, unsigned hilos) {
     return {std::chrono::duration<double>(fin - inicio).count(), 0};
 }
 
-template <typename F>
-Medida Mediana(int veces, const Proyecto& proyecto, F&& medir) {
-    std::vector<Medida> medidas;
-    for (int i = 0; i < veces; ++i) {
-        proyecto.Restaurar();
-        medidas.push_back(medir());
-    }
-    std::sort(medidas.begin(), medidas.end(),
-              [](const Medida& a, const Medida& b) { return a.segundos < b.segundos; });
-    return medidas[medidas.size() / 2];
+double Mediana(std::vector<double> segundos) {
+    std::sort(segundos.begin(), segundos.end());
+    return segundos[segundos.size() / 2];
 }
 
 }  // namespace
@@ -225,23 +218,34 @@ int main(int argc, char** argv) {
                     grande.Miembros(), static_cast<double>(grande.Bytes()) / 1e6, raiz.c_str(),
                     nucleos, veces);
 
-        const Medida uno = Mediana(veces, grande, [&] { return EjecutarCli(cli, grande, 1); });
-        std::printf("sangrix-cli -j 1:  %.3f s\n", uno.segundos);
-        const Medida todos =
-            Mediana(veces, grande, [&] { return EjecutarCli(cli, grande, nucleos); });
-        std::printf("sangrix-cli -j %u: %.3f s\n", nucleos, todos.segundos);
-        const Medida base1 = Mediana(veces, grande, [&] { return EjecutarBase(grande, 1); });
-        std::printf("baseline, 1 thread:  %.3f s\n", base1.segundos);
-        const Medida base = Mediana(veces, grande, [&] { return EjecutarBase(grande, nucleos); });
-        std::printf("baseline, %u threads: %.3f s\n", nucleos, base.segundos);
+        // The four runs take turns, so that a change in the machine's load
+        // falls on all of them alike.
+        std::vector<double> uno, todos, base1, base;
+        double picoGrande = 0;
+        for (int vez = 0; vez < veces; ++vez) {
+            grande.Restaurar();
+            uno.push_back(EjecutarCli(cli, grande, 1).segundos);
+            grande.Restaurar();
+            const Medida medida = EjecutarCli(cli, grande, nucleos);
+            todos.push_back(medida.segundos);
+            picoGrande = std::max(picoGrande, medida.picoMB);
+            grande.Restaurar();
+            base1.push_back(EjecutarBase(grande, 1).segundos);
+            grande.Restaurar();
+            base.push_back(EjecutarBase(grande, nucleos).segundos);
+        }
+        std::printf("sangrix-cli -j 1:  %.3f s\n", Mediana(uno));
+        std::printf("sangrix-cli -j %u: %.3f s\n", nucleos, Mediana(todos));
+        std::printf("baseline, 1 thread:  %.3f s\n", Mediana(base1));
+        std::printf("baseline, %u threads: %.3f s\n", nucleos, Mediana(base));
 
-        const Medida chico =
-            Mediana(1, pequeno, [&] { return EjecutarCli(cli, pequeno, nucleos); });
+        pequeno.Restaurar();
+        const Medida chico = EjecutarCli(cli, pequeno, nucleos);
         std::printf(
             "peak memory of sangrix-cli -j %u: %.1f MB on %zu files, %.1f MB on %zu files\n",
-            nucleos, chico.picoMB, pequeno.Miembros(), todos.picoMB, grande.Miembros());
-        std::printf("cli -j 1/baseline 1 thread time ratio: %.2f\n", uno.segundos / base1.segundos);
-        std::printf("cli/baseline time ratio: %.2f\n", todos.segundos / base.segundos);
+            nucleos, chico.picoMB, pequeno.Miembros(), picoGrande, grande.Miembros());
+        std::printf("cli -j 1/baseline 1 thread time ratio: %.2f\n", Mediana(uno) / Mediana(base1));
+        std::printf("cli/baseline time ratio: %.2f\n", Mediana(todos) / Mediana(base));
     }
     fs::remove_all(raiz);
     return 0;

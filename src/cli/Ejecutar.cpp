@@ -20,8 +20,12 @@ constexpr int kError = 2;
 // With this many files or fewer a run is over before a progress line helps.
 constexpr std::size_t kPocosArchivos = 10;
 
-// Results that may wait for their turn to be printed, per thread.
-constexpr std::size_t kVentanaPorHilo = 4;
+// Results that may wait for their turn to be printed, per thread. A result
+// holds little more than its messages, so many may wait, and a file that is
+// slow to write back does not hold the other threads up; a diff may be as
+// large as its file, so fewer of those.
+constexpr std::size_t kVentanaPorHilo = 64;
+constexpr std::size_t kVentanaDeDiferenciasPorHilo = 4;
 
 unsigned Hilos(const Opciones& opciones) {
     if (opciones.hilos > 0) {
@@ -56,8 +60,11 @@ int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& error
     informe.SumarFallidos(listado.fallidos);
 
     const unsigned hilos = Hilos(opciones);
+    const std::size_t ventana =
+        hilos *
+        (opciones.modo == Modo::Diferencias ? kVentanaDeDiferenciasPorHilo : kVentanaPorHilo);
     ProcesarEnOrden<ResultadoArchivo>(
-        archivos.size(), hilos, kVentanaPorHilo * hilos,
+        archivos.size(), hilos, ventana,
         [&](std::size_t i) { return ProcesarArchivo(archivos[i], opciones.modo, config); },
         [&](std::size_t i, ResultadoArchivo&& resultado) {
             informe.Anotar(archivos[i], resultado);

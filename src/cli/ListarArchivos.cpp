@@ -1,11 +1,14 @@
 #include "ListarArchivos.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "AvisosConsola.h"
@@ -41,13 +44,24 @@ std::string Bytes(const QString& ruta) {
 // the user gave it ("App/App.vbp" gives "App/Utiles.bas"), as the user would
 // name it, so that a diff applies with patch; any other keeps the full path
 // the project reader gives.
-QString NombreDelMiembro(const QString& miembro, const QString& proyecto) {
-    const QString relativa = QDir(QFileInfo(proyecto).absolutePath()).relativeFilePath(miembro);
-    if (QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"))) {
-        return miembro;
+class NombresDeMiembros {
+  public:
+    explicit NombresDeMiembros(const QString& proyecto)
+        : carpeta_(QFileInfo(proyecto).absolutePath()),
+          prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)) {}
+
+    QString Nombre(const QString& miembro) const {
+        const QString relativa = carpeta_.relativeFilePath(miembro);
+        if (QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"))) {
+            return miembro;
+        }
+        return prefijo_ + relativa;
     }
-    return proyecto.left(proyecto.lastIndexOf(u'/') + 1) + relativa;
-}
+
+  private:
+    QDir carpeta_;
+    QString prefijo_;
+};
 
 void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Listado& listado,
                      std::ostream& errores) {
@@ -58,12 +72,13 @@ void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Lista
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
+    const NombresDeMiembros nombres(rutaProyecto);
     int perdidos = 0;
     for (const QString& miembro : lista.TomarOrdenadas()) {
         if (miembro.isEmpty()) {
             ++perdidos;
         } else {
-            const QString nombre = NombreDelMiembro(miembro, rutaProyecto);
+            const QString nombre = nombres.Nombre(miembro);
             listado.archivos.push_back({Bytes(nombre), nombre});
         }
     }
@@ -89,20 +104,18 @@ void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& err
     listado.archivos.push_back({ruta, rutaQt});
 }
 
-// The same file named twice, by a project and by hand or by two projects, is
-// formatted once: twice would format the result again, and two at once
-// would write the one file from two threads.
+// The same file named twice, by a project and by hand, by two projects, or
+// through another link to it, is formatted once: twice would format the
+// result again, and two at once would write the one file from two threads.
 void QuitarRepetidos(std::vector<ArchivoPorFormatear>& archivos) {
-    QSet<QString> vistos;
+    std::set<std::pair<dev_t, ino_t>> vistos;
+    std::set<std::string> sinArchivo;  // what names no file fails on its own, once
     std::erase_if(archivos, [&](const ArchivoPorFormatear& archivo) {
-        const QFileInfo info(archivo.rutaQt);
-        const QString canonica = info.canonicalFilePath();
-        const QString clave = canonica.isEmpty() ? info.absoluteFilePath() : canonica;
-        if (vistos.contains(clave)) {
-            return true;
+        struct stat estado {};
+        if (::stat(archivo.ruta.c_str(), &estado) == 0) {
+            return !vistos.insert({estado.st_dev, estado.st_ino}).second;
         }
-        vistos.insert(clave);
-        return false;
+        return !sinArchivo.insert(archivo.ruta).second;
     });
 }
 

@@ -143,10 +143,22 @@ TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
     EXPECT_EQ(e.estado, 1);
     EXPECT_EQ(e.errores,
               "No se formateó el archivo App/Mal.cls"
-              "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con "
-              "errores.\n");
+              "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n");
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+}
+
+// The engine has no log line of its own for a file that ends at level zero
+// after going below it.
+TEST_F(SangrixCli, MemberThatGoesBelowLevelZeroIsLeftAloneWithTheReason) {
+    const std::string bajo =
+        "Attribute VB_Name = \"Bajo\"\r\nEnd Sub\r\nSub A()\r\nSub B()\r\nEnd Sub\r\n";
+    Escribir("App/Bajo.bas", bajo);
+    const Ejecucion e = Cli({"App/Bajo.bas"});
+    EXPECT_EQ(e.estado, 1);
+    EXPECT_THAT(e.errores, HasSubstr("No se formateó el archivo App/Bajo.bas: una línea queda "
+                                     "por debajo del nivel cero\n"));
+    EXPECT_EQ(Leer("App/Bajo.bas"), bajo);
 }
 
 // A project of many members of every sort, in two copies: formatting one with
