@@ -12,11 +12,13 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ConfigIndentacion.h"
 #include "engine/Fallo.h"
 #include "engine/FormatearTexto.h"
 #include "engine/Lineas.h"
+#include "engine/Normalizar.h"
 
 namespace sangrix::prueba {
 
@@ -199,6 +201,56 @@ inline bool FalloAdmitido(const Fallo& fallo) {
            fallo.Descripcion().find('\n') == std::string::npos;
 }
 
+// The normalisation the slow way, one step on the whole text after another:
+// what the streaming stages of Normalizar must give line for line.
+inline std::string Reemplazar(std::string_view s, std::string_view buscado, std::string_view por) {
+    std::string r;
+    std::size_t desde = 0;
+    for (std::size_t p; (p = s.find(buscado, desde)) != std::string_view::npos;
+         desde = p + buscado.size()) {
+        r.append(s.substr(desde, p - desde)).append(por);
+    }
+    return r.append(s.substr(desde));
+}
+
+inline std::string RecortarLineas(std::string_view s, std::string_view salto) {
+    std::string r;
+    bool primera = true;
+    ParaCadaLineaDe(s, salto, [&](std::string_view linea) {
+        if (!primera) {
+            r += salto;
+        }
+        primera = false;
+        const std::size_t inicio = linea.find_first_not_of(' ');
+        if (inicio != std::string_view::npos) {
+            r += linea.substr(inicio, linea.find_last_not_of(' ') - inicio + 1);
+        }
+    });
+    return r;
+}
+
+inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
+                                                    std::string_view salto) {
+    std::string s = RecortarLineas(texto, salto);
+    s = Reemplazar(s, std::string(" _").append(salto), " ");  // one pass, left to right
+    s = RecortarLineas(s, salto);
+    const std::string tres = std::string(salto).append(salto).append(salto);
+    while (s.find(tres) != std::string::npos) {
+        s = Reemplazar(s, tres, salto);
+    }
+    std::vector<std::string> lineas;
+    if (!s.empty()) {
+        ParaCadaLineaDe(s, salto, [&](std::string_view linea) { lineas.emplace_back(linea); });
+    }
+    return lineas;
+}
+
+struct LineasNormalizadas {
+    std::vector<std::string> lineas;
+    void Linea(std::string_view linea) { lineas.emplace_back(linea); }
+    void Fin() {}
+};
+
 struct Comprobacion {
     std::string incumplida;  // empty when every property holds
     bool fallo = false;      // formatting ended in a Fallo
@@ -211,8 +263,19 @@ inline std::string DescribirFallo(const Fallo& f) {
     return "Fallo " + std::to_string(f.Numero()) + " (" + f.Origen() + "): " + f.Descripcion();
 }
 
-// a. Formatting adds spaces and breaks, and apostrophes only to the lines it
-//    marks below level zero; any other byte comes from the input.
+// The streaming normalisation gives the lines of the whole-text steps.
+inline std::string NormalizacionDistinta(std::string_view entrada) {
+    const std::string_view salto = TextoSalto(DetectarSalto(entrada));
+    LineasNormalizadas normalizadas;
+    Normalizar(entrada, salto, normalizadas);
+    if (normalizadas.lineas != NormalizarPasoAPaso(entrada, salto)) {
+        return "the normalised lines differ from those of the whole-text steps";
+    }
+    return {};
+}
+
+// Formatting adds spaces and breaks, and apostrophes only to the lines it
+// marks below level zero; any other byte comes from the input.
 inline std::string BytesAjenos(std::string_view entrada, const TextoFormateado& r) {
     std::array<bool, 256> presente{};
     for (char c : entrada) {
@@ -231,8 +294,8 @@ inline std::string BytesAjenos(std::string_view entrada, const TextoFormateado& 
     return {};
 }
 
-// e. Nothing else is lost or reordered; underscores only go, apostrophes
-//    only come.
+// Nothing else is lost or reordered; underscores only go, apostrophes
+// only come.
 inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormateado& r) {
     const std::string_view salto = TextoSalto(r.salto);
     if (Contenido(entrada, salto, !r.valido) != Contenido(r.texto, salto, !r.valido)) {
@@ -251,8 +314,8 @@ inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormate
     return {};
 }
 
-// c. With every width 0 and no blank line before routines nothing is ever
-//    indented, so no line can go below zero or begin with a space.
+// With every width 0 and no blank line before routines nothing is ever
+// indented, so no line can go below zero or begin with a space.
 inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const TextoFormateado& r) {
     if (!TodosLosAnchosCero(config) || config.LineaVacia) {
         return {};
@@ -269,10 +332,10 @@ inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const Texto
     return incumplida;
 }
 
-// b. A valid result formatted again with the same settings comes back the
-//    same. Not with the blank line before routines, which adds a line every
-//    time, and not for the two shapes described above, where the next
-//    formatting legitimately sees other lines.
+// A valid result formatted again with the same settings comes back the
+// same. Not with the blank line before routines, which adds a line every
+// time, and not for the two shapes described above, where the next
+// formatting legitimately sees other lines.
 inline std::string Inestable(const ConfigIndentacion& config, const TextoFormateado& r,
                              bool& comparado) {
     if (!r.valido || config.LineaVacia || QuedaContinuacion(r.texto, TextoSalto(r.salto)) ||
@@ -300,11 +363,15 @@ inline std::string Inestable(const ConfigIndentacion& config, const TextoFormate
 
 }  // namespace detalle
 
-// d. Any input and any widths end in a result or in one of the engine's own
-//    failures, never in anything else; then the properties above hold.
+// Any input and any widths end in a result or in one of the engine's own
+// failures, never in anything else; then the properties above hold.
 inline Comprobacion ComprobarPropiedades(std::string_view entrada,
                                          const ConfigIndentacion& config) {
     Comprobacion resultado;
+    resultado.incumplida = detalle::NormalizacionDistinta(entrada);
+    if (!resultado.incumplida.empty()) {
+        return resultado;
+    }
     TextoFormateado r;
     try {
         r = FormatearTexto(entrada, config, kNombrePropiedades);
