@@ -1,31 +1,17 @@
 #include "Opciones.h"
 
-#include <array>
 #include <charconv>
 #include <string_view>
 
-#include "Aplicacion.h"
+#include "EsProyecto.h"
+#include "project/TiposDeMiembro.h"
+#include "settings/EntradasConfig.h"
 
 namespace sangrix::cli {
 
 namespace {
 
-struct Clave {
-    std::string_view nombre;
-    std::int32_t ConfigIndentacion::*campo;
-};
-
-using C = ConfigIndentacion;
-constexpr std::array<Clave, 8> kClaves{{
-    {"If", &C::If},
-    {"With", &C::With},
-    {"SubFunction", &C::SubFunction},
-    {"For", &C::For},
-    {"DoWhile", &C::DoWhile},
-    {"TypeEnum", &C::TypeEnum},
-    {"Select", &C::Select},
-    {"Property", &C::Property},
-}};
+constexpr unsigned kMaximoHilos = 1024;
 
 std::int32_t LeerEntero(std::string_view texto, std::string_view que) {
     std::int32_t valor = 0;
@@ -38,18 +24,74 @@ std::int32_t LeerEntero(std::string_view texto, std::string_view que) {
     return valor;
 }
 
-void LeerLineaVacia(std::string_view valor, ConfigIndentacion& config) {
+bool LeerLineaVacia(std::string_view valor) {
     if (valor != "0" && valor != "1") {
         throw ErrorDeUso("valor no válido para --blank-line: \"" + std::string(valor) +
                          "\" (debe ser 0 o 1)");
     }
-    config.LineaVacia = valor == "1";
+    return valor == "1";
+}
+
+unsigned LeerHilos(std::string_view valor) {
+    unsigned hilos = 0;
+    const char* fin = valor.data() + valor.size();
+    const auto [ptr, ec] = std::from_chars(valor.data(), fin, hilos);
+    if (valor.empty() || ec != std::errc() || ptr != fin || hilos < 1 || hilos > kMaximoHilos) {
+        throw ErrorDeUso("valor no válido para -j: \"" + std::string(valor) +
+                         "\" (debe ser un número de 1 a " + std::to_string(kMaximoHilos) + ")");
+    }
+    return hilos;
+}
+
+std::string LeerTipo(const std::string& tipo) {
+    if (tipo == kTodo) {
+        return tipo;
+    }
+    for (const std::string_view nombre : kNombresDeTipo) {
+        if (tipo == nombre) {
+            return tipo;
+        }
+    }
+    std::string tipos = "\"" + std::string(kTodo) + "\"";
+    for (const std::string_view nombre : kNombresDeTipo) {
+        tipos += ", " + std::string(nombre);
+    }
+    throw ErrorDeUso("tipo de miembro desconocido en --kind: \"" + tipo + "\" (tipos: " + tipos +
+                     ")");
+}
+
+void ElegirModo(Opciones& opciones, Modo modo, bool& elegido, std::string_view opcion) {
+    if (elegido && opciones.modo != modo) {
+        throw ErrorDeUso("--check, --diff y --stdout no se pueden combinar (" +
+                         std::string(opcion) + ")");
+    }
+    opciones.modo = modo;
+    elegido = true;
+}
+
+void ComprobarRutas(const Opciones& opciones) {
+    if (opciones.rutas.empty()) {
+        throw ErrorDeUso("falta al menos un archivo o proyecto");
+    }
+    if (opciones.modo != Modo::Stdout) {
+        return;
+    }
+    if (opciones.rutas.size() != 1) {
+        throw ErrorDeUso("--stdout necesita exactamente un archivo");
+    }
+    if (EsProyecto(opciones.rutas.front())) {
+        throw ErrorDeUso("--stdout necesita un archivo de código, no un proyecto: " +
+                         opciones.rutas.front());
+    }
 }
 
 }  // namespace
 
-void LeerAnchos(const std::string& lista, ConfigIndentacion& config) {
+void LeerAnchos(const std::string& lista, std::vector<AnchoElegido>& anchos) {
     std::string_view resto = lista;
+    if (resto.empty()) {
+        throw ErrorDeUso("falta el valor de --widths");
+    }
     while (!resto.empty()) {
         const std::size_t coma = resto.find(',');
         const std::string_view par = resto.substr(0, coma);
@@ -60,38 +102,39 @@ void LeerAnchos(const std::string& lista, ConfigIndentacion& config) {
                              "\" (se espera Clave=N)");
         }
         const std::string_view nombre = par.substr(0, igual);
-        const Clave* clave = nullptr;
-        for (const Clave& c : kClaves) {
-            if (c.nombre == nombre) {
-                clave = &c;
+        const config::EntradaAncho* entrada = nullptr;
+        std::string claves;
+        for (const config::EntradaAncho& ancho : config::kAnchos) {
+            if (nombre == ancho.clave) {
+                entrada = &ancho;
             }
+            claves += (claves.empty() ? "" : ", ") + std::string(ancho.clave);
         }
-        if (clave == nullptr) {
+        if (entrada == nullptr) {
             throw ErrorDeUso("clave desconocida en --widths: \"" + std::string(nombre) +
-                             "\" (claves: If, With, SubFunction, For, DoWhile, TypeEnum, "
-                             "Select, Property)");
+                             "\" (claves: " + claves + ")");
         }
-        config.*clave->campo = LeerEntero(par.substr(igual + 1), nombre);
+        anchos.push_back({entrada->campo, LeerEntero(par.substr(igual + 1), nombre)});
     }
 }
 
 Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     Opciones opciones;
-    bool stdoutPedido = false;
+    bool modoElegido = false;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         const std::string& arg = argumentos[i];
+        // "--opcion=valor" or "--opcion valor".
+        auto es = [&](std::string_view opcion) {
+            return arg == opcion || arg.starts_with(std::string(opcion) + "=");
+        };
         auto valor = [&](std::string_view opcion) -> std::string {
-            const std::string conIgual = std::string(opcion) + "=";
-            if (arg.rfind(conIgual, 0) == 0) {
-                return arg.substr(conIgual.size());
+            if (arg.size() > opcion.size()) {
+                return arg.substr(opcion.size() + 1);
             }
             if (i + 1 >= argumentos.size()) {
                 throw ErrorDeUso("falta el valor de " + std::string(opcion));
             }
             return argumentos[++i];
-        };
-        auto es = [&](std::string_view opcion) {
-            return arg == opcion || arg.rfind(std::string(opcion) + "=", 0) == 0;
         };
         if (arg == "-h" || arg == "--help") {
             opciones.modo = Modo::Ayuda;
@@ -99,12 +142,34 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
         } else if (arg == "-V" || arg == "--version") {
             opciones.modo = Modo::Version;
             return opciones;
+        } else if (arg == "--check") {
+            ElegirModo(opciones, Modo::Comprobar, modoElegido, arg);
+        } else if (arg == "--diff") {
+            ElegirModo(opciones, Modo::Diferencias, modoElegido, arg);
         } else if (arg == "--stdout") {
-            stdoutPedido = true;
+            ElegirModo(opciones, Modo::Stdout, modoElegido, arg);
+        } else if (es("--kind")) {
+            opciones.tipo = LeerTipo(valor("--kind"));
         } else if (es("--widths")) {
-            LeerAnchos(valor("--widths"), opciones.config);
+            LeerAnchos(valor("--widths"), opciones.anchos);
         } else if (es("--blank-line")) {
-            LeerLineaVacia(valor("--blank-line"), opciones.config);
+            opciones.lineaVacia = LeerLineaVacia(valor("--blank-line"));
+        } else if (es("--settings")) {
+            opciones.archivoConfig = valor("--settings");
+            if (opciones.archivoConfig->empty()) {
+                throw ErrorDeUso("falta el valor de --settings");
+            }
+        } else if (es("--jobs")) {
+            opciones.hilos = LeerHilos(valor("--jobs"));
+        } else if (arg == "-j") {
+            if (i + 1 >= argumentos.size()) {
+                throw ErrorDeUso("falta el valor de -j");
+            }
+            opciones.hilos = LeerHilos(argumentos[++i]);
+        } else if (arg.starts_with("-j")) {
+            opciones.hilos = LeerHilos(std::string_view(arg).substr(2));
+        } else if (arg == "-q" || arg == "--quiet") {
+            opciones.silencioso = true;
         } else if (arg == "--") {
             opciones.rutas.insert(opciones.rutas.end(), argumentos.begin() + i + 1,
                                   argumentos.end());
@@ -115,32 +180,8 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
             opciones.rutas.push_back(arg);
         }
     }
-    if (!stdoutPedido) {
-        throw ErrorDeUso("falta --stdout: por ahora solo se puede mostrar el resultado");
-    }
-    if (opciones.rutas.size() != 1) {
-        throw ErrorDeUso("--stdout necesita exactamente un archivo");
-    }
+    ComprobarRutas(opciones);
     return opciones;
-}
-
-std::string TextoAyuda() {
-    return std::string(
-        "Uso: sangrix-cli --stdout [OPCIONES] ARCHIVO\n"
-        "Reindenta un archivo de código fuente de Visual Basic y muestra el\n"
-        "resultado en la salida estándar, sin modificar el archivo.\n"
-        "\n"
-        "Opciones:\n"
-        "  --stdout              muestra el resultado en lugar de escribirlo\n"
-        "  --widths K=N,...      anchos en espacios (claves If, With, SubFunction,\n"
-        "                        For, DoWhile, TypeEnum, Select, Property; 3 si no\n"
-        "                        se indican)\n"
-        "  --blank-line=0|1      línea vacía antes de cada rutina (1 si no se indica)\n"
-        "  -h, --help            muestra esta ayuda\n"
-        "  -V, --version         muestra la versión\n"
-        "\n"
-        "Estado de salida: 0 se puede escribir; 1 los bloques no cuadran;\n"
-        "2 error de uso o de lectura.\n");
 }
 
 }  // namespace sangrix::cli

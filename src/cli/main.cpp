@@ -1,54 +1,33 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Aplicacion.h"
-#include "AvisosConsola.h"
+#include "Ejecutar.h"
 #include "Opciones.h"
-#include "engine/FormatearArchivo.h"
-
-namespace {
-
-constexpr int kCorrecto = 0;
-constexpr int kNoValido = 1;
-constexpr int kError = 2;
-
-int MostrarResultado(const sangrix::cli::Opciones& opciones) {
-    sangrix::cli::AvisosConsola avisos(std::cerr);
-    bool archivoNoValido = false;
-    const std::string& ruta = opciones.rutas.front();
-    const sangrix::ArchivoFormateado formateado =
-        sangrix::FormatearArchivo(ruta, opciones.config, avisos, archivoNoValido);
-    if (avisos.HuboError()) {
-        return kError;
-    }
-    std::cout << formateado.texto;
-    if (!archivoNoValido) {
-        std::cout << sangrix::TextoSalto(formateado.salto);
-    }
-    std::cout.flush();
-    return archivoNoValido ? kNoValido : kCorrecto;
-}
-
-}  // namespace
+#include "TextoAyuda.h"
 
 int main(int argc, char** argv) {
+    using namespace sangrix::cli;
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
+    Opciones opciones;
     try {
-        const sangrix::cli::Opciones opciones = sangrix::cli::LeerOpciones(argumentos);
-        switch (opciones.modo) {
-            case sangrix::cli::Modo::Ayuda:
-                std::cout << sangrix::cli::TextoAyuda();
-                return kCorrecto;
-            case sangrix::cli::Modo::Version:
-                std::cout << "sangrix-cli " << sangrix::aplicacion::kVersionTexto << '\n';
-                return kCorrecto;
-            case sangrix::cli::Modo::Stdout:
-                return MostrarResultado(opciones);
-        }
-    } catch (const sangrix::cli::ErrorDeUso& error) {
+        opciones = LeerOpciones(argumentos);
+    } catch (const ErrorDeUso& error) {
         std::cerr << "sangrix-cli: " << error.what() << "\n"
                   << "Pruebe 'sangrix-cli --help' para más información.\n";
+        return 2;
     }
-    return kError;
+    switch (opciones.modo) {
+        case Modo::Ayuda:
+            std::cout << TextoAyuda();
+            return 0;
+        case Modo::Version:
+            std::cout << "sangrix-cli " << sangrix::aplicacion::kVersionTexto << '\n';
+            return 0;
+        default:
+            return Ejecutar(opciones, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    }
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "AvisosAnotados.h"
 #include "engine/FormatearArchivo.h"
 
 namespace sangrix {
@@ -13,24 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Reporte {
-    std::string lugar;
-    std::string mensaje;
-    std::int32_t numero;
-    std::string origen;
-    std::string descripcion;
-};
-
-class AvisosAnotados : public Avisos {
-  public:
-    void SetLog(const std::string& texto) override { log.push_back(texto); }
-    void MostrarError(const std::string& lugar, const std::string& mensaje,
-                      const Fallo& fallo) override {
-        reportes.push_back({lugar, mensaje, fallo.Numero(), fallo.Origen(), fallo.Descripcion()});
-    }
-    std::vector<std::string> log;
-    std::vector<Reporte> reportes;
-};
+using prueba::AvisosAnotados;
+using prueba::Reporte;
 
 class FormatearArchivoTest : public testing::Test {
   protected:

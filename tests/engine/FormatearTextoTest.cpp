@@ -59,7 +59,8 @@ struct Caso {
     ConfigIndentacion config = Anchos(3, false);
     bool lf = false;
     // Formatting the output again gives it back; the single joining pass
-    // leaves a " _" it has just made, so a few inputs are not.
+    // leaves a " _" it has just made, and a result can hold a break of the
+    // other kind than the one it was split at, so a few inputs are not.
     bool estable = true;
 };
 
@@ -173,6 +174,12 @@ const Caso kCasos[] = {
     {"UnderscoreLineAfterAJoinStaysALine",
      A "a _\n_\nb",
      A "a _\nb", true, false, Anchos(3, false), false, false},
+    {"ContinuationThatTakesTheOnlyCrLfLeavesLineFeedsInsideOneLine",
+     "Attribute x _\r\nSub A()\nb\nEnd Sub",
+     "Attribute x Sub A()\nb\nEnd Sub", true, false, Anchos(3, false), true, false},
+    {"CrBeforeTrimmedSpacesInALineFeedFileBecomesACrLf",
+     A "Sub A()\r  \nb\nEnd Sub",
+     A "Sub A()\r\n   b\nEnd Sub", true, false, Anchos(3, false), true, false},
     {"RunsOfEmptyLinesBetweenLines",
      A "a\n\nb\n\n\nc\n\n\n\nd\n\n\n\n\ne",
      A "a\n\nb\nc\n\nd\ne"},

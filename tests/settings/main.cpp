@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QtGlobal>
+#include "CasaTemporal.h"
 
-// The user's own store is looked up under the home folder: point it at a
-// temporary one before any store is opened, so no test can reach the real one.
 int main(int argc, char** argv) {
-    QTemporaryDir casa;
-    if (!casa.isValid()) {
+    const sangrix::prueba::CasaTemporal casa;
+    if (!casa.Valida()) {
         return 1;
     }
-    qputenv("HOME", casa.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", casa.filePath(QStringLiteral("config")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

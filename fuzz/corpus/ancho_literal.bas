@@ -1,0 +1,3 @@
+2ямяяAttribute VB_Name = "modPrueba"
+#If DEPURAR
+End Select

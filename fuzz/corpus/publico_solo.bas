@@ -1,0 +1,4 @@
+23Attribute VB_Name = "modPrueba"
+Sub G()
+Public
+End Sub

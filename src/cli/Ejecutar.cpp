@@ -1,0 +1,76 @@
+#include "Ejecutar.h"
+
+#include <thread>
+
+#include "CargarConfiguracionDeEjecucion.h"
+#include "Informe.h"
+#include "ListarArchivos.h"
+#include "MostrarResultado.h"
+#include "ProcesarArchivo.h"
+#include "ProcesarEnOrden.h"
+#include "Progreso.h"
+#include "engine/Fallo.h"
+
+namespace sangrix::cli {
+
+namespace {
+
+constexpr int kError = 2;
+
+// With this many files or fewer a run is over before a progress line helps.
+constexpr std::size_t kPocosArchivos = 10;
+
+// Results that may wait for their turn to be printed, per thread. A result
+// holds little more than its messages, so many may wait, and a file that is
+// slow to write back does not hold the other threads up; a diff may be as
+// large as its file, so fewer of those.
+constexpr std::size_t kVentanaPorHilo = 64;
+constexpr std::size_t kVentanaDeDiferenciasPorHilo = 4;
+
+unsigned Hilos(const Opciones& opciones) {
+    if (opciones.hilos > 0) {
+        return opciones.hilos;
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+const char* Accion(Modo modo) {
+    return modo == Modo::EnSitio ? "Formateando" : "Comprobando";
+}
+
+}  // namespace
+
+int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& errores, bool terminal) {
+    ConfigIndentacion config;
+    try {
+        config = CargarConfiguracionDeEjecucion(opciones);
+    } catch (const Fallo& fallo) {
+        errores << "sangrix-cli: " << fallo.Descripcion() << '\n';
+        return kError;
+    }
+    if (opciones.modo == Modo::Stdout) {
+        return MostrarResultado(opciones.rutas.front(), config, salida, errores);
+    }
+
+    const Listado listado = ListarArchivos(opciones.rutas, opciones.tipo, errores);
+    const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
+    Progreso progreso(errores, terminal && !opciones.silencioso && archivos.size() > kPocosArchivos,
+                      Accion(opciones.modo), archivos.size());
+    Informe informe(opciones.modo, opciones.silencioso, salida, errores, progreso);
+    informe.SumarFallidos(listado.fallidos);
+
+    const unsigned hilos = Hilos(opciones);
+    const std::size_t ventana =
+        hilos *
+        (opciones.modo == Modo::Diferencias ? kVentanaDeDiferenciasPorHilo : kVentanaPorHilo);
+    ProcesarEnOrden<ResultadoArchivo>(
+        archivos.size(), hilos, ventana,
+        [&](std::size_t i) { return ProcesarArchivo(archivos[i], opciones.modo, config); },
+        [&](std::size_t i, ResultadoArchivo&& resultado) {
+            informe.Anotar(archivos[i], resultado);
+        });
+    informe.Terminar();
+    return informe.EstadoDeSalida();
+}
+
+}  // namespace sangrix::cli

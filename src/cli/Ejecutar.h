@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+
+#include "Opciones.h"
+
+namespace sangrix::cli {
+
+// Runs the command that `opciones` describe (any mode but Ayuda and
+// Version): loads the settings, lists the files and formats them, writing
+// to `salida` and `errores`. `terminal` tells whether `errores` is a
+// terminal, where a progress line is shown. Returns the exit status.
+int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& errores, bool terminal);
+
+}  // namespace sangrix::cli

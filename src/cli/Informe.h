@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+
+#include "ListarArchivos.h"
+#include "Opciones.h"
+#include "ProcesarArchivo.h"
+#include "Progreso.h"
+
+namespace sangrix::cli {
+
+// What a run tells the user, file by file in the order it is given them, and
+// at the end: the summary line and the exit status.
+class Informe {
+  public:
+    Informe(Modo modo, bool silencioso, std::ostream& salida, std::ostream& errores,
+            Progreso& progreso);
+
+    // Paths that named no file to format, already reported by the listing.
+    void SumarFallidos(int cuantos);
+
+    // Prints what one file gave: its messages on standard error, its diff on
+    // standard output, and in --check the file itself when it would change
+    // or cannot be formatted.
+    void Anotar(const ArchivoPorFormatear& archivo, const ResultadoArchivo& resultado);
+
+    // The summary line, unless silent.
+    void Terminar();
+
+    // 2 when a file could not be read or written, else 1 when a file does
+    // not balance or --check found one to format, else 0.
+    int EstadoDeSalida() const;
+
+  private:
+    Modo modo_;
+    bool silencioso_;
+    std::ostream& salida_;
+    std::ostream& errores_;
+    Progreso& progreso_;
+    std::size_t hechos_ = 0;
+    int escritos_ = 0;
+    int porFormatear_ = 0;
+    int yaFormateados_ = 0;
+    int noCuadran_ = 0;
+    int fallidos_ = 0;
+};
+
+}  // namespace sangrix::cli

@@ -1,0 +1,315 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "AplicarDiferencia.h"
+#include "ProyectoCli.h"
+
+namespace sangrix::prueba {
+namespace {
+
+using testing::HasSubstr;
+
+class SangrixCli : public ProyectoCli {};
+
+TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
+    const Ejecucion e = Cli({"App/App.vbp"});
+    EXPECT_EQ(e.estado, 1) << e.errores;
+    EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
+    EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
+    EXPECT_EQ(Leer("App/Mal.cls"), kMal);
+    EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
+    EXPECT_EQ(e.salida, "");
+    EXPECT_EQ(e.errores,
+              "No se formateó el archivo App/Mal.cls"
+              "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
+              "errores.\n");
+}
+
+// Writing a file back never gives a fixed point (the added line break and the
+// blank line before routines come and go); a formatted project must still
+// pass the check, and not be rewritten on every run.
+TEST_F(SangrixCli, FormattedProjectPassesTheCheckAndIsNotWrittenAgain) {
+    EscribirProyecto({"Module=Uno; Uno.bas", "Form=Dos.frm", "Module=Hecho; Hecho.bas"});
+    ASSERT_EQ(Cli({"App/App.vbp"}).estado, 0);
+    ASSERT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
+    ASSERT_EQ(Leer("App/Dos.frm"), kDosEscrito);
+
+    const Ejecucion comprobar = Cli({"--check", "App/App.vbp"});
+    EXPECT_EQ(comprobar.estado, 0) << comprobar.salida << comprobar.errores;
+    EXPECT_EQ(comprobar.salida, "");
+    EXPECT_EQ(Cli({"--diff", "App/App.vbp"}).salida, "");
+
+    const Ejecucion otraVez = Cli({"App/App.vbp"});
+    EXPECT_EQ(otraVez.estado, 0);
+    EXPECT_THAT(otraVez.errores, HasSubstr("Archivos: 0 escritos, 3 ya formateados"));
+    EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
+    EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
+}
+
+TEST_F(SangrixCli, CheckWritesNothingAndListsWhatWouldChangeOrCannotBeFormatted) {
+    const Ejecucion e = Cli({"--check", "App/App.vbp"});
+    EXPECT_EQ(e.estado, 1);
+    EXPECT_EQ(e.salida,
+              "por formatear: App/Dos.frm\nsin cuadrar: App/Mal.cls\npor formatear: App/Uno.bas\n");
+    EXPECT_THAT(e.errores, HasSubstr("Archivos: 2 por formatear, 1 ya formateado, 1 sin cuadrar"));
+    EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+    EXPECT_EQ(Leer("App/Dos.frm"), kDos);
+
+    EXPECT_EQ(Cli({"--check", "App/Hecho.bas"}).estado, 0);
+    EXPECT_EQ(Cli({"--check", "App/Uno.bas"}).estado, 1);
+}
+
+TEST_F(SangrixCli, DiffShowsExactlyWhatInPlaceWouldWriteAndWritesNothing) {
+    const Ejecucion e = Cli({"--diff", "-q", "App/Dos.frm", "App/Uno.bas", "App/Hecho.bas"});
+    EXPECT_EQ(e.estado, 0) << e.errores;
+    EXPECT_EQ(e.errores, "");
+    const std::string dos =
+        "--- App/Dos.frm\n+++ App/Dos.frm\n@@ -1,4 +1,5 @@\n Attribute VB_Name = \"Dos\"\r\n"
+        "+\r\n Sub B()\r\n-z = 3\r\n-End Sub\n\\ No newline at end of file\n+   z = 3\r\n"
+        "+End Sub\r\n";
+    ASSERT_TRUE(e.salida.starts_with(dos)) << e.salida;
+    const std::string uno = e.salida.substr(dos.size());
+    EXPECT_TRUE(uno.starts_with("--- App/Uno.bas\n+++ App/Uno.bas\n")) << uno;
+    EXPECT_EQ(AplicarDiferencia(kUno, uno), kUnoEscrito);
+    EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+    EXPECT_EQ(Leer("App/Dos.frm"), kDos);
+}
+
+TEST_F(SangrixCli, StdoutPrintsOneFileAndTouchesNothing) {
+    const Ejecucion e = Cli({"--stdout", "App/Uno.bas"});
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.salida, kUnoEscrito);
+    EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+
+    const Ejecucion mal = Cli({"--stdout", "App/Mal.cls"});
+    EXPECT_EQ(mal.estado, 1);
+    EXPECT_THAT(mal.errores, HasSubstr("No se formateó el archivo App/Mal.cls"));
+}
+
+TEST_F(SangrixCli, ReadOnlyMemberIsReportedAndKeptWhileTheOthersAreWritten) {
+    ASSERT_EQ(::chmod(Ruta("App/Uno.bas").c_str(), 0444), 0);
+    const Ejecucion e = Cli({"App/App.vbp"});
+    EXPECT_EQ(e.estado, 2);
+    EXPECT_THAT(e.errores, HasSubstr("No se pudo escribir el archivo App/Uno.bas"
+                                     ": el archivo es de solo lectura"));
+    EXPECT_THAT(e.errores, HasSubstr("1 con error."));
+    EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+    EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
+}
+
+TEST_F(SangrixCli, MissingMemberIsAnErrorNamingTheProjectAndTheOthersAreWritten) {
+    EscribirProyecto({"Module=Uno; Uno.bas", "Module=Falta; Falta.bas", "Form=Dos.frm"});
+    const Ejecucion e = Cli({"App/App.vbp"});
+    EXPECT_EQ(e.estado, 2);
+    EXPECT_THAT(e.errores,
+                HasSubstr("sangrix-cli: el proyecto App/App.vbp nombra un miembro que no se "
+                          "encuentra\n"));
+    EXPECT_THAT(e.errores, HasSubstr("Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 "
+                                     "con error."));
+    EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
+    EXPECT_FALSE(fs::exists(Ruta("App/Falta.bas")));
+}
+
+TEST_F(SangrixCli, UnreadableProjectOrFileIsAnErrorNamingIt) {
+    const Ejecucion proyecto = Cli({"Otra/Otra.vbp", "App/Dos.frm"});
+    EXPECT_EQ(proyecto.estado, 2);
+    EXPECT_THAT(proyecto.errores,
+                HasSubstr("No se pudo abrir el archivo Otra/Otra.vbp: el archivo no existe"));
+    EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
+
+    const Ejecucion archivo = Cli({"--check", "App/Nada.bas"});
+    EXPECT_EQ(archivo.estado, 2);
+    EXPECT_THAT(archivo.errores,
+                HasSubstr("No se pudo abrir el archivo App/Nada.bas: el archivo no existe"));
+}
+
+// Formatting it twice would format the result again; at once on two threads
+// it would be written twice side by side.
+TEST_F(SangrixCli, FileNamedTwiceIsFormattedOnce) {
+    EscribirProyecto({"Module=Uno; Uno.bas", "Module=Otra; uno.BAS", "Module=Uno; Uno.bas"});
+    const Ejecucion e = Cli({"-j", "4", "App/App.vbp", "App/Uno.bas", "App/../App/Uno.bas"});
+    EXPECT_EQ(e.estado, 0) << e.errores;
+    EXPECT_EQ(e.errores, "Archivos: 1 escrito, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n");
+    EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
+}
+
+TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
+    const Ejecucion e = Cli({"--kind", "Class", "App/App.vbp"});
+    EXPECT_EQ(e.estado, 1);
+    EXPECT_EQ(e.errores,
+              "No se formateó el archivo App/Mal.cls"
+              "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n");
+    EXPECT_EQ(Leer("App/Mal.cls"), kMal);
+    EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+}
+
+// The engine has no log line of its own for a file that ends at level zero
+// after going below it.
+TEST_F(SangrixCli, MemberThatGoesBelowLevelZeroIsLeftAloneWithTheReason) {
+    const std::string bajo =
+        "Attribute VB_Name = \"Bajo\"\r\nEnd Sub\r\nSub A()\r\nSub B()\r\nEnd Sub\r\n";
+    Escribir("App/Bajo.bas", bajo);
+    const Ejecucion e = Cli({"App/Bajo.bas"});
+    EXPECT_EQ(e.estado, 1);
+    EXPECT_THAT(e.errores, HasSubstr("No se formateó el archivo App/Bajo.bas: una línea queda "
+                                     "por debajo del nivel cero\n"));
+    EXPECT_EQ(Leer("App/Bajo.bas"), bajo);
+}
+
+// A project of many members of every sort, in two copies: formatting one with
+// one thread and the other with four must print the same and write the same.
+class SangrixCliEnParalelo : public ProyectoCli {
+  protected:
+    void LlenarCopia(const std::string& copia) {
+        const std::string* textos[] = {&kUno, &kDos, &kMal, &kHecho};
+        std::string proyecto;
+        for (int i = 0; i < 60; ++i) {
+            const std::string nombre = "M" + std::to_string(i) + ".bas";
+            Escribir(copia + "/" + nombre, *textos[i % 4]);
+            proyecto += "Module=M" + std::to_string(i) + "; " + nombre + "\r\n";
+        }
+        proyecto += "Module=Falta; Falta.bas\r\n";
+        Escribir(copia + "/P.vbp", proyecto);
+        ::chmod(Ruta(copia + "/M17.bas").c_str(), 0444);
+    }
+};
+
+TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
+    LlenarCopia("uno");
+    LlenarCopia("cuatro");
+    for (const std::vector<std::string>& modo :
+         {std::vector<std::string>{"--diff"}, {"--check"}, {}}) {
+        std::vector<std::string> conUno = modo;
+        conUno.insert(conUno.end(), {"-j", "1", "P.vbp"});
+        std::vector<std::string> conCuatro = modo;
+        conCuatro.insert(conCuatro.end(), {"-j4", "P.vbp"});
+        const Ejecucion uno = Cli(conUno, "uno");
+        const Ejecucion cuatro = Cli(conCuatro, "cuatro");
+        const std::string nombre = modo.empty() ? "in place" : modo.front();
+        EXPECT_EQ(uno.estado, 2) << nombre;
+        EXPECT_EQ(cuatro.estado, uno.estado) << nombre;
+        EXPECT_EQ(cuatro.salida, uno.salida) << nombre;
+        EXPECT_EQ(cuatro.errores, uno.errores) << nombre;
+    }
+    for (int i = 0; i < 60; ++i) {
+        const std::string nombre = "/M" + std::to_string(i) + ".bas";
+        EXPECT_EQ(Leer("cuatro" + nombre), Leer("uno" + nombre)) << nombre;
+    }
+    EXPECT_EQ(Leer("uno/M0.bas"), kUnoEscrito);
+    EXPECT_EQ(Leer("uno/M17.bas"), kDos);
+}
+
+TEST_F(SangrixCli, SettingsComeFromTheUsersStoreUnlessAFileOrOptionsOverrideThem) {
+    // The tests' home folder is a temporary one (see main.cpp).
+    const fs::path almacen = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix";
+    fs::create_directories(almacen);
+    std::ofstream(almacen / "Sangrix.conf") << "[Config]\nIf=1\nSubFunction=0\nLineaVacia=0\n";
+    const std::string si =
+        "Attribute VB_Name = \"S\"\r\nSub A()\r\nIf x Then\r\ny\r\nEnd If\r\n"
+        "End Sub";
+
+    Escribir("App/Si.bas", si);
+    const Ejecucion delUsuario = CliSinConfig({"--stdout", "App/Si.bas"});
+    EXPECT_EQ(delUsuario.salida,
+              "Attribute VB_Name = \"S\"\r\nSub A()\r\nIf x Then\r\n y\r\nEnd If\r\nEnd Sub\r\n");
+
+    const Ejecucion delArchivo = Cli({"--stdout", "App/Si.bas"});
+    EXPECT_EQ(delArchivo.salida,
+              "Attribute VB_Name = \"S\"\r\n\r\nSub A()\r\n   If x Then\r\n"
+              "      y\r\n   End If\r\nEnd Sub\r\n");
+
+    const Ejecucion conOpciones =
+        Cli({"--stdout", "--widths", "If=2,SubFunction=1", "--blank-line=0", "App/Si.bas"});
+    EXPECT_EQ(conOpciones.salida,
+              "Attribute VB_Name = \"S\"\r\nSub A()\r\n If x Then\r\n"
+              "   y\r\n End If\r\nEnd Sub\r\n");
+
+    std::ofstream(almacen / "Sangrix.conf") << "[Config]\nIf=x\n";
+    const Ejecucion mal = CliSinConfig({"App/Si.bas"});
+    EXPECT_EQ(mal.estado, 2);
+    EXPECT_EQ(mal.errores,
+              "sangrix-cli: El valor guardado de \"If\" no es un número entero: \"x\"\n");
+    EXPECT_EQ(Leer("App/Si.bas"), si);
+    fs::remove_all(almacen);
+}
+
+TEST_F(SangrixCli, SettingsFileThatIsNotThereIsAnError) {
+    const Ejecucion e = CliSinConfig({"--settings", "falta.ini", "App/Uno.bas"});
+    EXPECT_EQ(e.estado, 2);
+    EXPECT_EQ(e.errores,
+              "sangrix-cli: No se pudo leer la configuración del archivo falta.ini: "
+              "el archivo no existe\n");
+    EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+}
+
+TEST_F(SangrixCli, HelpAndVersion) {
+    const Ejecucion ayuda = CliSinConfig({"--help"});
+    EXPECT_EQ(ayuda.estado, 0);
+    EXPECT_TRUE(ayuda.salida.starts_with("Uso: sangrix-cli [OPCIONES] RUTA...\n"));
+    const Ejecucion version = CliSinConfig({"--version"});
+    EXPECT_EQ(version.estado, 0);
+    EXPECT_EQ(version.salida, "sangrix-cli 1.0.24\n");
+}
+
+struct Uso {
+    const char* nombre;
+    std::vector<std::string> argumentos;
+    const char* mensaje;
+};
+
+void PrintTo(const Uso& uso, std::ostream* os) {
+    *os << uso.nombre;
+}
+
+class SangrixCliUso : public ProyectoCli, public testing::WithParamInterface<Uso> {};
+
+TEST_P(SangrixCliUso, BadCommandLineIsAUsageErrorAndTouchesNothing) {
+    const Ejecucion e = Cli(GetParam().argumentos);
+    EXPECT_EQ(e.estado, 2);
+    EXPECT_EQ(e.salida, "");
+    EXPECT_EQ(e.errores, std::string("sangrix-cli: ") + GetParam().mensaje +
+                             "\nPruebe 'sangrix-cli --help' para más información.\n");
+    EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SangrixCliUso,
+    testing::Values(
+        Uso{"UnknownOption", {"--rapido", "App/Uno.bas"}, "opción desconocida: --rapido"},
+        Uso{"NoPath", {"--check"}, "falta al menos un archivo o proyecto"},
+        Uso{"ZeroJobs",
+            {"-j", "0", "App/Uno.bas"},
+            "valor no válido para -j: \"0\" (debe ser un número de 1 a 1024)"},
+        Uso{"JobsWithoutValue", {"App/Uno.bas", "-j"}, "falta el valor de -j"},
+        Uso{"UnknownWidth",
+            {"--widths", "Loop=2", "App/Uno.bas"},
+            "clave desconocida en --widths: \"Loop\" (claves: DoWhile, If, Select, SubFunction, "
+            "TypeEnum, For, With, Property)"},
+        Uso{"WidthNotANumber",
+            {"--widths=If=dos", "App/Uno.bas"},
+            "valor no válido para If: \"dos\""},
+        Uso{"BlankLineTwo",
+            {"--blank-line=2", "App/Uno.bas"},
+            "valor no válido para --blank-line: \"2\" (debe ser 0 o 1)"},
+        Uso{"TwoModes",
+            {"--check", "--diff", "App/Uno.bas"},
+            "--check, --diff y --stdout no se pueden combinar (--diff)"},
+        Uso{"UnknownKind",
+            {"--kind", "Formulario", "App/App.vbp"},
+            "tipo de miembro desconocido en --kind: \"Formulario\" (tipos: \"< Todo >\", Form, "
+            "Module, Class, UserControl, PropertyPage, Designer, UserDocument)"},
+        Uso{"StdoutOfTwoFiles",
+            {"--stdout", "App/Uno.bas", "App/Dos.frm"},
+            "--stdout necesita exactamente un archivo"},
+        Uso{"StdoutOfAProject",
+            {"--stdout", "App/App.vbp"},
+            "--stdout necesita un archivo de código, no un proyecto: App/App.vbp"}),
+    [](const testing::TestParamInfo<Uso>& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace sangrix::prueba

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "CasaTemporal.h"
+
+int main(int argc, char** argv) {
+    const sangrix::prueba::CasaTemporal casa;
+    if (!casa.Valida()) {
+        return 1;
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

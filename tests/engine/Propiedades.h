@@ -1,0 +1,433 @@
+#pragma once
+
+// What formatting keeps for any input and any settings, checked on generated
+// texts by PropiedadesTest and on the fuzzer's inputs by fuzz/fuzz_engine.cpp.
+// No test framework here: the fuzzer links none.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ConfigIndentacion.h"
+#include "engine/Fallo.h"
+#include "engine/FormatearTexto.h"
+#include "engine/Lineas.h"
+#include "engine/Normalizar.h"
+
+namespace sangrix::prueba {
+
+// ---------------------------------------------------------------------------
+// Settings and text in one run of bytes, as the fuzzer hands them over.
+//
+//   byte 0        switches: bit 0 LineaVacia, bit 1 one width for all eight
+//   selectors     one, or eight in declared order (If, With, SubFunction, For,
+//                 DoWhile, TypeEnum, Select, Property)
+//   the rest      the text
+//
+// A selector is a digit for that width, 0xFF followed by four bytes of a
+// little-endian 32-bit width, or any other byte b for kAnchosSelector[b % 16].
+// So "23" followed by a text means all widths 3 without the blank line, and a
+// seed file stays readable. Missing bytes give width 0 and an empty text.
+// ---------------------------------------------------------------------------
+
+// The widths users type and those at the edges of the level arithmetic.
+inline constexpr std::array<std::int32_t, 16> kAnchosSelector{
+    0,
+    1,
+    3,
+    9,
+    -1,
+    -3,
+    -9,
+    std::numeric_limits<std::int32_t>::max(),
+    std::numeric_limits<std::int32_t>::min(),
+    -std::numeric_limits<std::int32_t>::max(),
+    std::numeric_limits<std::int32_t>::max() - 1,
+    2,
+    1000,
+    1 << 20,
+    1 << 30,
+    -(1 << 30),
+};
+
+inline constexpr unsigned char kAnchoLiteral = 0xFF;
+
+struct EntradaFuzz {
+    ConfigIndentacion config;
+    std::string_view texto;
+};
+
+class LectorBytes {
+  public:
+    explicit LectorBytes(std::string_view bytes) : resto_(bytes) {}
+
+    unsigned char Byte() {
+        if (resto_.empty()) {
+            return '0';
+        }
+        const auto b = static_cast<unsigned char>(resto_.front());
+        resto_.remove_prefix(1);
+        return b;
+    }
+
+    std::int32_t Ancho() {
+        const unsigned char b = Byte();
+        if (b >= '0' && b <= '9') {
+            return b - '0';
+        }
+        if (b != kAnchoLiteral) {
+            return kAnchosSelector[b % kAnchosSelector.size()];
+        }
+        std::uint32_t valor = 0;
+        for (int i = 0; i < 4; ++i) {
+            valor |= static_cast<std::uint32_t>(Byte()) << (8 * i);
+        }
+        std::int32_t ancho;
+        std::memcpy(&ancho, &valor, sizeof ancho);
+        return ancho;
+    }
+
+    std::string_view Resto() const { return resto_; }
+
+  private:
+    std::string_view resto_;
+};
+
+inline EntradaFuzz DecodificarEntrada(std::string_view bytes) {
+    LectorBytes lector(bytes);
+    EntradaFuzz entrada;
+    const unsigned char interruptores = lector.Byte();
+    ConfigIndentacion& c = entrada.config;
+    c.LineaVacia = (interruptores & 1) != 0;
+    std::int32_t ConfigIndentacion::*const campos[] = {
+        &ConfigIndentacion::If,     &ConfigIndentacion::With,    &ConfigIndentacion::SubFunction,
+        &ConfigIndentacion::For,    &ConfigIndentacion::DoWhile, &ConfigIndentacion::TypeEnum,
+        &ConfigIndentacion::Select, &ConfigIndentacion::Property};
+    if ((interruptores & 2) != 0) {
+        const std::int32_t ancho = lector.Ancho();
+        for (auto campo : campos) {
+            c.*campo = ancho;
+        }
+    } else {
+        for (auto campo : campos) {
+            c.*campo = lector.Ancho();
+        }
+    }
+    entrada.texto = lector.Resto();
+    return entrada;
+}
+
+// ---------------------------------------------------------------------------
+// The properties.
+// ---------------------------------------------------------------------------
+
+inline constexpr const char* kNombrePropiedades = "propiedades.bas";
+
+inline bool TodosLosAnchosCero(const ConfigIndentacion& c) {
+    return c.If == 0 && c.With == 0 && c.SubFunction == 0 && c.For == 0 && c.DoWhile == 0 &&
+           c.TypeEnum == 0 && c.Select == 0 && c.Property == 0;
+}
+
+// Calls `f(linea)` for every line of `texto` split at `salto`.
+template <typename F>
+void ParaCadaLineaDe(std::string_view texto, std::string_view salto, F&& f) {
+    for (;;) {
+        const std::size_t fin = texto.find(salto);
+        f(texto.substr(0, fin));
+        if (fin == std::string_view::npos) {
+            return;
+        }
+        texto.remove_prefix(fin + salto.size());
+    }
+}
+
+// The text without its line breaks, spaces, underscores and, when asked,
+// apostrophes: what formatting moves between lines or takes away as the
+// rules say, so that what is left must come out whole and in its order.
+inline std::string Contenido(std::string_view texto, std::string_view salto, bool sinApostrofes) {
+    std::string contenido;
+    ParaCadaLineaDe(texto, salto, [&](std::string_view linea) {
+        for (char c : linea) {
+            if (c != ' ' && c != '_' && !(sinApostrofes && c == '\'')) {
+                contenido += c;
+            }
+        }
+    });
+    return contenido;
+}
+
+// A line other than the last that ends in " _" once trimmed: the single
+// joining pass makes one out of "x _" followed by a line "_" alone, and the
+// next formatting joins it.
+inline bool QuedaContinuacion(std::string_view texto, std::string_view salto) {
+    std::size_t inicio = 0;
+    for (std::size_t fin; (fin = texto.find(salto, inicio)) != std::string_view::npos;
+         inicio = fin + salto.size()) {
+        std::string_view linea = texto.substr(inicio, fin - inicio);
+        while (!linea.empty() && linea.front() == ' ') {
+            linea.remove_prefix(1);
+        }
+        while (!linea.empty() && linea.back() == ' ') {
+            linea.remove_suffix(1);
+        }
+        if (linea.size() >= 2 && linea.substr(linea.size() - 2) == " _") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The result holds a break of the other kind than the one it was formatted
+// with, so the next formatting splits it elsewhere: an LF-only text whose
+// line kept a CR before its trimmed spaces ("x\r  \n" gives "x\r\n"), or a
+// CR LF text whose every break was a continuation while an LF stays inside a
+// line ("a _\r\nb\nc" gives "a b\nc").
+inline bool CambiaElSalto(const TextoFormateado& r) {
+    return DetectarSalto(r.texto) != r.salto && r.texto.find('\n') != std::string::npos;
+}
+
+inline bool FalloAdmitido(const Fallo& fallo) {
+    using namespace numero_fallo;
+    const std::int32_t n = fallo.Numero();
+    return (n == kDesbordamiento || n == kMemoriaInsuficiente || n == kSubindiceFueraDeRango) &&
+           fallo.Origen() == kOrigenPropio &&
+           fallo.Descripcion().find(kNombrePropiedades) != std::string::npos &&
+           fallo.Descripcion().find('\n') == std::string::npos;
+}
+
+// The normalisation the slow way, one step on the whole text after another:
+// what the streaming stages of Normalizar must give line for line.
+inline std::string Reemplazar(std::string_view s, std::string_view buscado, std::string_view por) {
+    std::string r;
+    std::size_t desde = 0;
+    for (std::size_t p; (p = s.find(buscado, desde)) != std::string_view::npos;
+         desde = p + buscado.size()) {
+        r.append(s.substr(desde, p - desde)).append(por);
+    }
+    return r.append(s.substr(desde));
+}
+
+inline std::string RecortarLineas(std::string_view s, std::string_view salto) {
+    std::string r;
+    bool primera = true;
+    ParaCadaLineaDe(s, salto, [&](std::string_view linea) {
+        if (!primera) {
+            r += salto;
+        }
+        primera = false;
+        const std::size_t inicio = linea.find_first_not_of(' ');
+        if (inicio != std::string_view::npos) {
+            r += linea.substr(inicio, linea.find_last_not_of(' ') - inicio + 1);
+        }
+    });
+    return r;
+}
+
+inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
+                                                    std::string_view salto) {
+    std::string s = RecortarLineas(texto, salto);
+    s = Reemplazar(s, std::string(" _").append(salto), " ");  // one pass, left to right
+    s = RecortarLineas(s, salto);
+    const std::string tres = std::string(salto).append(salto).append(salto);
+    while (s.find(tres) != std::string::npos) {
+        s = Reemplazar(s, tres, salto);
+    }
+    std::vector<std::string> lineas;
+    if (!s.empty()) {
+        ParaCadaLineaDe(s, salto, [&](std::string_view linea) { lineas.emplace_back(linea); });
+    }
+    return lineas;
+}
+
+struct LineasNormalizadas {
+    std::vector<std::string> lineas;
+    void Linea(std::string_view linea) { lineas.emplace_back(linea); }
+    void Fin() {}
+};
+
+struct Comprobacion {
+    std::string incumplida;  // empty when every property holds
+    bool fallo = false;      // formatting ended in a Fallo
+    bool estable = false;    // the result was formatted again and compared
+};
+
+namespace detalle {
+
+inline std::string DescribirFallo(const Fallo& f) {
+    return "Fallo " + std::to_string(f.Numero()) + " (" + f.Origen() + "): " + f.Descripcion();
+}
+
+// The streaming normalisation gives the lines of the whole-text steps.
+inline std::string NormalizacionDistinta(std::string_view entrada) {
+    const std::string_view salto = TextoSalto(DetectarSalto(entrada));
+    LineasNormalizadas normalizadas;
+    Normalizar(entrada, salto, normalizadas);
+    if (normalizadas.lineas != NormalizarPasoAPaso(entrada, salto)) {
+        return "the normalised lines differ from those of the whole-text steps";
+    }
+    return {};
+}
+
+// Formatting adds spaces and breaks, and apostrophes only to the lines it
+// marks below level zero; any other byte comes from the input.
+inline std::string BytesAjenos(std::string_view entrada, const TextoFormateado& r) {
+    std::array<bool, 256> presente{};
+    for (char c : entrada) {
+        presente[static_cast<unsigned char>(c)] = true;
+    }
+    presente[' '] = presente['\r'] = presente['\n'] = true;
+    if (!r.valido) {
+        presente['\''] = true;
+    }
+    for (char c : r.texto) {
+        if (!presente[static_cast<unsigned char>(c)]) {
+            return "the result holds byte " + std::to_string(static_cast<unsigned char>(c)) +
+                   " that the input does not";
+        }
+    }
+    return {};
+}
+
+// Nothing else is lost or reordered; underscores only go, apostrophes
+// only come.
+inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormateado& r) {
+    const std::string_view salto = TextoSalto(r.salto);
+    if (Contenido(entrada, salto, !r.valido) != Contenido(r.texto, salto, !r.valido)) {
+        return "the result lost, added or reordered characters other than spaces, breaks, "
+               "underscores and apostrophes";
+    }
+    const auto cuenta = [](std::string_view s, char c) {
+        return std::count(s.begin(), s.end(), c);
+    };
+    if (cuenta(r.texto, '_') > cuenta(entrada, '_')) {
+        return "the result holds more underscores than the input";
+    }
+    if (cuenta(r.texto, '\'') < cuenta(entrada, '\'')) {
+        return "the result holds fewer apostrophes than the input";
+    }
+    return {};
+}
+
+// With every width 0 and no blank line before routines nothing is ever
+// indented, so no line can go below zero or begin with a space.
+inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const TextoFormateado& r) {
+    if (!TodosLosAnchosCero(config) || config.LineaVacia) {
+        return {};
+    }
+    if (!r.valido || !r.lineaLog.empty()) {
+        return "with every width 0 the result is marked not valid";
+    }
+    std::string incumplida;
+    ParaCadaLineaDe(r.texto, TextoSalto(r.salto), [&](std::string_view linea) {
+        if (incumplida.empty() && !linea.empty() && linea.front() == ' ') {
+            incumplida = "with every width 0 a line begins with a space";
+        }
+    });
+    return incumplida;
+}
+
+// A valid result formatted again with the same settings comes back the
+// same. Not with the blank line before routines, which adds a line every
+// time, and not for the two shapes described above, where the next
+// formatting legitimately sees other lines.
+inline std::string Inestable(const ConfigIndentacion& config, const TextoFormateado& r,
+                             bool& comparado) {
+    if (!r.valido || config.LineaVacia || QuedaContinuacion(r.texto, TextoSalto(r.salto)) ||
+        CambiaElSalto(r)) {
+        return {};
+    }
+    TextoFormateado otra;
+    try {
+        otra = FormatearTexto(r.texto, config, kNombrePropiedades);
+    } catch (const Fallo& f) {
+        if (f.Numero() == numero_fallo::kMemoriaInsuficiente) {
+            return {};  // memory may run out the second time as well as the first
+        }
+        return "formatting the valid result again fails: " + DescribirFallo(f);
+    }
+    comparado = true;
+    if (otra.texto != r.texto) {
+        return "formatting the valid result again changes it";
+    }
+    if (!otra.valido || !otra.lineaLog.empty()) {
+        return "formatting the valid result again marks it not valid";
+    }
+    return {};
+}
+
+}  // namespace detalle
+
+// Any input and any widths end in a result or in one of the engine's own
+// failures, never in anything else; then the properties above hold.
+inline Comprobacion ComprobarPropiedades(std::string_view entrada,
+                                         const ConfigIndentacion& config) {
+    Comprobacion resultado;
+    resultado.incumplida = detalle::NormalizacionDistinta(entrada);
+    if (!resultado.incumplida.empty()) {
+        return resultado;
+    }
+    TextoFormateado r;
+    try {
+        r = FormatearTexto(entrada, config, kNombrePropiedades);
+    } catch (const Fallo& f) {
+        resultado.fallo = true;
+        if (!FalloAdmitido(f)) {
+            resultado.incumplida = "unexpected failure: " + detalle::DescribirFallo(f);
+        }
+        return resultado;
+    }
+    if (r.salto != DetectarSalto(entrada)) {
+        resultado.incumplida = "the result does not use the input's line break";
+    } else if (!r.lineaLog.empty() &&
+               (r.valido ||
+                r.lineaLog != std::string("No se formateó el archivo ") + kNombrePropiedades)) {
+        resultado.incumplida = "the log line does not go with a text marked not valid";
+    }
+    for (const std::string& incumplida :
+         {detalle::BytesAjenos(entrada, r), detalle::ContenidoPerdido(entrada, r),
+          detalle::SangriaSinAnchos(config, r)}) {
+        if (resultado.incumplida.empty()) {
+            resultado.incumplida = incumplida;
+        }
+    }
+    if (resultado.incumplida.empty()) {
+        resultado.incumplida = detalle::Inestable(config, r, resultado.estable);
+    }
+    return resultado;
+}
+
+// The bytes of `s` as a C string literal, for messages that must show CR, LF
+// and code-page bytes.
+inline std::string Escapar(std::string_view s) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string e = "\"";
+    for (char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            e += "\\r";
+        } else if (c == '\n') {
+            e += "\\n";
+        } else if (c == '\t') {
+            e += "\\t";
+        } else if (c == '"' || c == '\\') {
+            e += '\\';
+            e += c;
+        } else if (b < 0x20 || b >= 0x7F) {
+            e += "\\x";
+            e += kHex[b >> 4];
+            e += kHex[b & 15];
+            e += "\"\"";  // so that a following hex digit is not taken in
+        } else {
+            e += c;
+        }
+    }
+    return e + "\"";
+}
+
+}  // namespace sangrix::prueba
