@@ -8,9 +8,11 @@
 #include "Ejecutar.h"
 #include "Opciones.h"
 #include "TextoAyuda.h"
+#include "run/IgnorarSenalDeLimite.h"
 
 int main(int argc, char** argv) {
     using namespace sangrix::cli;
+    sangrix::IgnorarSenalDeLimiteDeTamano();
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     Opciones opciones;
     try {
