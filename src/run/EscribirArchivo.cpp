@@ -83,6 +83,14 @@ void EscribirArchivo(const QString& ruta, const std::string& texto, SaltoLinea s
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw FalloDe(archivo, ruta);
     }
+    // The new file takes the old one's owner and group where the system lets
+    // it: a run by root over a user's files would otherwise leave them to root.
+    // Where it does not, the file is still written, as by any other program.
+    if (info.exists()) {
+        [[maybe_unused]] const int cambio =
+            ::fchown(archivo.handle(), static_cast<uid_t>(info.ownerId()),
+                     static_cast<gid_t>(info.groupId()));
+    }
     // Leaving without commit() discards the temporary file: the original stays.
     EscribirTodo(archivo, texto, ruta);
     EscribirTodo(archivo, TextoSalto(salto), ruta);

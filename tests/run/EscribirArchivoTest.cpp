@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,19 @@ TEST_F(EscribirArchivoTest, FolderThatCannotBeWrittenLeavesTheFileAlone) {
     const QString ruta = Ruta("falta/a.bas");
     EXPECT_THROW(EscribirArchivo(ruta, "nuevo", SaltoLinea::CrLf), Fallo);
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST_F(EscribirArchivoTest, FileOfAnotherUserWrittenByRootKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    const QString ruta = Crear("a.bas", "viejo");
+    constexpr uid_t kNadie = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(ruta).constData(), kNadie, kNadie), 0);
+    EscribirArchivo(ruta, "nuevo", SaltoLinea::CrLf);
+    EXPECT_EQ(Leer(ruta), QByteArray("nuevo\r\n"));
+    EXPECT_EQ(QFileInfo(ruta).ownerId(), kNadie);
+    EXPECT_EQ(QFileInfo(ruta).groupId(), kNadie);
 }
 
 // Without it the system ends the program halfway through the file.
