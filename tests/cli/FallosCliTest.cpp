@@ -17,6 +17,7 @@
 
 #include "CliEnMarcha.h"
 #include "DiscoLimitado.h"
+#include "EstadoDelArchivo.h"
 #include "engine/FormatearTexto.h"
 
 namespace sangrix::prueba {
@@ -49,8 +50,6 @@ enum class Averia {
 };
 
 // What a member file holds after the run.
-enum class Queda { Original, Formateado, Ausente, Carpeta };
-
 struct CasoFallo {
     const char* nombre;
     Averia averia;
@@ -114,38 +113,6 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
         return texto;
     }
 
-    static std::string Formateado(const std::string& original) {
-        ConfigIndentacion config;
-        config.SubFunction = 5;
-        const TextoFormateado texto = FormatearTexto(original, config, "x");
-        return texto.texto + std::string(TextoSalto(texto.salto));
-    }
-    // What `bytes` are, in a word: "original", "formateado" or
-    // "<sin archivo>"; anything else with its size and its start.
-    static std::string Estado(const std::string& bytes, const std::string& original) {
-        if (bytes == original) {
-            return "original";
-        }
-        if (bytes == Formateado(original)) {
-            return "formateado";
-        }
-        if (bytes == "<sin archivo>") {
-            return bytes;
-        }
-        return "otros " + std::to_string(bytes.size()) + " bytes: " + bytes.substr(0, 80);
-    }
-    static std::string Esperado(Queda queda) {
-        switch (queda) {
-            case Queda::Original:
-                return "original";
-            case Queda::Formateado:
-                return "formateado";
-            case Queda::Ausente:
-            case Queda::Carpeta:
-                return "<sin archivo>";
-        }
-        return {};
-    }
 
     void Preparar(Averia averia) {
         const bool grande = averia == Averia::DiscoLlenoConUnArchivoGrande ||

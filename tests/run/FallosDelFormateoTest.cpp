@@ -19,6 +19,7 @@
 
 #include "VentanaSimulada.h"
 #include "apoyo/DiscoLimitado.h"
+#include "apoyo/EstadoDelArchivo.h"
 #include "apoyo/ImprimirQString.h"
 #include "engine/Cp1252.h"
 #include "engine/FormatearTexto.h"
@@ -29,6 +30,10 @@ namespace sangrix {
 namespace {
 
 using prueba::DiscoPequeno;
+using prueba::Esperado;
+using prueba::Estado;
+using prueba::Formateado;
+using prueba::Queda;
 using prueba::InteraccionAnotada;
 using prueba::LimiteDeTamano;
 using prueba::NombresEn;
@@ -56,8 +61,6 @@ enum class Averia {
 };
 
 // What a member file holds after the run.
-enum class Queda { Original, Formateado, Ausente, Carpeta };
-
 // Where the entry of the failure went.
 enum class Log { Ninguno, JuntoAlEjecutable, EnLosDatosDelUsuario };
 
@@ -148,42 +151,6 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
         return bytes;
     }
 
-    // What a full formatting with the stored widths makes of `original`.
-    static std::string Formateado(const std::string& original) {
-        ConfigIndentacion config;
-        config.SubFunction = 5;
-        const TextoFormateado texto = FormatearTexto(original, config, "x");
-        EXPECT_TRUE(texto.valido);
-        return texto.texto + std::string(TextoSalto(texto.salto));
-    }
-
-    // What `bytes` are, told in a word so that a failure reads at a glance:
-    // "original", "formateado" (a full formatting of the original) or
-    // "<sin archivo>"; anything else is shown with its size and its start.
-    static std::string Estado(const std::string& bytes, const std::string& original) {
-        if (bytes == original) {
-            return "original";
-        }
-        if (bytes == Formateado(original)) {
-            return "formateado";
-        }
-        if (bytes == "<sin archivo>") {
-            return bytes;
-        }
-        return "otros " + std::to_string(bytes.size()) + " bytes: " + bytes.substr(0, 80);
-    }
-    static std::string Esperado(Queda queda) {
-        switch (queda) {
-            case Queda::Original:
-                return "original";
-            case Queda::Formateado:
-                return "formateado";
-            case Queda::Ausente:
-            case Queda::Carpeta:
-                return "<sin archivo>";
-        }
-        return {};
-    }
 
     QString Sustituir(const char* texto) const {
         return QString::fromUtf8(texto).replace("{b}", b_).replace("{ini}", RutaIni());
