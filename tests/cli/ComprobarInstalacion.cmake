@@ -7,7 +7,7 @@ if(NOT resultado EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${resultado}")
 endif()
 
-set(esperados bin/sangrix-cli bin/sangrix share/man/man1/sangrix-cli.1
+set(esperados bin/sangrix-cli bin/sangrix share/man/man1/sangrix-cli.1.gz
     share/applications/sangrix.desktop)
 foreach(archivo IN LISTS esperados)
     if(NOT EXISTS ${PREFIX}/${archivo})
