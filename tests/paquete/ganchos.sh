@@ -38,18 +38,12 @@ repositorio() {
     rm -rf "$tmp/repo"
     git init -q "$tmp/repo" && cd "$tmp/repo" || exit 1
     printf 'x\n' >LEEME && git add LEEME && git commit -q --no-verify -m inicio
-    case $gancho in
-        git)
-            # The hook is the README's first shell block after its heading line.
-            sed -n '/^As a git pre-commit hook/,$p' "$fuente/README.md" |
-                sed -n '/^```sh$/,/^```$/p' | sed '1d;/^```$/,$d' >.git/hooks/pre-commit
-            chmod +x .git/hooks/pre-commit
-            ;;
-        pre-commit)
-            # What a team writes; try-repo stands in for the remote and the rev.
-            printf 'x\n' >.pre-commit-config.yaml
-            ;;
-    esac
+    if [[ $gancho == git ]]; then
+        # The hook is the README's first shell block after its heading line.
+        sed -n '/^As a git pre-commit hook/,$p' "$fuente/README.md" |
+            sed -n '/^```sh$/,/^```$/p' | sed '1d;/^```$/,$d' >.git/hooks/pre-commit
+        chmod +x .git/hooks/pre-commit
+    fi
 }
 
 # git commit with the hook; gives the hook's verdict.
@@ -65,6 +59,7 @@ rechaza() {
 confirmar() {
     case $gancho in
         git) git commit -q -m prueba >"$tmp/salida" 2>&1 ;;
+        # try-repo writes the two lines a team adds, for this remote and its rev.
         pre-commit) pre-commit try-repo "$tmp/ganchos" sangrix-check >"$tmp/salida" 2>&1 ;;
     esac
 }
