@@ -13,6 +13,8 @@ paquetes=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2 fonts-dejavu-core
+    qt6-translations-l10n
+    xvfb xauth openbox xdotool
 )
 
 instalar_paquetes() {
