@@ -9,6 +9,7 @@
 #include "run/Cronometro.h"
 #include "run/IgnorarSenalDeLimite.h"
 #include "settings/AlmacenConfig.h"
+#include "ui/CargarTraducciones.h"
 #include "ui/InteraccionQt.h"
 #include "ui/frmMain.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));
     QCoreApplication::setApplicationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));
+    sangrix::CargarTraducciones();
 
     sangrix::InteraccionQt interaccion;
     sangrix::ReporteroErrores reportero(interaccion, sangrix::CarpetaDelEjecutable());

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "engine/ConfigIndentacion.h"
+#include "engine/FormatearArchivo.h"
 #include "errors/Interaccion.h"
 #include "errors/ReporteroErrores.h"
 #include "project/ListaArchivos.h"
 #include "run/AbrirAlmacen.h"
 #include "run/Cronometro.h"
 #include "run/VentanaFormateo.h"
+#include "ui/RecuentoDeFormateo.h"
 
 class QAction;
 class QComboBox;
@@ -26,6 +28,7 @@ class QProgressBar;
 namespace sangrix {
 
 class ComboTipos;
+class DelegadoDeRutas;
 
 // The main window: the project line, the kind combo, the ticked list of
 // member files, the log pane and the progress bar, with the "&Archivo" menu
@@ -57,6 +60,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     // ListaArchivos: what a listing does to lstVBProj.
     void Vaciar() override;
     void Agregar(const QString& ruta) override;
+    void AgregarNoEncontrado(const MiembroNoEncontrado& miembro) override;
 
     // VentanaFormateo: what the run does to the window.
     int NumeroDeArchivos() const override;
@@ -64,6 +68,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     bool ArchivoMarcado(int indice) const override;
     int NumeroDeMarcados() const override;
     void SetListaHabilitada(bool habilitada) override;
+    QString ArchivoNoEncontrado(int indice) const override;
     float MaximoProgreso() const override;
     float ValorProgreso() const override;
     void SetValorProgreso(float valor) override;
@@ -94,10 +99,14 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void ElegirTipo();
     void CambiarMarca(bool marcada);
     void SoltarBotonSobreLista(Qt::MouseButton boton, const QPoint& posicionGlobal);
+    bool FiltrarLista(QObject* objeto, QEvent* evento);
+    void MostrarMenuDeLista();
 
     void Formatear();
     void SetFormatearHabilitado(bool habilitado);
     void OrdenarLista();
+    ArchivoFormateado FormatearYContar(const std::string& ruta, const ConfigIndentacion& config,
+                                       bool& archivoNoValido);
 
     // The settings dialog and the about box, modal.
     void MostrarConfiguracion();
@@ -117,6 +126,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     std::array<QAction*, 6> mnuArch_{};
     QAction* mnuAbout_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
+    DelegadoDeRutas* delegado_ = nullptr;
     std::array<QAction*, 2> mnuSelec_{};
     std::unique_ptr<ComboTipos> tipos_;
 
@@ -130,6 +140,15 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     bool centrada_ = false;
     bool listando_ = false;
     bool formateando_ = false;
+
+    // What became of the files of the run under way, for its closing line:
+    // the failures reported so far, and the last file counted as written,
+    // which its write-back may still fail.
+    RecuentoDeFormateo recuento_;
+    int fallosReportados_ = 0;
+    int* ultimoContado_ = nullptr;
+    bool bloqueada_ = false;
+    bool seBloqueo_ = false;
 
     // The state shared with the listing, the engine and the run.
     ConfigIndentacion configIndentacion_;
