@@ -1,14 +1,29 @@
 #include "ListaDeRutas.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <numeric>
 
 namespace sangrix {
 
-bool EntradaDeLista::operator<(const QListWidgetItem& otra) const {
-    const QString a = text();
-    const QString b = otra.text();
-    const int orden = QString::compare(a, b, Qt::CaseInsensitive);
-    return orden != 0 ? orden < 0 : a < b;
+// Each text is folded once, not at every comparison.
+std::vector<qsizetype> OrdenDeLista(const QStringList& textos) {
+    std::vector<QString> claves;
+    claves.reserve(static_cast<std::size_t>(textos.size()));
+    for (const QString& texto : textos) {
+        claves.push_back(texto.toCaseFolded());
+    }
+    std::vector<qsizetype> orden(static_cast<std::size_t>(textos.size()));
+    std::iota(orden.begin(), orden.end(), qsizetype{0});
+    std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
+        const QString& claveA = claves[static_cast<std::size_t>(a)];
+        const QString& claveB = claves[static_cast<std::size_t>(b)];
+        if (claveA != claveB) {
+            return claveA < claveB;
+        }
+        return textos[a] < textos[b];
+    });
+    return orden;
 }
 
 // The delegate's own measure of this entry, widened by what its text lacks

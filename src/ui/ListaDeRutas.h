@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QListWidgetItem>
+#include <QStringList>
 #include <QStyledItemDelegate>
+#include <vector>
 
 namespace sangrix {
 
-// An entry of the member list. Entries sort as people read a file list:
-// without regard to case, and two that differ only in case by their exact
-// text, so that the order does not depend on the order of the listing.
-class EntradaDeLista : public QListWidgetItem {
-  public:
-    using QListWidgetItem::QListWidgetItem;
-
-    bool operator<(const QListWidgetItem& otra) const override;
-};
+// The order of the member list's entries, as indices into `textos`: the way
+// people read a file list, without regard to case, and two texts that differ
+// only in case by their exact text, so that the order does not depend on the
+// order of the listing.
+std::vector<qsizetype> OrdenDeLista(const QStringList& textos);
 
 // Draws the member list's entries, every one as wide as the widest: the list
 // measures only its first entry (which keeps a listing of many thousand
@@ -25,6 +22,7 @@ class DelegadoDeRutas : public QStyledItemDelegate {
 
     // The width of the longest entry's text, in pixels of the list's font.
     void SetAnchoDelTexto(int ancho) { anchoDelTexto_ = ancho; }
+    int AnchoDelTexto() const { return anchoDelTexto_; }
 
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
 

@@ -320,16 +320,32 @@ void frmMain::ElegirTipo() {
     OrdenarLista();
 }
 
-// The list is filled unsorted and sorted once at the end: inserting each of
-// many thousand entries in place would cost a search and a shift apiece.
+// The entries are measured once sorted, each distinct text once: a path named
+// many times is measured once.
 void frmMain::OrdenarLista() {
+    if (pendientes_.empty()) {
+        return;
+    }
+    QStringList textos;
+    textos.reserve(static_cast<qsizetype>(pendientes_.size()));
+    for (const auto& entrada : pendientes_) {
+        textos.append(entrada->text());
+    }
+    const std::vector<qsizetype> orden = OrdenDeLista(textos);
     const QFontMetrics metricas(lstVBProj_->font());
-    int ancho = 0;
-    for (int i = 0; i < lstVBProj_->count(); ++i) {
-        ancho = std::max(ancho, metricas.horizontalAdvance(lstVBProj_->item(i)->text()));
+    int ancho = delegado_->AnchoDelTexto();
+    const QString* anterior = nullptr;
+    for (const qsizetype i : orden) {
+        if (anterior == nullptr || *anterior != textos[i]) {
+            ancho = std::max(ancho, metricas.horizontalAdvance(textos[i]));
+        }
+        anterior = &textos[i];
     }
     delegado_->SetAnchoDelTexto(ancho);
-    lstVBProj_->sortItems(Qt::AscendingOrder);
+    for (const qsizetype i : orden) {
+        lstVBProj_->addItem(pendientes_[static_cast<std::size_t>(i)].release());
+    }
+    pendientes_.clear();
 }
 
 void frmMain::CambiarMarca(bool marcada) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ConfigIndentacion.h"
 #include "engine/FormatearArchivo.h"
@@ -21,6 +22,7 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -134,6 +136,9 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     QString nombreDialogo_;
     float maximoProgreso_ = 100.0f;
     float valorProgreso_ = 0.0f;
+    // The entries of the listing under way, put into the list in order once
+    // it ends: sorting the list in place would cost a search and a shift apiece.
+    std::vector<std::unique_ptr<QListWidgetItem>> pendientes_;
     // Ticked entries of lstVBProj, kept as ticks change so a run over a long
     // list need not count them for every file.
     int marcadosEnLista_ = 0;

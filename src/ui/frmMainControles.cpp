@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTextCursor>
+#include <memory>
 #include <new>
 
 #include "engine/Fallo.h"
@@ -64,26 +65,28 @@ void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
 
 void frmMain::Vaciar() {
     lstVBProj_->clear();
+    pendientes_.clear();
+    delegado_->SetAnchoDelTexto(0);
     marcadosEnLista_ = 0;
 }
 
 // The tooltip shows the whole path, however narrow the list.
 void frmMain::Agregar(const QString& ruta) {
-    auto* entrada = new EntradaDeLista(ruta);
+    auto entrada = std::make_unique<QListWidgetItem>(ruta);
     entrada->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entrada->setCheckState(Qt::Unchecked);
     entrada->setToolTip(ruta);
-    lstVBProj_->addItem(entrada);
+    pendientes_.push_back(std::move(entrada));
 }
 
 // The entry stays empty, as a member found nowhere is listed; it keeps what
 // the project wrote, for its tooltip and for the run's message.
 void frmMain::AgregarNoEncontrado(const MiembroNoEncontrado& miembro) {
     Agregar(QString());
-    QListWidgetItem* entrada = lstVBProj_->item(lstVBProj_->count() - 1);
+    QListWidgetItem& entrada = *pendientes_.back();
     const QString nombre = DescribirNoEncontrado(miembro);
-    entrada->setData(Qt::UserRole, nombre);
-    entrada->setToolTip(QStringLiteral("No se encontró el archivo ") + nombre);
+    entrada.setData(Qt::UserRole, nombre);
+    entrada.setToolTip(QStringLiteral("No se encontró el archivo ") + nombre);
 }
 
 int frmMain::NumeroDeArchivos() const {

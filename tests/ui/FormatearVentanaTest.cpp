@@ -79,8 +79,7 @@ TEST_F(FormatearVentanaTest, RunWritesTheTickedFilesInListOrderAndLogsThem) {
                   "\n"
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
-                  "Resumen: escritos 2, ya formateados 0, no formateados 0, con error 0, "
-                  "tiempo 00:00:03\n");
+                  "Escritos 2, ya formateados 0, no formateados 0, con error 0, en 00:00:03\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n\r\n");
     EXPECT_EQ(Leer(a3_), Rutina("a3"));
@@ -135,8 +134,7 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "\n"
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
-                  "Resumen: escritos 1, ya formateados 0, no formateados 1, con error 2, "
-                  "tiempo 00:00:03\n");
+                  "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a2_), kAbierto);
     EXPECT_FALSE(QFile::exists(a3_));
@@ -184,8 +182,7 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
 
     EXPECT_TRUE(Log()->toPlainText().endsWith(
         "Tiempo: 00:00:03\n"
-        "Resumen: escritos 1, ya formateados 0, no formateados 1, con error 2, "
-        "tiempo 00:00:03\n"))
+        "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n"))
         << Log()->toPlainText().toStdString();
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a4_), Rutina("a4"));
@@ -249,7 +246,7 @@ TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunWaitsForItsEnd) {
 
     EXPECT_TRUE(ventana_->isVisible());
     EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n");
-    EXPECT_TRUE(Log()->toPlainText().contains("Tiempo: 00:00:03\nResumen: "));
+    EXPECT_TRUE(Log()->toPlainText().contains("Tiempo: 00:00:03\nEscritos "));
     ventana_->close();
     EXPECT_FALSE(ventana_->isVisible());
 }

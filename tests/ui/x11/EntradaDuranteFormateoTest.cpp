@@ -56,7 +56,7 @@ TEST_F(EntradaDuranteFormateoTest, ClicksKeysAndAltF4GivenDuringARunDoNotActAfte
     EXPECT_TRUE(ventana_->isVisible());
     EXPECT_EQ(Marcadas(), (QList<int>{0, 1, 2}));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_TRUE(Log()->toPlainText().contains("Resumen: escritos 3"))
+    EXPECT_TRUE(Log()->toPlainText().contains("Escritos 3, "))
         << Log()->toPlainText().toStdString();
 }
 
