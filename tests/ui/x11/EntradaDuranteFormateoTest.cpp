@@ -60,6 +60,27 @@ TEST_F(EntradaDuranteFormateoTest, ClicksKeysAndAltF4GivenDuringARunDoNotActAfte
         << Log()->toPlainText().toStdString();
 }
 
+// The keys as the X server gives them, not as a test hands them to the list.
+TEST_F(EntradaDuranteFormateoTest, MenuKeyAndShiftF10OpenTheListsMenu) {
+    Crear("a1.bas", "x\r\n");
+    Crear("a2.bas", "x\r\n");
+    prueba::MostrarActiva(*ventana_);
+    ElegirProyecto(EscribirProyecto("Module=A; a1.bas\r\nModule=B; a2.bas\r\n"));
+    for (const char* tecla : {"Menu", "shift+F10"}) {
+        SCOPED_TRACE(tecla);
+        Lista()->setFocus();
+        Lista()->setCurrentRow(1);
+        Xdotool({"key", tecla});
+        QMenu* popup = Menu("mnuPopup");
+        for (int i = 0; i < 50 && !popup->isVisible(); ++i) {
+            QTest::qWait(20);
+        }
+        EXPECT_TRUE(popup->isVisible());
+        popup->hide();
+        QTest::qWait(100);
+    }
+}
+
 TEST_F(EntradaDuranteFormateoTest, AltF4ClosesTheAboutBoxAsItsButtonDoes) {
     frmAbout acercaDe;
     prueba::MostrarActiva(acercaDe);
