@@ -307,8 +307,13 @@ void frmMain::ElegirProyecto() {
     if (nombreDialogo_.isEmpty()) {
         return;
     }
-    txtProyecto_->setText(nombreDialogo_);
-    rutaProyecto_ = nombreDialogo_;
+    AbrirProyecto(nombreDialogo_);
+}
+
+void frmMain::AbrirProyecto(const QString& ruta) {
+    nombreDialogo_ = ruta;
+    txtProyecto_->setText(ruta);
+    rutaProyecto_ = ruta;
     ElegirTipo();
     txtLog_->clear();
 }

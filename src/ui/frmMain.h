@@ -49,6 +49,10 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
             Cronometro& cronometro, QWidget* padre = nullptr);
     ~frmMain() override;
 
+    // Lists the members of the project at `ruta` as if it had been chosen in
+    // the open dialog (the program's command line, a file manager).
+    void AbrirProyecto(const QString& ruta);
+
     // The chosen project file; empty until one is chosen.
     const QString& RutaProyecto() const { return rutaProyecto_; }
     // The tick counter that switches "&Formatear código fuente" on and off.

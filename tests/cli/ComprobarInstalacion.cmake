@@ -1,6 +1,5 @@
 # Installs the build in BUILD under a fresh PREFIX and checks that every file
-# is where a user's system looks for it. CON_VENTANA tells whether the window
-# program was built.
+# is where a user's system looks for it.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
     RESULT_VARIABLE resultado OUTPUT_QUIET)
@@ -8,10 +7,8 @@ if(NOT resultado EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${resultado}")
 endif()
 
-set(esperados bin/sangrix-cli share/man/man1/sangrix-cli.1)
-if(CON_VENTANA)
-    list(APPEND esperados bin/sangrix share/applications/sangrix.desktop)
-endif()
+set(esperados bin/sangrix-cli bin/sangrix share/man/man1/sangrix-cli.1.gz
+    share/applications/sangrix.desktop)
 foreach(archivo IN LISTS esperados)
     if(NOT EXISTS ${PREFIX}/${archivo})
         message(FATAL_ERROR "not installed: ${archivo}")

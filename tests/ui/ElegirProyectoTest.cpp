@@ -96,6 +96,22 @@ TEST_F(ElegirProyectoTest, ProjectThatCannotBeReadKeepsTheListAndStillEmptiesThe
     EXPECT_EQ(Log()->toPlainText(), "");
 }
 
+// The project named on the command line is listed as a chosen one, and the
+// open dialog then starts from it.
+TEST_F(ElegirProyectoTest, ProjectOpenedAtStartIsListedAndOfferedByTheDialog) {
+    ventana_->SetLog("de antes");
+    ventana_->AbrirProyecto(proyecto_);
+    EXPECT_EQ(Proyecto()->text(), proyecto_);
+    EXPECT_EQ(ventana_->RutaProyecto(), proyecto_);
+    EXPECT_EQ(Entradas(), (QStringList{Miembro("clsC.cls"), Miembro("frmA.frm"),
+                                       Miembro("frmB.frm"), Miembro("modA.bas")}));
+    EXPECT_EQ(Log()->toPlainText(), "");
+    EXPECT_TRUE(interaccion_.mensajes.empty());
+
+    ElegirProyecto(std::nullopt);
+    EXPECT_EQ(interaccion_.dialogos.back().nombreArchivo, proyecto_);
+}
+
 // Many thousand entries are filled unsorted and sorted once at the end; a
 // thousand members named a hundred times each, in a scrambled order.
 TEST_F(ElegirProyectoTest, LongProjectIsListedWholeAndSorted) {

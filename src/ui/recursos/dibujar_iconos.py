@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the window's icon, a page of indented code, as 16-colour PNGs of
-16 x 16 and 32 x 32 pixels beside this script. Needs only the standard library."""
+"""Draws the program's icon, a page of indented code: the window's 16 x 16 and
+32 x 32 PNGs beside this script, and for the desktop's icon theme the PNGs of
+48 to 256 pixels and a scalable SVG in packaging/iconos. One drawing on a grid
+of 16 x 16 units gives them all. Needs only the standard library."""
 import pathlib
 import struct
 import zlib
@@ -57,6 +59,31 @@ def icono(lado):
     return p
 
 
+def svg(pixeles, ruta):
+    """One rectangle per run of a colour along a row of the 16 x 16 drawing."""
+    rectangulos = []
+    for y, fila in enumerate(pixeles):
+        x = 0
+        while x < len(fila):
+            fin = x
+            while fin < len(fila) and fila[fin] == fila[x]:
+                fin += 1
+            if fila[x] != TRANSPARENTE:
+                rojo, verde, azul = PALETA[fila[x]]
+                rectangulos.append(f'  <rect x="{x}" y="{y}" width="{fin - x}" height="1" '
+                                   f'fill="#{rojo:02x}{verde:02x}{azul:02x}"/>')
+            x = fin
+    ruta.write_text('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" '
+                    'viewBox="0 0 16 16" shape-rendering="crispEdges">\n'
+                    + "\n".join(rectangulos) + "\n</svg>\n")
+
+
 carpeta = pathlib.Path(__file__).resolve().parent
 for lado in (16, 32):
     png(icono(lado), carpeta / f"sangrix-{lado}.png")
+
+tema = carpeta.parents[2] / "packaging" / "iconos"
+tema.mkdir(exist_ok=True)
+for lado in (48, 64, 128, 256):
+    png(icono(lado), tema / f"sangrix-{lado}.png")
+svg(icono(16), tema / "sangrix.svg")
