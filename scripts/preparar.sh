@@ -17,6 +17,9 @@ paquetes=(
     # dependency scan (dpkg-shlibdeps, file) and the desktop files' validators.
     git pre-commit
     dpkg-dev file appstream desktop-file-utils shared-mime-info
+    # Qt's own Spanish texts, and the window's tests under a real X server.
+    qt6-translations-l10n
+    xvfb xauth openbox xdotool
 )
 
 instalar_paquetes() {

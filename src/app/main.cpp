@@ -12,6 +12,7 @@
 #include "run/Cronometro.h"
 #include "run/IgnorarSenalDeLimite.h"
 #include "settings/AlmacenConfig.h"
+#include "ui/CargarTraducciones.h"
 #include "ui/InteraccionQt.h"
 #include "ui/frmMain.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));
     QCoreApplication::setApplicationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));
+    sangrix::CargarTraducciones();
 
     // Qt has taken its own options (-platform, -style…) out by now.
     const sangrix::ArgumentosVentana argumentos =

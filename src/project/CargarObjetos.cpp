@@ -62,8 +62,15 @@ void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchiv
         std::string linea;
         while (proyecto.Siguiente(linea)) {
             if (const std::string_view* tipoDeLinea = TipoDeLinea(linea, tipos)) {
-                lista.Agregar(ObtenerRuta(DecodificarLinea(linea), Texto(*tipoDeLinea),
-                                          rutaProyecto, carpetas));
+                const QString decodificada = DecodificarLinea(linea);
+                const QString tipoMiembro = Texto(*tipoDeLinea);
+                const QString ruta = ObtenerRuta(decodificada, tipoMiembro, rutaProyecto, carpetas);
+                if (ruta.isEmpty()) {
+                    lista.AgregarNoEncontrado(
+                        DescribirMiembro(decodificada, tipoMiembro, rutaProyecto));
+                } else {
+                    lista.Agregar(ruta);
+                }
             }
         }
     } catch (const Fallo& fallo) {

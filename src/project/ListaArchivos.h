@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "project/MiembroNoEncontrado.h"
+
 namespace sangrix {
 
 // What a listing needs of the main window's list of member files. The
@@ -15,6 +17,10 @@ class ListaArchivos {
 
     // Adds one entry; `ruta` may be empty (a member found nowhere).
     virtual void Agregar(const QString& ruta) = 0;
+
+    // Adds the empty entry of a member found nowhere; a list that can keep
+    // what the project wrote for it, to name it later, does so.
+    virtual void AgregarNoEncontrado(const MiembroNoEncontrado& /*miembro*/) { Agregar(QString()); }
 };
 
 }  // namespace sangrix

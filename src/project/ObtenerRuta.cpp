@@ -81,4 +81,15 @@ QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& ru
     return BuscarArchivo(QDir::currentPath(), miembro, carpetas);
 }
 
+MiembroNoEncontrado DescribirMiembro(const QString& linea, const QString& tipo,
+                                     const QString& rutaProyecto) {
+    const QString escrito = RutaDelMiembro(linea, SeparadorDe(tipo));
+    QString miembro = escrito;
+    miembro.replace(u'\\', u'/');
+    if (miembro.startsWith(u'/') || EmpiezaConUnidad(miembro)) {
+        return {escrito, miembro};
+    }
+    return {escrito, CarpetaDelProyecto(rutaProyecto) + miembro};
+}
+
 }  // namespace sangrix

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "project/Carpetas.h"
+#include "project/MiembroNoEncontrado.h"
 
 namespace sangrix {
 
@@ -21,5 +22,10 @@ QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& ru
 // all its lines.
 QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& rutaProyecto,
                     Carpetas& carpetas);
+
+// For a line whose member ObtenerRuta found nowhere: the member path as
+// written, and where it was first looked for.
+MiembroNoEncontrado DescribirMiembro(const QString& linea, const QString& tipo,
+                                     const QString& rutaProyecto);
 
 }  // namespace sangrix

@@ -28,6 +28,14 @@ void FormatearObjetos(VentanaFormateo& ventana, const FormatearUnArchivo& format
             AvanzarProgreso(ventana);
             ventana.SetLog("Formateando archivo " + ruta.toStdString());
             ventana.Refrescar();
+            // An empty entry has no path to read; the message names the member.
+            if (const QString nombre = ventana.ArchivoNoEncontrado(i); !nombre.isEmpty()) {
+                ventana.MostrarError("frmMain - FormatearArchivo()", "",
+                                     Fallo(numero_fallo::kArchivoNoEncontrado,
+                                           "No se pudo abrir el archivo " + nombre.toStdString() +
+                                               ": el archivo no existe"));
+                continue;
+            }
 
             const ArchivoFormateado formateado =
                 formatear(ruta.toStdString(), ventana.Config(), ventana, ventana.ArchivoNoValido());

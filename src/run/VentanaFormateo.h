@@ -21,6 +21,9 @@ class VentanaFormateo : public Avisos {
     virtual bool ArchivoMarcado(int indice) const = 0;
     virtual int NumeroDeMarcados() const = 0;
     virtual void SetListaHabilitada(bool habilitada) = 0;
+    // For the empty entry of a member found nowhere, how to name it in a
+    // message; empty for every other entry.
+    virtual QString ArchivoNoEncontrado(int /*indice*/) const { return {}; }
 
     // The progress bar, whose maximum and value are single precision.
     virtual float MaximoProgreso() const = 0;

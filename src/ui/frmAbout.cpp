@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -46,9 +47,11 @@ QFont FuenteDelNombre(const QFont& base) {
 
 }  // namespace
 
-// No title-bar buttons at all: no menu, no close box, no minimise or maximise.
+// The close box alone, as a box of this desktop has; it and the window
+// system's close key do what the button does.
 frmAbout::frmAbout(QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Acerca de ") + Texto(aplicacion::kNombreProducto));
     setFont(FuenteDeVentana(font()));
@@ -93,6 +96,13 @@ void frmAbout::keyPressEvent(QKeyEvent* tecla) {
         return;
     }
     QDialog::keyPressEvent(tecla);
+}
+
+void frmAbout::closeEvent(QCloseEvent* evento) {
+    if (isVisible()) {
+        cmdOk_->click();
+    }
+    evento->accept();
 }
 
 }  // namespace sangrix

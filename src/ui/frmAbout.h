@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -9,7 +10,8 @@ class QPushButton;
 namespace sangrix {
 
 // The about box: product name and version, what the program does, who made
-// it and where to write. Open it with exec(); only "&Aceptar" closes it.
+// it and where to write. Open it with exec(); "&Aceptar" closes it, and so
+// do the close box and the window system's close key, the same way.
 class frmAbout : public QDialog {
     Q_OBJECT
 
@@ -18,6 +20,7 @@ class frmAbout : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* tecla) override;
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     void CrearControles();

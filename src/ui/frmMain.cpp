@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,12 +14,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <limits>
 #include <utility>
 
 #include "Aplicacion.h"
+#include "BloqueoDeEntrada.h"
 #include "CentrarEnPantalla.h"
 #include "FuenteDeVentana.h"
+#include "ListaDeRutas.h"
 #include "Twips.h"
 #include "project/CargarTipos.h"
 #include "project/ClickTipo.h"
@@ -72,6 +77,8 @@ frmMain::frmMain(Interaccion& interaccion, ReporteroErrores& reportero, AbrirAlm
 
     CrearControles();
     CrearMenus();
+    // The client area starts below the menu bar, on a whole screen pixel.
+    menuBar()->setFixedHeight(AlPixelEntero(menuBar()->sizeHint().height(), *this));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     CargarVentana();
 }
@@ -98,7 +105,15 @@ void frmMain::CrearControles() {
     lstVBProj_ = new QListWidget(area);
     lstVBProj_->setObjectName(QStringLiteral("lstVBProj"));
     lstVBProj_->setGeometry(EnPixeles(kLstVBProj, *this));
+    // Every entry takes the measure of the first, which the delegate makes
+    // that of the longest; a path that still does not fit loses the start of
+    // its folders, never the file's name.
     lstVBProj_->setUniformItemSizes(true);
+    delegado_ = new DelegadoDeRutas(lstVBProj_);
+    lstVBProj_->setItemDelegate(delegado_);
+    lstVBProj_->setTextElideMode(Qt::ElideLeft);
+    lstVBProj_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstVBProj_->installEventFilter(this);
     lstVBProj_->viewport()->installEventFilter(this);
     connect(lstVBProj_->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& desde, const QModelIndex& hasta, const QList<int>& roles) {
@@ -147,7 +162,11 @@ void frmMain::CrearMenus() {
     for (int i = 0; i < static_cast<int>(titulos.size()); ++i) {
         QAction* accion = mnuArchivo_->addAction(titulos[i]);
         accion->setObjectName(QStringLiteral("mnuArch%1").arg(i));
-        accion->setSeparator(titulos[i] == u'-');
+        // A separator's caption is no text to draw: some styles would show it.
+        if (titulos[i] == u'-') {
+            accion->setText(QString());
+            accion->setSeparator(true);
+        }
         connect(accion, &QAction::triggered, this, [this, i] { PulsarMenuArchivo(i); });
         mnuArch_[i] = accion;
     }
@@ -192,22 +211,64 @@ void frmMain::closeEvent(QCloseEvent* evento) {
 }
 
 bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {
-    const bool pulsado = evento->type() == QEvent::MouseButtonPress;
-    const bool soltado = evento->type() == QEvent::MouseButtonRelease;
-    if (objeto != lstVBProj_->viewport() || !(pulsado || soltado)) {
-        return QMainWindow::eventFilter(objeto, evento);
-    }
-    const auto* raton = static_cast<QMouseEvent*>(evento);
-    if (pulsado && raton->button() == Qt::LeftButton) {
-        // The list leaves the current entry alone when its tick box is
-        // pressed; the tick change is only counted for a current entry.
-        if (QListWidgetItem* entrada = lstVBProj_->itemAt(raton->position().toPoint())) {
-            lstVBProj_->setCurrentItem(entrada);
+    if (objeto == lstVBProj_ || objeto == lstVBProj_->viewport()) {
+        if (FiltrarLista(objeto, evento)) {
+            return true;
         }
-    } else if (soltado) {
-        SoltarBotonSobreLista(raton->button(), raton->globalPosition().toPoint());
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+// True when the event was handled here and goes no further.
+bool frmMain::FiltrarLista(QObject* objeto, QEvent* evento) {
+    switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            if (objeto != lstVBProj_->viewport()) {
+                return false;
+            }
+            const auto* raton = static_cast<QMouseEvent*>(evento);
+            // The menu opens over the list as it is: the right button does
+            // not move the current entry.
+            if (raton->button() == Qt::RightButton) {
+                return true;
+            }
+            // The list leaves the current entry alone when its tick box is
+            // pressed; the tick change is only counted for a current entry.
+            if (evento->type() == QEvent::MouseButtonPress && raton->button() == Qt::LeftButton) {
+                if (QListWidgetItem* entrada = lstVBProj_->itemAt(raton->position().toPoint())) {
+                    lstVBProj_->setCurrentItem(entrada);
+                }
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            if (objeto == lstVBProj_->viewport()) {
+                const auto* raton = static_cast<QMouseEvent*>(evento);
+                SoltarBotonSobreLista(raton->button(), raton->globalPosition().toPoint());
+            }
+            return false;
+        case QEvent::KeyPress: {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            const bool menu =
+                tecla->key() == Qt::Key_Menu ||
+                (tecla->key() == Qt::Key_F10 && tecla->modifiers() == Qt::ShiftModifier);
+            if (!menu) {
+                return false;
+            }
+            MostrarMenuDeLista();
+            return true;
+        }
+        case QEvent::ContextMenu:
+            // The keyboard's own request; the mouse's is the button release.
+            if (static_cast<QContextMenuEvent*>(evento)->reason() == QContextMenuEvent::Keyboard) {
+                MostrarMenuDeLista();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
 }
 
 void frmMain::PulsarMenuArchivo(int indice) {
@@ -264,10 +325,32 @@ void frmMain::ElegirTipo() {
     OrdenarLista();
 }
 
-// The list is filled unsorted and sorted once at the end: inserting each of
-// many thousand entries in place would cost a search and a shift apiece.
+// The entries are measured once sorted, each distinct text once: a path named
+// many times is measured once.
 void frmMain::OrdenarLista() {
-    lstVBProj_->sortItems(Qt::AscendingOrder);
+    if (pendientes_.empty()) {
+        return;
+    }
+    QStringList textos;
+    textos.reserve(static_cast<qsizetype>(pendientes_.size()));
+    for (const auto& entrada : pendientes_) {
+        textos.append(entrada->text());
+    }
+    const std::vector<qsizetype> orden = OrdenDeLista(textos);
+    const QFontMetrics metricas(lstVBProj_->font());
+    int ancho = delegado_->AnchoDelTexto();
+    const QString* anterior = nullptr;
+    for (const qsizetype i : orden) {
+        if (anterior == nullptr || *anterior != textos[i]) {
+            ancho = std::max(ancho, metricas.horizontalAdvance(textos[i]));
+        }
+        anterior = &textos[i];
+    }
+    delegado_->SetAnchoDelTexto(ancho);
+    for (const qsizetype i : orden) {
+        lstVBProj_->addItem(pendientes_[static_cast<std::size_t>(i)].release());
+    }
+    pendientes_.clear();
 }
 
 void frmMain::CambiarMarca(bool marcada) {
@@ -300,6 +383,20 @@ void frmMain::SoltarBotonSobreLista(Qt::MouseButton boton, const QPoint& posicio
     }
 }
 
+// From the keyboard the menu opens below the current entry, or at the top of
+// the list when there is none.
+void frmMain::MostrarMenuDeLista() {
+    if (lstVBProj_->count() == 0) {
+        return;
+    }
+    QPoint lugar;
+    if (QListWidgetItem* actual = lstVBProj_->currentItem()) {
+        lstVBProj_->scrollToItem(actual);
+        lugar = lstVBProj_->visualItemRect(actual).bottomLeft();
+    }
+    mnuPopup_->popup(lstVBProj_->viewport()->mapToGlobal(lugar));
+}
+
 void frmMain::PulsarSeleccion(int indice) {
     const int actual = lstVBProj_->currentRow();
     const Qt::CheckState marca = indice == 0 ? Qt::Checked : Qt::Unchecked;
@@ -309,10 +406,50 @@ void frmMain::PulsarSeleccion(int indice) {
     lstVBProj_->setCurrentRow(actual);
 }
 
+// Whatever the person clicks or types while the run lasts is dropped, not
+// kept to act once the window is unlocked. A run that locked the window ends
+// its log with the line that sums it up.
 void frmMain::Formatear() {
     formateando_ = true;
-    FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_);
+    recuento_ = {};
+    fallosReportados_ = 0;
+    ultimoContado_ = nullptr;
+    seBloqueo_ = false;
+    {
+        const BloqueoDeEntrada bloqueo;
+        FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_,
+                              [this](const std::string& ruta, const ConfigIndentacion& config,
+                                     Avisos&, bool& archivoNoValido) {
+                                  return FormatearYContar(ruta, config, archivoNoValido);
+                              });
+    }
     formateando_ = false;
+    if (seBloqueo_) {
+        SetLog(TextoResumen(recuento_, tiempoTranscurrido_));
+    }
+}
+
+// Each file the run formats is counted here, and moved to the errors when
+// its write-back fails (MostrarError). The run writes back every file whose
+// blocks balance, so none is left as it was: "already formatted" stays 0
+// until the run itself tells which files it left untouched.
+ArchivoFormateado frmMain::FormatearYContar(const std::string& ruta,
+                                            const ConfigIndentacion& config,
+                                            bool& archivoNoValido) {
+    const int fallosAntes = fallosReportados_;
+    ArchivoFormateado formateado = FormatearArchivo(ruta, config, *this, archivoNoValido);
+    if (fallosReportados_ != fallosAntes) {
+        return formateado;
+    }
+    if (archivoNoValido) {
+        ++recuento_.rechazados;
+        return formateado;
+    }
+    // A file gone since its reading is not created again.
+    ultimoContado_ =
+        QFileInfo::exists(QString::fromStdString(ruta)) ? &recuento_.escritos : &recuento_.fallidos;
+    ++*ultimoContado_;
+    return formateado;
 }
 
 void frmMain::SetFormatearHabilitado(bool habilitado) {

@@ -6,19 +6,23 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ConfigIndentacion.h"
+#include "engine/FormatearArchivo.h"
 #include "errors/Interaccion.h"
 #include "errors/ReporteroErrores.h"
 #include "project/ListaArchivos.h"
 #include "run/AbrirAlmacen.h"
 #include "run/Cronometro.h"
 #include "run/VentanaFormateo.h"
+#include "ui/RecuentoDeFormateo.h"
 
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -26,6 +30,7 @@ class QProgressBar;
 namespace sangrix {
 
 class ComboTipos;
+class DelegadoDeRutas;
 
 // The main window: the project line, the kind combo, the ticked list of
 // member files, the log pane and the progress bar, with the "&Archivo" menu
@@ -61,6 +66,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     // ListaArchivos: what a listing does to lstVBProj.
     void Vaciar() override;
     void Agregar(const QString& ruta) override;
+    void AgregarNoEncontrado(const MiembroNoEncontrado& miembro) override;
 
     // VentanaFormateo: what the run does to the window.
     int NumeroDeArchivos() const override;
@@ -68,6 +74,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     bool ArchivoMarcado(int indice) const override;
     int NumeroDeMarcados() const override;
     void SetListaHabilitada(bool habilitada) override;
+    QString ArchivoNoEncontrado(int indice) const override;
     float MaximoProgreso() const override;
     float ValorProgreso() const override;
     void SetValorProgreso(float valor) override;
@@ -98,10 +105,14 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void ElegirTipo();
     void CambiarMarca(bool marcada);
     void SoltarBotonSobreLista(Qt::MouseButton boton, const QPoint& posicionGlobal);
+    bool FiltrarLista(QObject* objeto, QEvent* evento);
+    void MostrarMenuDeLista();
 
     void Formatear();
     void SetFormatearHabilitado(bool habilitado);
     void OrdenarLista();
+    ArchivoFormateado FormatearYContar(const std::string& ruta, const ConfigIndentacion& config,
+                                       bool& archivoNoValido);
 
     // The settings dialog and the about box, modal.
     void MostrarConfiguracion();
@@ -121,6 +132,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     std::array<QAction*, 6> mnuArch_{};
     QAction* mnuAbout_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
+    DelegadoDeRutas* delegado_ = nullptr;
     std::array<QAction*, 2> mnuSelec_{};
     std::unique_ptr<ComboTipos> tipos_;
 
@@ -128,12 +140,24 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     QString nombreDialogo_;
     float maximoProgreso_ = 100.0f;
     float valorProgreso_ = 0.0f;
+    // The entries of the listing under way, put into the list in order once
+    // it ends: sorting the list in place would cost a search and a shift apiece.
+    std::vector<std::unique_ptr<QListWidgetItem>> pendientes_;
     // Ticked entries of lstVBProj, kept as ticks change so a run over a long
     // list need not count them for every file.
     int marcadosEnLista_ = 0;
     bool centrada_ = false;
     bool listando_ = false;
     bool formateando_ = false;
+
+    // What became of the files of the run under way, for its closing line:
+    // the failures reported so far, and the last file counted as written,
+    // which its write-back may still fail.
+    RecuentoDeFormateo recuento_;
+    int fallosReportados_ = 0;
+    int* ultimoContado_ = nullptr;
+    bool bloqueada_ = false;
+    bool seBloqueo_ = false;
 
     // The state shared with the listing, the engine and the run.
     ConfigIndentacion configIndentacion_;

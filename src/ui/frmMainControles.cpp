@@ -7,10 +7,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTextCursor>
+#include <memory>
 #include <new>
 
 #include "engine/Fallo.h"
 #include "frmMain.h"
+#include "ui/ListaDeRutas.h"
 
 namespace sangrix {
 
@@ -48,19 +50,43 @@ void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
     if (listando_) {
         OrdenarLista();
     }
+    // A failure while the run has the window locked is one file not written:
+    // the one just counted as written when its write-back is what failed.
+    if (bloqueada_) {
+        ++fallosReportados_;
+        ++recuento_.fallidos;
+        if (ultimoContado_ != nullptr) {
+            --*ultimoContado_;
+            ultimoContado_ = nullptr;
+        }
+    }
     reportero_.Reportar(lugar, mensaje, fallo);
 }
 
 void frmMain::Vaciar() {
     lstVBProj_->clear();
+    pendientes_.clear();
+    delegado_->SetAnchoDelTexto(0);
     marcadosEnLista_ = 0;
 }
 
+// The tooltip shows the whole path, however narrow the list.
 void frmMain::Agregar(const QString& ruta) {
-    auto* entrada = new QListWidgetItem(ruta);
+    auto entrada = std::make_unique<QListWidgetItem>(ruta);
     entrada->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entrada->setCheckState(Qt::Unchecked);
-    lstVBProj_->addItem(entrada);
+    entrada->setToolTip(ruta);
+    pendientes_.push_back(std::move(entrada));
+}
+
+// The entry stays empty, as a member found nowhere is listed; it keeps what
+// the project wrote, for its tooltip and for the run's message.
+void frmMain::AgregarNoEncontrado(const MiembroNoEncontrado& miembro) {
+    Agregar(QString());
+    QListWidgetItem& entrada = *pendientes_.back();
+    const QString nombre = DescribirNoEncontrado(miembro);
+    entrada.setData(Qt::UserRole, nombre);
+    entrada.setToolTip(QStringLiteral("No se encontró el archivo ") + nombre);
 }
 
 int frmMain::NumeroDeArchivos() const {
@@ -73,6 +99,10 @@ QString frmMain::TextoArchivo(int indice) const {
 
 bool frmMain::ArchivoMarcado(int indice) const {
     return Entrada(*lstVBProj_, indice)->checkState() == Qt::Checked;
+}
+
+QString frmMain::ArchivoNoEncontrado(int indice) const {
+    return Entrada(*lstVBProj_, indice)->data(Qt::UserRole).toString();
 }
 
 int frmMain::NumeroDeMarcados() const {
@@ -101,8 +131,11 @@ void frmMain::VaciarLog() {
     txtLog_->clear();
 }
 
+// The run locks the window with this menu first and unlocks it with it.
 void frmMain::SetMenuArchivoHabilitado(bool habilitado) {
     mnuArchivo_->menuAction()->setEnabled(habilitado);
+    bloqueada_ = !habilitado;
+    seBloqueo_ = seBloqueo_ || bloqueada_;
 }
 
 void frmMain::SetMenuAcercaDeHabilitado(bool habilitado) {
@@ -114,10 +147,12 @@ void frmMain::SetTiposHabilitado(bool habilitado) {
 }
 
 // Paints what changed (the bar, the pane and its scroll bars) in one pass.
-// The window is locked while the run lasts, so only painting and the window
-// system's own events are let through, never the user's input.
+// The user's input is taken from the window system too, and dropped by the
+// run's lock: kept for later, it would act once the run ends. The next file
+// begins here, after the last one's write-back.
 void frmMain::Refrescar() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ultimoContado_ = nullptr;
+    QCoreApplication::processEvents();
 }
 
 }  // namespace sangrix

@@ -120,13 +120,17 @@ TEST_P(FallosDelProyectoTest, ProjectIsOnlyReadAndItsMembersAreFormattedOnce) {
     EXPECT_EQ(Leer(proyecto), contenido.toStdString());
     EXPECT_EQ(Log()->toPlainText().count("Formateando archivo "), marcar.size());
     EXPECT_TRUE(Log()->toPlainText().contains("Terminó el formateo\nTiempo: "));
-    // An empty entry names no file: the engine says it cannot open it, and
-    // the run goes on.
+    // An empty entry names no file: the run names the member as the project
+    // wrote it, quoting no more than the end of a line of garbage, and goes on.
     ASSERT_EQ(interaccion_.mensajes.size(), 1u + (caso.marcarLasVacias ? caso.vacias : 0));
     for (std::size_t i = 1; i < interaccion_.mensajes.size(); ++i) {
-        EXPECT_EQ(interaccion_.mensajes[i].texto,
-                  "Nro: 53\r\nOrigen: Sangrix\r\n"
-                  "Descripción: No se pudo abrir el archivo : el archivo no existe");
+        const QString& texto = interaccion_.mensajes[i].texto;
+        EXPECT_TRUE(
+            texto.startsWith("Nro: 53\r\nOrigen: Sangrix\r\n"
+                             "Descripción: No se pudo abrir el archivo \""))
+            << texto.left(200).toStdString();
+        EXPECT_TRUE(texto.endsWith("): el archivo no existe")) << texto.right(200).toStdString();
+        EXPECT_LT(texto.size(), 1000);
     }
 }
 

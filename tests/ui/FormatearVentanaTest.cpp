@@ -78,7 +78,8 @@ TEST_F(FormatearVentanaTest, RunWritesTheTickedFilesInListOrderAndLogsThem) {
                   a5_ +
                   "\n"
                   "Terminó el formateo\n"
-                  "Tiempo: 00:00:03\n");
+                  "Tiempo: 00:00:03\n"
+                  "Escritos 2, ya formateados 0, no formateados 0, con error 0, en 00:00:03\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n\r\n");
     EXPECT_EQ(Leer(a3_), Rutina("a3"));
@@ -132,7 +133,8 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   a4_ +
                   "\n"
                   "Terminó el formateo\n"
-                  "Tiempo: 00:00:03\n");
+                  "Tiempo: 00:00:03\n"
+                  "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a2_), kAbierto);
     EXPECT_FALSE(QFile::exists(a3_));
@@ -159,6 +161,37 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
     EXPECT_EQ(Barra()->value(), 80);
     EXPECT_EQ(Desbloqueada(), QList<bool>(4, true));
     EXPECT_FALSE(interaccion_.punteroOcupado);
+}
+
+// A member found nowhere, a1 written, a2 left open, a4 read-only: one line
+// sums the run up after its time. Every file whose blocks balance is written
+// back, with its line break, so none is counted as already formatted.
+TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
+    QByteArray lineas = "Module=F; Comun\\Falta.bas\r\n";
+    for (const char* nombre : {"a1", "a2", "a4"}) {
+        lineas += QByteArray("Module=") + nombre + "; " + nombre + ".bas\r\n";
+    }
+    ElegirProyecto(EscribirProyecto(lineas));
+    ASSERT_EQ(Entradas(), (QStringList{"", a1_, a2_, a4_}));
+    ASSERT_TRUE(QFile::setPermissions(a4_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    for (int fila = 0; fila < 4; ++fila) {
+        ClicEnMarca(fila);
+    }
+
+    Formatear(RespuestaMensaje::Si);
+
+    EXPECT_TRUE(Log()->toPlainText().endsWith(
+        "Tiempo: 00:00:03\n"
+        "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n"))
+        << Log()->toPlainText().toStdString();
+    EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
+    EXPECT_EQ(Leer(a4_), Rutina("a4"));
+    ASSERT_EQ(interaccion_.mensajes.size(), 3u);
+    EXPECT_EQ(interaccion_.mensajes[1].texto,
+              "Nro: 53\r\nOrigen: Sangrix\r\nDescripción: No se pudo abrir el archivo "
+              "\"Comun\\Falta.bas\" del proyecto (buscado como " +
+                  Miembro("Comun/Falta.bas") + "): el archivo no existe");
+    EXPECT_TRUE(LogDeErrores().contains("\"Proc./Func. : frmMain - FormatearArchivo()\"\r\n"));
 }
 
 TEST_F(FormatearVentanaTest, AnsweringNoChangesNothing) {
@@ -213,7 +246,7 @@ TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunWaitsForItsEnd) {
 
     EXPECT_TRUE(ventana_->isVisible());
     EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n");
-    EXPECT_TRUE(Log()->toPlainText().endsWith("Tiempo: 00:00:03\n"));
+    EXPECT_TRUE(Log()->toPlainText().contains("Tiempo: 00:00:03\nEscritos "));
     ventana_->close();
     EXPECT_FALSE(ventana_->isVisible());
 }

@@ -30,7 +30,8 @@
 
 namespace sangrix::prueba {
 
-// The person, who may also look at the window whenever a box comes up.
+// The person, who may also look at the window, or act on it, whenever a box
+// comes up or the run locks the window.
 class InteraccionQueMira : public InteraccionSimulada {
   public:
     RespuestaMensaje MostrarMensaje(const Mensaje& mensaje) override {
@@ -39,7 +40,15 @@ class InteraccionQueMira : public InteraccionSimulada {
         }
         return InteraccionSimulada::MostrarMensaje(mensaje);
     }
+    // Also when the run shows the busy pointer, that is, locks the window.
+    void SetPunteroOcupado(bool ocupado) override {
+        InteraccionSimulada::SetPunteroOcupado(ocupado);
+        if (ocupado && alOcupar) {
+            alOcupar();
+        }
+    }
     std::function<void(const Mensaje&)> alMostrar;
+    std::function<void()> alOcupar;
 };
 
 // The main window with everything it reaches in a temporary folder: the

@@ -54,9 +54,8 @@ TEST_F(VentanaTest, MenusCarryTheirCaptionsAndNoShortcuts) {
         QAction* accion = Accion(QString("mnuArch%1").arg(i).toUtf8().constData());
         EXPECT_EQ(acciones[i], accion);
         EXPECT_EQ(accion->isSeparator(), i == 2 || i == 4);
-        if (!accion->isSeparator()) {
-            EXPECT_EQ(accion->text(), titulos[i]);
-        }
+        // A separator is drawn as a line: a caption would show with some styles.
+        EXPECT_EQ(accion->text(), accion->isSeparator() ? QString() : titulos[i]);
         EXPECT_TRUE(accion->shortcut().isEmpty());
     }
     EXPECT_EQ(ventana_->menuBar()->actions(),
@@ -69,20 +68,63 @@ TEST_F(VentanaTest, MenusCarryTheirCaptionsAndNoShortcuts) {
     EXPECT_EQ(Accion("mnuSelec1")->text(), "Desmarcar todos");
 }
 
-// Twips at the screen's logical resolution; at 96 dots per inch one pixel is
-// 15 twips.
-TEST_F(VentanaTest, ControlsStandWhereTheirTwipsSayAtTheScreensResolution) {
+// Where the controls must stand, worked out by hand from their twips at 96
+// dots per inch (15 twips a pixel). At 150 % every edge moves outwards to an
+// even logical pixel, a whole screen pixel, so no frame line is cut in half.
+struct LugarEsperado {
+    const char* control;
+    QRect al100;
+    QRect al150;
+};
+
+TEST_F(VentanaTest, ControlsStandWhereTheirTwipsSayOnWholeScreenPixels) {
     const QWidget& v = *ventana_;
-    EXPECT_EQ(ventana_->centralWidget()->size(), EnPixeles(TamanoTwips{6825, 3210}, v));
-    EXPECT_EQ(Proyecto()->geometry(), EnPixeles(LugarTwips{120, 105, 4680, 315}, v));
-    EXPECT_EQ(Combo()->geometry(), EnPixeles(LugarTwips{4800, 105, 1935, 315}, v));
-    EXPECT_EQ(Lista()->geometry(), EnPixeles(LugarTwips{120, 480, 6615, 1185}, v));
-    EXPECT_EQ(Log()->geometry(), EnPixeles(LugarTwips{120, 1695, 6615, 1185}, v));
-    EXPECT_EQ(Barra()->geometry(), EnPixeles(LugarTwips{120, 2930, 6615, 255}, v));
-    EXPECT_EQ(Proyecto()->geometry().right() + 1, Combo()->geometry().left());
-    if (v.logicalDpiX() == 96 && v.logicalDpiY() == 96) {
-        EXPECT_EQ(ventana_->centralWidget()->size(), QSize(455, 214));
-        EXPECT_EQ(Barra()->geometry(), QRect(8, 195, 441, 17));
+    if (v.logicalDpiX() != 96 || v.logicalDpiY() != 96) {
+        GTEST_SKIP() << "the figures are for 96 dots per inch";
+    }
+    const qreal proporcion = v.devicePixelRatioF();
+    if (proporcion != 1.0 && proporcion != 1.5) {
+        GTEST_SKIP() << "the figures are for 100 % and 150 %";
+    }
+    const bool al150 = proporcion == 1.5;
+    EXPECT_EQ(ventana_->centralWidget()->size(), al150 ? QSize(456, 214) : QSize(455, 214));
+    EXPECT_EQ(ventana_->centralWidget()->y() * proporcion,
+              qRound(ventana_->centralWidget()->y() * proporcion));
+    const LugarEsperado lugares[] = {
+        {"txtProyecto", QRect(8, 7, 312, 21), QRect(8, 6, 312, 22)},
+        {"cboObjeto", QRect(320, 7, 129, 21), QRect(320, 6, 130, 22)},
+        {"lstVBProj", QRect(8, 32, 441, 79), QRect(8, 32, 442, 80)},
+        {"txtLog", QRect(8, 113, 441, 79), QRect(8, 112, 442, 80)},
+        {"pgbMain", QRect(8, 195, 441, 17), QRect(8, 194, 442, 18)},
+    };
+    for (const LugarEsperado& lugar : lugares) {
+        const auto* control = ventana_->findChild<QWidget*>(lugar.control);
+        ASSERT_NE(control, nullptr) << lugar.control;
+        EXPECT_EQ(control->geometry(), al150 ? lugar.al150 : lugar.al100) << lugar.control;
+    }
+}
+
+// An edge's pixel for any screen, as a control's start and as its end:
+// figures worked out by hand.
+TEST(TwipsTest, EdgesMoveOutwardsToWholeScreenPixelsAtAnyRatio) {
+    struct Caso {
+        int twips;
+        Pantalla pantalla;
+        int inicio;
+        int fin;
+    };
+    const Caso casos[] = {
+        {6825, {96, 1.0}, 455, 455},  {6825, {96, 1.5}, 454, 456},  {6825, {96, 2.0}, 455, 455},
+        {105, {96, 1.5}, 6, 8},       {1695, {96, 1.5}, 112, 114},  {2930, {96, 1.5}, 194, 196},
+        {2930, {96, 1.25}, 192, 196}, {1695, {96, 1.25}, 112, 116}, {1440, {120, 1.0}, 120, 120},
+        {1440, {144, 1.0}, 144, 144}, {4305, {120, 1.0}, 359, 359}, {0, {96, 1.5}, 0, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << caso.twips << " twips at " << caso.pantalla.puntosPorPulgada
+                     << " dpi, ratio " << caso.pantalla.proporcion);
+        EXPECT_EQ(Pixeles(caso.twips, caso.pantalla, Borde::Inicio), caso.inicio);
+        EXPECT_EQ(Pixeles(caso.twips, caso.pantalla, Borde::Fin), caso.fin);
     }
 }
 

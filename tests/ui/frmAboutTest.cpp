@@ -66,13 +66,13 @@ TEST_F(frmAboutTest, NameIsTwelvePointBoldTimesOrASerifWithItsMetrics) {
     EXPECT_FALSE(Etiqueta(ventana, "lblComentario").font().bold());
 }
 
-TEST_F(frmAboutTest, HasNoTitleBarButtonsAndAFixedClientSize) {
+// The close box is kept, as boxes of this desktop have one.
+TEST_F(frmAboutTest, HasTheCloseBoxAloneAndAFixedClientSize) {
     const frmAbout& ventana = Abrir();
     const Qt::WindowFlags banderas = ventana.windowFlags();
     EXPECT_TRUE(banderas.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(banderas.testFlag(Qt::WindowTitleHint));
-    EXPECT_FALSE(banderas.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_FALSE(banderas.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(banderas.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(banderas.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(banderas.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(banderas.testFlag(Qt::WindowContextHelpButtonHint));
@@ -116,7 +116,7 @@ void PrintTo(const Tecla& tecla, std::ostream* salida) {
 
 class TeclaAcercaDeTest : public frmAboutTest, public testing::WithParamInterface<Tecla> {};
 
-TEST_P(TeclaAcercaDeTest, OnlyTheButtonClosesTheBox) {
+TEST_P(TeclaAcercaDeTest, EveryWayThatClosesTheBoxDoesWhatItsButtonDoes) {
     frmAbout& ventana = Abrir();
     GetParam().pulsar(ventana);
     EXPECT_EQ(ventana.isVisible(), !GetParam().cierra);
@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Tecla{"AltA", [](frmAbout&) { prueba::TeclearAtajo(Qt::Key_A); }, true},
                     Tecla{"Clic", [](frmAbout& v) { QTest::mouseClick(&Ok(v), Qt::LeftButton); },
                           true},
+                    Tecla{"CajaDeCierre", [](frmAbout& v) { v.close(); }, true},
                     Tecla{"Escape", [](frmAbout&) { Teclear(Qt::Key_Escape); }, false},
                     Tecla{"Letra", [](frmAbout&) { Teclear(Qt::Key_X); }, false}),
     [](const auto& info) { return std::string(info.param.nombre); });

@@ -278,6 +278,21 @@ TEST_F(frmConfigTest, EveryBoxDiscardsALetterAndTakesADigit) {
     }
 }
 
+// Each of the ten digits, the first and the last above all, is typed into a
+// box, accepted and stored.
+TEST_F(frmConfigTest, EveryDigitFromZeroToNineIsTypedAndStored) {
+    for (const QChar cifra : QStringLiteral("0123456789")) {
+        SCOPED_TRACE(QString(cifra).toStdString());
+        frmConfig& dialogo = Abrir();
+        Reemplazar(Caja(dialogo, 7), QString(cifra));
+        ASSERT_EQ(Caja(dialogo, 7).text(), QString(cifra));
+        QTest::mouseClick(&Aceptar(dialogo), Qt::LeftButton);
+        EXPECT_TRUE(interaccion_.mensajes.empty());
+        EXPECT_FALSE(dialogo.isVisible());
+        EXPECT_EQ(Releer()->value("Property"), QString(cifra));
+    }
+}
+
 // The warning the dialog shows, once, for a box that holds no digit.
 void EsperarUnAviso(const std::vector<Mensaje>& mensajes) {
     ASSERT_EQ(mensajes.size(), 1u);
