@@ -56,74 +56,6 @@ std::optional<std::string_view> SegundaPalabra(std::string_view linea) {
     return palabras.Siguiente();
 }
 
-bool AbreRutina(Clave clave) {
-    return clave == Clave::Sub || clave == Clave::Function || clave == Clave::Type ||
-           clave == Clave::Enum;
-}
-
-// How a block is named in a message, from the word that opens it; empty for
-// a word that opens none.
-const char* NombreDeBloque(Clave clave) {
-    switch (clave) {
-        case Clave::If:
-            return "If";
-        case Clave::NumeralIf:
-            return "#If";
-        case Clave::Select:
-            return "Select";
-        case Clave::Property:
-            return "Property";
-        case Clave::Sub:
-            return "Sub";
-        case Clave::Function:
-            return "Function";
-        case Clave::For:
-            return "For";
-        case Clave::Do:
-            return "Do";
-        case Clave::While:
-            return "While";
-        case Clave::Type:
-            return "Type";
-        case Clave::Enum:
-            return "Enum";
-        case Clave::With:
-            return "With";
-        default:
-            return "";
-    }
-}
-
-// The openers the last rule of the table counts, and what their closers close.
-bool AbreBloque(Clave clave) {
-    switch (clave) {
-        case Clave::Sub:
-        case Clave::Function:
-        case Clave::For:
-        case Clave::Do:
-        case Clave::While:
-        case Clave::Type:
-        case Clave::Enum:
-        case Clave::With:
-            return true;
-        default:
-            return false;
-    }
-}
-
-Clave BloqueQueCierra(Clave clave) {
-    switch (clave) {
-        case Clave::Next:
-            return Clave::For;
-        case Clave::Loop:
-            return Clave::Do;
-        case Clave::Wend:
-            return Clave::While;
-        default:
-            return Clave::Otra;
-    }
-}
-
 }  // namespace
 
 Indentador::Indentador(std::string_view salto, const ConfigIndentacion& config,
@@ -157,7 +89,7 @@ TextoIndentado Indentador::Resultado() && {
             abiertos_.empty() ? sinCerrar_ : std::optional<Abierto>(abiertos_.back());
         if (abierto) {
             v.linea = abierto->linea;
-            v.bloque = NombreDeBloque(abierto->clave);
+            v.bloque = PalabraDe(abierto->clave).escrita;
         } else {
             v.linea = lineaEntrada_;
         }
@@ -169,123 +101,106 @@ TextoIndentado Indentador::Resultado() && {
 
 void Indentador::AplicarReglas(std::string_view linea) {
     Palabras palabras(linea);
-    const Clave primera = ClasificarPalabra(*palabras.Siguiente());
-    if (primera == Clave::Attribute) {
+    const Palabra& primera = BuscarPalabra(*palabras.Siguiente());
+    if (primera.clave == Clave::Attribute) {
         atributoVisto_ = true;
     }
     if (!atributoVisto_) {
         return;  // the header before the first Attribute line stays at level 0
     }
-    AplicarRegla(ClaveDeLaLinea(primera, palabras), linea);
+    AplicarRegla(PalabraClave(primera, palabras), linea);
 }
 
 // Looks through Public or Private, then through Friend and Static, so that
 // "Public Static Function" is keyed by "function".
-Clave Indentador::ClaveDeLaLinea(Clave primera, Palabras& palabras) const {
-    Clave clave = primera;
-    if (clave == Clave::Public || clave == Clave::Private) {
+const Palabra& Indentador::PalabraClave(const Palabra& primera, Palabras& palabras) const {
+    const Palabra* clave = &primera;
+    if (clave->regla == Regla::Modificador) {
         const std::optional<std::string_view> despues = palabras.Siguiente();
         if (!despues) {
-            Detener(Motivo::SinPalabraDetras, clave == Clave::Public ? "Public" : "Private");
+            Detener(Motivo::SinPalabraDetras, std::string(clave->escrita));
         }
-        clave = ClasificarPalabra(*despues);
+        clave = &BuscarPalabra(*despues);
     }
-    while (clave == Clave::Friend || clave == Clave::Static) {
+    while (clave->regla == Regla::ModificadorLibre) {
         const std::optional<std::string_view> despues = palabras.Siguiente();
         if (!despues) {
             break;  // a modifier alone keeps its own word
         }
-        clave = ClasificarPalabra(*despues);
+        clave = &BuscarPalabra(*despues);
     }
-    return clave;
+    return *clave;
 }
 
-// The first matching rule decides; `l` is the level the line started at.
-void Indentador::AplicarRegla(Clave clave, std::string_view linea) {
+// The rules of the table, one case each; `l` is the level the line started
+// at, and each case sets where the line is written and where the next starts.
+void Indentador::AplicarRegla(const Palabra& clave, std::string_view linea) {
     const std::int32_t l = nivel_;
-    switch (clave) {
-        case Clave::If:
-        case Clave::NumeralIf:
+    switch (clave.regla) {
+        case Regla::If:  // a block If opens, a single-line If changes nothing
             if (EsIfDeBloque(linea)) {
                 nivelPendiente_ = Sumar(l, config_.If);
-                Abrir(clave);
+                Abrir(clave.clave);
             }
             break;
-        case Clave::ElseIf:
-        case Clave::NumeralElseIf:
-        case Clave::Else:
-        case Clave::NumeralElse:
+        case Regla::Else:
             nivel_ = Restar(l, config_.If);
-            if (nivel_ < 0) {
-                AnotarBajoCero(
-                    clave == Clave::ElseIf          ? "ElseIf"
-                    : clave == Clave::NumeralElseIf ? "#ElseIf"
-                    : clave == Clave::Else          ? "Else"
-                                                    : "#Else",
-                    clave == Clave::ElseIf || clave == Clave::Else ? Clave::If : Clave::NumeralIf);
-            }
+            ComprobarCero(clave.escrita, clave.bloque);
             break;
-        case Clave::Select:
+        case Regla::Select:
             nivelPendiente_ = Sumar(l, config_.Select);
             primerCase_ = true;
-            Abrir(clave);
+            Abrir(clave.clave);
             break;
-        case Clave::Case:
+        case Regla::Case:  // the first Case opens, a later one stands out
             if (primerCase_) {
                 nivelPendiente_ = Sumar(l, config_.Select);
                 primerCase_ = false;
             } else {
                 nivel_ = Restar(l, config_.Select);
-                if (nivel_ < 0) {
-                    AnotarBajoCero("Case", Clave::Select);
-                }
+                ComprobarCero(clave.escrita, clave.bloque);
             }
             break;
-        case Clave::Property:
+        case Regla::Property:
             nivelPendiente_ = Sumar(l, config_.Property);
-            Abrir(clave);
+            Abrir(clave.clave);
             break;
-        case Clave::End:
-        case Clave::NumeralEnd:
-            // The second word of the line, also after a Public or Private.
+        case Regla::End:  // closes what its second word names; alone, nothing
             if (const std::optional<std::string_view> segunda = SegundaPalabra(linea)) {
-                Clave cierra = ClasificarPalabra(*segunda);
-                const std::int32_t k =
-                    cierra == Clave::Select ? Sumar(config_.Select, config_.Select) : Ancho(cierra);
-                nivel_ = nivelPendiente_ = Restar(l, k);
-                if (clave == Clave::NumeralEnd && cierra == Clave::If) {
-                    cierra = Clave::NumeralIf;
-                }
-                if (nivel_ < 0) {
-                    const std::string nombre = NombreDeBloque(cierra);
-                    AnotarBajoCero((clave == Clave::End ? "End " : "#End ") +
-                                       (cierra == Clave::NumeralIf ? std::string("If") : nombre),
-                                   cierra);
-                }
-                Cerrar(cierra);
+                Cerrar(clave, BuscarPalabra(*segunda));
             }
             break;
-        default: {
-            const std::int32_t v = Ancho(clave);
+        default: {  // any other word moves by its own width
+            const std::int32_t v = Ancho(clave.clave);
             if (v < 0) {
                 nivel_ = Sumar(l, v);
             }
             nivelPendiente_ = Sumar(l, v);
-            prefijo_ = config_.LineaVacia && AbreRutina(clave);
-            if (AbreBloque(clave)) {
-                Abrir(clave);
-            } else if (const Clave abierto = BloqueQueCierra(clave); abierto != Clave::Otra) {
-                if (nivel_ < 0) {
-                    AnotarBajoCero(clave == Clave::Next   ? "Next"
-                                   : clave == Clave::Loop ? "Loop"
-                                                          : "Wend",
-                                   abierto);
-                }
-                Cerrar(abierto);
+            prefijo_ = config_.LineaVacia && clave.regla == Regla::AbreRutina;
+            if (clave.regla == Regla::Abre || clave.regla == Regla::AbreRutina) {
+                Abrir(clave.clave);
+            } else if (clave.regla == Regla::Cierra) {
+                ComprobarCero(clave.escrita, clave.bloque);
+                QuitarAbierto(clave.bloque);
             }
             break;
         }
     }
+}
+
+// An End line goes back by the width of what it closes, twice the Select
+// width for End Select, on this line and the next.
+void Indentador::Cerrar(const Palabra& end, const Palabra& cierra) {
+    const std::int32_t k =
+        cierra.clave == Clave::Select ? Sumar(config_.Select, config_.Select) : Ancho(cierra.clave);
+    nivel_ = nivelPendiente_ = Restar(nivel_, k);
+    const Clave bloque = end.clave == Clave::NumeralEnd && cierra.clave == Clave::If
+                             ? Clave::NumeralIf
+                             : cierra.clave;
+    if (nivel_ < 0) {
+        AnotarBajoCero(std::string(end.escrita) + " " + std::string(cierra.escrita), bloque);
+    }
+    QuitarAbierto(bloque);
 }
 
 void Indentador::Abrir(Clave clave) {
@@ -295,7 +210,7 @@ void Indentador::Abrir(Clave clave) {
 // Closes the innermost open block of its kind; the blocks opened inside it
 // and left open are remembered for the message. A closer with nothing of its
 // kind open closes nothing.
-void Indentador::Cerrar(Clave clave) {
+void Indentador::QuitarAbierto(Clave clave) {
     for (std::size_t i = abiertos_.size(); i-- > 0;) {
         if (abiertos_[i].clave == clave) {
             if (i + 1 < abiertos_.size() && !sinCerrar_) {
@@ -307,10 +222,16 @@ void Indentador::Cerrar(Clave clave) {
     }
 }
 
+void Indentador::ComprobarCero(std::string_view palabra, Clave necesaria) {
+    if (nivel_ < 0) {
+        AnotarBajoCero(std::string(palabra), necesaria);
+    }
+}
+
 void Indentador::AnotarBajoCero(std::string palabra, Clave necesaria) {
     if (bajoCero_.motivo == Motivo::Ninguno) {
         bajoCero_ = {Motivo::BajoCero, lineaEntrada_, std::move(palabra),
-                     NombreDeBloque(necesaria)};
+                     std::string(PalabraDe(necesaria).escrita)};
     }
 }
 

@@ -48,10 +48,12 @@ class Indentador {
     };
 
     void AplicarReglas(std::string_view linea);
-    Clave ClaveDeLaLinea(Clave primera, Palabras& palabras) const;
-    void AplicarRegla(Clave clave, std::string_view linea);
+    const Palabra& PalabraClave(const Palabra& primera, Palabras& palabras) const;
+    void AplicarRegla(const Palabra& clave, std::string_view linea);
+    void Cerrar(const Palabra& end, const Palabra& cierra);
     void Abrir(Clave clave);
-    void Cerrar(Clave clave);
+    void QuitarAbierto(Clave clave);
+    void ComprobarCero(std::string_view palabra, Clave necesaria);
     void AnotarBajoCero(std::string palabra, Clave necesaria);
     void Escribir(std::string_view linea);
     char* HacerLugar(std::size_t bytes);
