@@ -36,12 +36,7 @@ Estado Formatear(const ArchivoPorFormatear& archivo, Modo modo, const ConfigInde
         throw FalloDelVeredicto(veredicto, archivo.ruta);
     }
     if (!Escribible(veredicto)) {
-        // A line below level zero makes no log line of the run's own, but
-        // the user still needs to know why the file was left alone.
-        avisos.SetLog(veredicto.motivo == Motivo::Desbalanceado
-                          ? "No se formateó el archivo " + archivo.ruta
-                          : "No se formateó el archivo " + archivo.ruta +
-                                ": una línea queda por debajo del nivel cero");
+        avisos.SetLog(RechazoParaCompilador(veredicto, archivo.ruta));
         return Estado::NoCuadra;
     }
     if (EstaFormateado(original, formateado, config)) {

@@ -49,6 +49,9 @@ enum class Regla : std::uint8_t {
     Select,            // opens the Select; its first Case opens the Cases
     Case,              // a later Case stands one Select width to the left
     Property,          // opens a Property
+    NumeralIf,         // #If: opens the branches of conditional compilation
+    NumeralElse,       // #ElseIf, #Else: the next branch starts where the first did
+    NumeralEnd,        // #End If: ends the branches
     End,               // closes what its second word names
     Abre,              // opens a block of its own width
     AbreRutina,        // the same, with the blank line before it when asked
