@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ConfigIndentacion.h"
-#include "engine/FormatearArchivo.h"
+#include "run/FormatearArchivo.h"
 #include "errors/Interaccion.h"
 #include "errors/ReporteroErrores.h"
 #include "project/ListaArchivos.h"
@@ -60,6 +60,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
 
     // Avisos: one line at the end of the log pane, and the error reporter.
     void SetLog(const std::string& texto) override;
+    void AnotarError(const std::string& lugar, const Fallo& fallo) override;
     void MostrarError(const std::string& lugar, const std::string& mensaje,
                       const Fallo& fallo) override;
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "frmMain.h"
 #include "ui/ListaDeRutas.h"
 
@@ -61,6 +61,12 @@ void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
         }
     }
     reportero_.Reportar(lugar, mensaje, fallo);
+}
+
+void frmMain::AnotarError(const std::string& lugar, const Fallo& fallo) {
+    reportero_.ErrorActual() = RegistroDe(fallo);
+    reportero_.GrabarError(QString::fromStdString(lugar));
+    reportero_.ErrorActual() = RegistroError{};
 }
 
 void frmMain::Vaciar() {

@@ -21,24 +21,32 @@ inline std::string Crlf(std::string_view texto) {
     return s;
 }
 
-inline constexpr const char* kNombre = "prueba.bas";
+// The verdict a case expects: its reason, the input line it names and, when
+// given, the words that tell it.
+struct Esperado {
+    Motivo motivo = Motivo::Ninguno;
+    std::size_t linea = 0;
+    const char* explicacion = nullptr;
+};
 
-// Formats `entrada` and checks the text, the verdict and the log line; for a
-// valid result with the blank line before routines off, also checks that
-// formatting the result again changes nothing.
+// Formats `entrada` and checks the text and the verdict; for a result that
+// may be written, with the blank line before routines off, also checks that
+// formatting it again changes nothing.
 inline void ComprobarFormato(std::string_view entrada, const ConfigIndentacion& config,
-                             std::string_view esperado, bool valido, bool registrado,
+                             std::string_view esperado, const Esperado& veredicto = {},
                              bool estable = true) {
-    const TextoFormateado r = FormatearTexto(entrada, config, kNombre);
+    const TextoFormateado r = FormatearTexto(entrada, config);
     EXPECT_EQ(r.texto, esperado);
-    EXPECT_EQ(r.valido, valido);
-    EXPECT_EQ(r.lineaLog,
-              registrado ? std::string("No se formateó el archivo ") + kNombre : std::string());
-    if (estable && valido && !config.LineaVacia) {
+    EXPECT_EQ(r.veredicto.motivo, veredicto.motivo);
+    EXPECT_EQ(r.veredicto.linea, veredicto.linea);
+    if (veredicto.explicacion != nullptr) {
+        EXPECT_EQ(DescribirMotivo(r.veredicto), veredicto.explicacion);
+    }
+    if (estable && Escribible(r.veredicto) && !config.LineaVacia) {
         SCOPED_TRACE("formatting the result again");
-        const TextoFormateado otra = FormatearTexto(r.texto, config, kNombre);
+        const TextoFormateado otra = FormatearTexto(r.texto, config);
         EXPECT_EQ(otra.texto, r.texto);
-        EXPECT_TRUE(otra.valido);
+        EXPECT_TRUE(Escribible(otra.veredicto));
     }
 }
 

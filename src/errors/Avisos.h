@@ -6,7 +6,7 @@
 
 namespace sangrix {
 
-// What the engine and the run need of the main window's log pane and of the
+// What the run needs of the main window's log pane and of the
 // error reporter. Texts are UTF-8. The window implements it; the command-line
 // front implements it on standard error.
 class Avisos {
@@ -20,6 +20,11 @@ class Avisos {
     // an empty `mensaje` lets the report show the failure's own details.
     virtual void MostrarError(const std::string& lugar, const std::string& mensaje,
                               const Fallo& fallo) = 0;
+
+    // Appends `fallo` to the error log without telling the user now: what
+    // the log line already says (a file that was left alone) stays on record.
+    // Where there is no error log, nothing.
+    virtual void AnotarError(const std::string& /*lugar*/, const Fallo& /*fallo*/) {}
 };
 
 }  // namespace sangrix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Veredicto.h"
+#include "errors/Fallo.h"
+
+namespace sangrix {
+
+// The failure to report for a verdict of a formatting that could not finish
+// (EsFallo), naming the file at `ruta` and the line.
+Fallo FalloDelVeredicto(const Veredicto& veredicto, const std::string& ruta);
+
+// Why the file at `ruta` was left alone, for the log: "No se formateó el
+// archivo RUTA: línea 120: End If sin If abierto", or "…: Sub abierto en la
+// línea 88 sin End Sub".
+std::string TextoDelRechazo(const Veredicto& veredicto, const std::string& ruta);
+
+// The same for tools that turn it into a link: "RUTA:120: End If sin If abierto".
+std::string RechazoParaCompilador(const Veredicto& veredicto, const std::string& ruta);
+
+}  // namespace sangrix
