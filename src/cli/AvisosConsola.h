@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/Avisos.h"
+#include "errors/Avisos.h"
 
 namespace sangrix::cli {
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "settings/AlmacenConfig.h"
 #include "settings/CargarConfiguracion.h"
 

@@ -1,7 +1,7 @@
 #include "MostrarResultado.h"
 
 #include "AvisosConsola.h"
-#include "engine/FormatearArchivo.h"
+#include "run/FormatearArchivo.h"
 
 namespace sangrix::cli {
 

@@ -7,10 +7,11 @@
 #include "AvisosConsola.h"
 #include "DiferenciaUnificada.h"
 #include "EstaFormateado.h"
-#include "engine/Fallo.h"
 #include "engine/FormatearTexto.h"
-#include "engine/LeerArchivo.h"
+#include "errors/Fallo.h"
 #include "run/EscribirArchivo.h"
+#include "run/FalloDelVeredicto.h"
+#include "run/LeerArchivo.h"
 
 namespace sangrix::cli {
 
@@ -29,17 +30,21 @@ void ComprobarQueSigue(const ArchivoPorFormatear& archivo) {
 Estado Formatear(const ArchivoPorFormatear& archivo, Modo modo, const ConfigIndentacion& config,
                  Avisos& avisos, std::string& salida) {
     const std::string original = LeerArchivo(archivo.ruta);
-    const TextoFormateado formateado = FormatearTexto(original, config, archivo.ruta);
-    if (!formateado.valido) {
-        // A line below level zero makes no log line of the engine's own, but
+    const TextoFormateado formateado = FormatearTexto(original, config);
+    const Veredicto& veredicto = formateado.veredicto;
+    if (EsFallo(veredicto)) {
+        throw FalloDelVeredicto(veredicto, archivo.ruta);
+    }
+    if (!Escribible(veredicto)) {
+        // A line below level zero makes no log line of the run's own, but
         // the user still needs to know why the file was left alone.
-        avisos.SetLog(formateado.lineaLog.empty()
-                          ? "No se formateó el archivo " + archivo.ruta +
-                                ": una línea queda por debajo del nivel cero"
-                          : formateado.lineaLog);
+        avisos.SetLog(veredicto.motivo == Motivo::Desbalanceado
+                          ? "No se formateó el archivo " + archivo.ruta
+                          : "No se formateó el archivo " + archivo.ruta +
+                                ": una línea queda por debajo del nivel cero");
         return Estado::NoCuadra;
     }
-    if (EstaFormateado(original, formateado, config, archivo.ruta)) {
+    if (EstaFormateado(original, formateado, config)) {
         return Estado::YaFormateado;
     }
     switch (modo) {
