@@ -15,6 +15,10 @@ class ListaArchivos {
 
     // Adds one entry; `ruta` may be empty (a member found nowhere).
     virtual void Agregar(const QString& ruta) = 0;
+
+    // A member line that names no member file to format (`linea`, or its
+    // start), and why; it gets no entry.
+    virtual void Rechazar(const QString& linea, const QString& motivo) = 0;
 };
 
 }  // namespace sangrix

@@ -1,34 +1,18 @@
 #include "FormatearArchivo.h"
 
-#include "FalloDelVeredicto.h"
-#include "LeerArchivo.h"
-#include "engine/FormatearTexto.h"
-
 namespace sangrix {
 
-ArchivoFormateado FormatearArchivo(const std::string& ruta, const ConfigIndentacion& config,
-                                   Avisos& avisos, bool& archivoNoValido) {
-    archivoNoValido = false;
-    try {
-        TextoFormateado formateado;
-        {
-            const std::string contenido = LeerArchivo(ruta);
-            formateado = FormatearTexto(contenido, config);
-        }
-        const Veredicto& veredicto = formateado.veredicto;
-        if (EsFallo(veredicto)) {
-            throw FalloDelVeredicto(veredicto, ruta);
-        }
-        if (veredicto.motivo == Motivo::Desbalanceado) {
-            avisos.SetLog("No se formateó el archivo " + ruta);
-        }
-        archivoNoValido = !Escribible(veredicto);
-        return {std::move(formateado.texto), formateado.salto};
-    } catch (const Fallo& fallo) {
-        archivoNoValido = true;
-        avisos.MostrarError("frmMain - FormatearArchivo()", "", fallo);
-        return {};
+ResultadoReescritura FormatearArchivo(const std::string& ruta, const ConfigIndentacion& config,
+                                      Avisos& avisos, const Reescritura& como) {
+    ResultadoReescritura resultado = ReescribirArchivo(ruta, config, como);
+    if (resultado.desenlace == Desenlace::Rechazado &&
+        resultado.veredicto.motivo == Motivo::Desbalanceado) {
+        avisos.SetLog("No se formateó el archivo " + ruta);
     }
+    if (resultado.desenlace == Desenlace::Fallido && !resultado.alEscribir) {
+        avisos.MostrarError("frmMain - FormatearArchivo()", "", *resultado.fallo);
+    }
+    return resultado;
 }
 
 }  // namespace sangrix

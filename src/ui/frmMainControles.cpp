@@ -10,6 +10,7 @@
 #include <new>
 
 #include "errors/Fallo.h"
+#include "errors/FalloActual.h"
 #include "frmMain.h"
 
 namespace sangrix {
@@ -35,10 +36,8 @@ void frmMain::SetLog(const std::string& texto) {
         cursor.insertText(QString::fromStdString(texto) + u'\n');
         txtLog_->setTextCursor(cursor);
         txtLog_->ensureCursorVisible();
-    } catch (const std::bad_alloc&) {
-        MostrarError("frmMain - SetLog()", "",
-                     Fallo(numero_fallo::kMemoriaInsuficiente,
-                           "Memoria insuficiente para añadir una línea al registro"));
+    } catch (...) {
+        MostrarError("frmMain - SetLog()", "", FalloActual("añadir una línea al registro"));
     }
 }
 
@@ -54,6 +53,10 @@ void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
 void frmMain::Vaciar() {
     lstVBProj_->clear();
     marcadosEnLista_ = 0;
+}
+
+void frmMain::Rechazar(const QString& linea, const QString& motivo) {
+    rechazados_.append("No se lista el miembro " + linea + ": " + motivo);
 }
 
 void frmMain::Agregar(const QString& ruta) {

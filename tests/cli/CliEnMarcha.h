@@ -66,7 +66,7 @@ class CliEnMarcha {
     CliEnMarcha(const CliEnMarcha&) = delete;
     CliEnMarcha& operator=(const CliEnMarcha&) = delete;
 
-    void Matar() const { ::kill(pid_, SIGKILL); }
+    void Matar(int senal = SIGKILL) const { ::kill(pid_, senal); }
 
     // Waits for its end: the exit status (-1 when a signal ended it, then
     // Senal() tells which) and what it wrote.

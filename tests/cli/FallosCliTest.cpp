@@ -31,10 +31,8 @@ enum class Averia {
     // The system refuses files past a size, the same way.
     LimiteDeTamano,
     LimiteDeTamanoConUnArchivoGrande,
-    // Between the reading of b and its write-back.
-    BorradoAntesDeEscribir,
-    SoloLecturaAntesDeEscribir,
-    CarpetaAntesDeEscribir,
+    // b is a named pipe: refused without being read, or waited on.
+    Tuberia,
     // The settings file given, or the user's own store.
     AlmacenQueEsUnaCarpeta,
     AlmacenDeSoloLectura,
@@ -89,8 +87,12 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
         ASSERT_EQ(archivo.write(bytes), bytes.size()) << ruta.toStdString();
     }
+    // A pipe is not opened: that would wait for a writer.
     static std::string Leer(const QString& ruta) {
         QFile archivo(ruta);
+        if (!QFileInfo(ruta).isFile()) {
+            return "<sin archivo>";
+        }
         return archivo.open(QIODevice::ReadOnly) ? archivo.readAll().toStdString()
                                                  : "<sin archivo>";
     }
@@ -112,7 +114,6 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
         }
         return texto;
     }
-
 
     void Preparar(Averia averia) {
         const bool grande = averia == Averia::DiscoLlenoConUnArchivoGrande ||
@@ -138,21 +139,9 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
             case Averia::LimiteDeTamanoConUnArchivoGrande:
                 limite_ = 4 * 1024;
                 break;
-            case Averia::BorradoAntesDeEscribir:
-                PorTuberia([this] { ASSERT_TRUE(QFile::remove(B())); });
-                break;
-            case Averia::SoloLecturaAntesDeEscribir:
-                PorTuberia([this] {
-                    ASSERT_TRUE(QFile::remove(B()));
-                    Escribir(B(), original_);
-                    ASSERT_TRUE(QFile::setPermissions(B(), kSoloLectura));
-                });
-                break;
-            case Averia::CarpetaAntesDeEscribir:
-                PorTuberia([this] {
-                    ASSERT_TRUE(QFile::remove(B()));
-                    ASSERT_TRUE(QDir().mkdir(B()));
-                });
+            case Averia::Tuberia:
+                ASSERT_TRUE(QFile::remove(B()));
+                ASSERT_EQ(::mkfifo(QFile::encodeName(B()).constData(), 0644), 0);
                 break;
             case Averia::AlmacenQueEsUnaCarpeta:
                 ASSERT_TRUE(QFile::remove(Ruta("config.ini")));
@@ -206,36 +195,8 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
         }
     }
 
-    // b becomes a pipe that the program reads as a file; once it has taken
-    // b's bytes, the fault is done at b's path, and only then is the pipe
-    // closed, which ends the program's reading and lets it write b back.
-    void PorTuberia(std::function<void()> averia) {
-        ASSERT_TRUE(QFile::remove(B()));
-        ASSERT_EQ(::mkfifo(QFile::encodeName(B()).constData(), 0644), 0);
-        alLeerB_ = std::move(averia);
-    }
-
-    void DarBPorTuberia() {
-        int fd = -1;
-        for (int i = 0; i < 1000 && fd < 0; ++i) {
-            fd = ::open(QFile::encodeName(B()).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) {
-                ::usleep(10000);
-            }
-        }
-        ASSERT_GE(fd, 0) << "sangrix-cli never opened b";
-        ::fcntl(fd, F_SETFL, 0);
-        EXPECT_EQ(::write(fd, original_.constData(), static_cast<size_t>(original_.size())),
-                  original_.size());
-        alLeerB_();
-        ::close(fd);
-    }
-
     Ejecucion Formatear() {
         CliEnMarcha cli(argumentos_, carpeta_.path().toStdString(), limite_);
-        if (alLeerB_) {
-            DarBPorTuberia();
-        }
         return cli.Esperar();
     }
 
@@ -261,7 +222,6 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
     QStringList otrosEnElDisco_;
     std::optional<rlim_t> limite_;
     std::pair<QString, QString> motivoEnLugarDe_;
-    std::function<void()> alLeerB_;
     QByteArray original_;
     std::vector<std::string> argumentos_;
 };
@@ -318,20 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
                   "el archivo es demasiado grande\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
-        CasoFallo{"BorradoEntreLaLecturaYLaEscritura", Averia::BorradoAntesDeEscribir,
-                  Queda::Formateado, Queda::Ausente, Queda::Formateado, 2,
-                  "sangrix-cli: error 53 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
-                  "el archivo ya no existe\n"
-                  "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
-        CasoFallo{"SoloLecturaEntreLaLecturaYLaEscritura", Averia::SoloLecturaAntesDeEscribir,
-                  Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 70 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
-                  "el archivo es de solo lectura\n"
-                  "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
-        CasoFallo{"CarpetaEnSuLugarEntreLaLecturaYLaEscritura", Averia::CarpetaAntesDeEscribir,
-                  Queda::Formateado, Queda::Carpeta, Queda::Formateado, 2,
-                  "sangrix-cli: error 75 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
-                  "la ruta es una carpeta, no un archivo\n"
+        CasoFallo{"MiembroQueEsUnaTuberia", Averia::Tuberia,
+                  Queda::Formateado, Queda::Tuberia, Queda::Formateado, 2,
+                  "sangrix-cli: error 75 (Sangrix): No se pudo abrir el archivo disco/b.bas: "
+                  "es una tubería con nombre (FIFO), no un archivo\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"AlmacenQueNoSePuedeAbrir", Averia::AlmacenQueEsUnaCarpeta,
                   Queda::Original, Queda::Original, Queda::Original, 2,
@@ -367,7 +317,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFallo{"ProyectoConDatosBinariosYLineasDeUnMegabyte",
                   Averia::ProyectoConDatosBinariosYLineasDeUnMegabyte,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado, 2,
-                  "sangrix-cli: el proyecto App.vbp nombra 2 miembros que no se encuentran\n"
+                  "sangrix-cli: el proyecto App.vbp nombra un miembro que no se formatea: Form="
+                  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…: "
+                  "la ruta es demasiado larga\n"
+                  "sangrix-cli: el proyecto App.vbp nombra un miembro que no se formatea: "
+                  "Module=M; ..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\"
+                  "..\\..\\..\\..\\..\\..\\..\\.…: la ruta es demasiado larga\n"
                   "Archivos: 3 escritos, 0 ya formateados, 0 sin cuadrar, 2 con errores.\n"},
         CasoFallo{"ProyectoDeCienMilLineasDeMiembro", Averia::ProyectoDeCienMilLineasDeMiembro,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado, 2,

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -52,18 +53,11 @@ QByteArray Proyecto(const char* salto) {
 
 // Entries in the order of the project's lines, as the tree's paths.
 const QStringList kTodos{
-    "App/Principal.frm",
-    "App/Pantallas/Datos.frm",
-    "App/Utiles.bas",
-    "Comun/Rutinas.bas",
-    "App/Cuenta.cls",
-    "App/Control.ctl",
-    "App/Pagina.pag",
-    "App/Informe.Dsr",
-    "App/Documento.dob",
+    "App/Principal.frm", "App/Pantallas/Datos.frm", "App/Utiles.bas", "Comun/Rutinas.bas",
+    "App/Cuenta.cls", "App/Control.ctl", "App/Pagina.pag", "App/Informe.Dsr", "App/Documento.dob",
     "",  // NoExiste.frm
-    "",  // Formato=1 is a Form line naming "1"
-    "",  // Module=SinPuntoYComa
+    // Formato=1 is a Form line naming "1", Module=SinPuntoYComa a Module line
+    // naming its whole self: neither has its kind's extension, so no entry.
     "App/Principal.frm",
     "",  // doble.frm is two files
 };
@@ -114,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoTipo{"< Todo >", kTodos},
         CasoTipo{"Form",
-                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "", "App/Principal.frm", ""}},
-        CasoTipo{"Module", {"App/Utiles.bas", "Comun/Rutinas.bas", ""}},
+                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "App/Principal.frm", ""}},
+        CasoTipo{"Module", {"App/Utiles.bas", "Comun/Rutinas.bas"}},
         CasoTipo{"Class", {"App/Cuenta.cls"}}, CasoTipo{"UserControl", {"App/Control.ctl"}},
         CasoTipo{"PropertyPage", {"App/Pagina.pag"}}, CasoTipo{"Designer", {"App/Informe.Dsr"}},
         CasoTipo{"UserDocument", {"App/Documento.dob"}}, CasoTipo{"Startup", {}}),
@@ -187,7 +181,36 @@ TEST_F(CargarObjetosTest, BinaryDataAndMegabyteLinesAreReadThrough) {
     contenido += "\r\nForm=Principal.frm";
     proyecto_.EscribirProyecto(contenido);
     Cargar("Form");
-    EXPECT_EQ(lista_.entradas, Esperadas({"", "", "", "", "", "App/Principal.frm"}));
+    EXPECT_EQ(lista_.entradas, Esperadas({"", "App/Principal.frm"}));
+    EXPECT_EQ(lista_.rechazos.size(), 4);
+    for (const QString& rechazo : lista_.rechazos) {
+        EXPECT_TRUE(rechazo.endsWith("…: la ruta es demasiado larga")) << rechazo.toStdString();
+        EXPECT_LT(rechazo.size(), 200);
+    }
+    EXPECT_TRUE(avisos_.reportes.empty());
+}
+
+// What a crafted project names is listed only when it is a member file of
+// its kind: anything else is refused with the reason, without being read.
+TEST_F(CargarObjetosTest, LineThatNamesNoMemberFileIsRefusedWithTheReason) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(proyecto_.Ruta("App/Tuberia.frm")).constData(), 0644), 0);
+    const std::string largo = "Form=" + QByteArray("a\\").repeated(3000).toStdString() + "x.frm";
+    proyecto_.EscribirProyecto(QByteArray("Module=S; ..\\..\\script.py\r\n"
+                                          "Form=App.vbp\r\n"
+                                          "Module=U; \\\\servidor\\recurso\\Utiles.bas\r\n"
+                                          "Form=Carpeta.frm\r\n"
+                                          "Form=Tuberia.frm\r\n") +
+                               QByteArray::fromStdString(largo) + "\r\n");
+    Cargar("< Todo >");
+    EXPECT_EQ(lista_.entradas, QStringList{""});  // the network share is found nowhere
+    EXPECT_EQ(lista_.rechazos,
+              (QStringList{
+                  "Module=S; ..\\..\\script.py: no tiene la extensión .bas de los "
+                  "miembros Module",
+                  "Form=App.vbp: no tiene la extensión .frm de los miembros Form",
+                  "Form=Carpeta.frm: la ruta es una carpeta, no un archivo",
+                  "Form=Tuberia.frm: es una tubería con nombre (FIFO), no un archivo",
+                  QString::fromStdString(largo.substr(0, 80)) + "…: la ruta es demasiado larga"}));
     EXPECT_TRUE(avisos_.reportes.empty());
 }
 

@@ -224,20 +224,17 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
 
     void Formatear() {
         interaccion_.respuestas = {RespuestaMensaje::Si};
-        const FormatearUnArchivo formatear = [this](const std::string& ruta,
-                                                    const ConfigIndentacion& config, Avisos& avisos,
-                                                    bool& noValido) {
-            ArchivoFormateado formateado = FormatearArchivo(ruta, config, avisos, noValido);
+        Reescritura como;
+        como.antesDeEscribir = [this](const std::string& ruta) {
             if (QString::fromStdString(ruta) == b_ && trasLeerB_) {
                 trasLeerB_();
             }
-            return formateado;
         };
         std::optional<LimiteDeTamano> limite;
         if (limite_) {
             limite.emplace(*limite_);
         }
-        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, formatear);
+        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, como);
     }
 
     // A module of `rutinas` routines, about 45 bytes each; formatting adds

@@ -15,7 +15,11 @@ const QString kPregunta2 = QStringLiteral(
 
 class FormatearCodigoFuenteTest : public FormateoDePrueba {
   protected:
-    void Formatear() { FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_); }
+    void Formatear() {
+        resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_);
+    }
+
+    ResumenFormateo resumen_;
 };
 
 TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
@@ -56,8 +60,10 @@ TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
                            "Reloj",
                            "Log: Tiempo: 00:00:07",
                        }));
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "00:00:07");
-    EXPECT_EQ(ventana_.config.SubFunction, 2);
+    EXPECT_TRUE(resumen_.empezado);
+    EXPECT_EQ(resumen_.tiempo, "00:00:07");
+    EXPECT_EQ(resumen_.escritos, 2);
+    EXPECT_EQ(resumen_.sinCambios + resumen_.fallidos + resumen_.rechazados.size(), 0u);
     const QByteArray escrito("Attribute x\r\n\r\nSub A()\r\n  x\r\nEnd Sub\r\n\r\n");
     EXPECT_EQ(Leer(a), escrito);
     EXPECT_EQ(Leer(b), QByteArray(kRutina));
@@ -81,14 +87,13 @@ TEST_F(FormatearCodigoFuenteTest, AnsweringNoChangesNothing) {
     const QString a = AgregarArchivo("a.bas", true);
     AgregarArchivo("b.bas", true);
     ventana_.valor = 50.0f;
-    ventana_.tiempoTranscurrido = "00:01:00";
     interaccion_.respuestas = {RespuestaMensaje::No};
 
     Formatear();
 
     EXPECT_EQ(diario_, QStringList{kPregunta2});
     EXPECT_EQ(ventana_.valor, 50.0f);
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "00:01:00");
+    EXPECT_FALSE(resumen_.empezado);
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
 }
 
@@ -112,8 +117,6 @@ TEST_F(FormatearCodigoFuenteTest, NothingTickedStillLogsTheRunAndTouchesNoFile) 
 TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLocking) {
     const QString a = AgregarArchivo("a.bas", true);
     Guardar("If", "tres");
-    ventana_.config.If = 9;
-    ventana_.tiempoTranscurrido = "00:01:00";
     interaccion_.respuestas = {RespuestaMensaje::Si};
 
     Formatear();
@@ -124,8 +127,8 @@ TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLockin
         << diario_[3].toStdString();
     EXPECT_TRUE(diario_[3].contains("If")) << diario_[3].toStdString();
     EXPECT_TRUE(diario_[3].contains("tres")) << diario_[3].toStdString();
-    EXPECT_EQ(ventana_.config.If, 9);
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "");  // only the clock was started
+    EXPECT_FALSE(resumen_.empezado);
+    EXPECT_EQ(resumen_.tiempo, "");  // only the clock was started
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
 }
 

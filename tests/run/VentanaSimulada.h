@@ -64,18 +64,11 @@ class VentanaSimulada : public VentanaFormateo {
     void SetTiposHabilitado(bool h) override { Anotar("Tipos", h); }
     void Refrescar() override { diario_.append("Refrescar"); }
 
-    ConfigIndentacion& Config() override { return config; }
-    bool& ArchivoNoValido() override { return archivoNoValido; }
-    QString& TiempoTranscurrido() override { return tiempoTranscurrido; }
-
     std::vector<Entrada> entradas;
     float valor = 0.0f;
     std::vector<float> valores;  // every value set, in order
     // Called before a value is set; a test throws from it to make the bar fail.
     std::function<void(float)> alFijarProgreso;
-    ConfigIndentacion config;
-    bool archivoNoValido = false;
-    QString tiempoTranscurrido;
 
   private:
     void Anotar(const char* control, bool habilitado) {
