@@ -12,8 +12,6 @@ namespace sangrix::cli {
 
 namespace {
 
-constexpr const char* kLugar = "sangrix-cli - ProcesarArchivo()";
-
 // A line below level zero makes no log line of the run's own, but the user
 // still needs to know why the file was left alone.
 std::string LineaDeRechazo(const Veredicto& veredicto, const std::string& ruta) {
@@ -59,7 +57,7 @@ ResultadoArchivo Procesar(const ArchivoPorFormatear& archivo, Modo modo,
         case Desenlace::Desaparecido:
         case Desenlace::Fallido:
             resultado.estado = Estado::Fallido;
-            avisos.MostrarError(kLugar, "", *reescrito.fallo);
+            avisos.MostrarError(Lugar::ProcesarArchivo, "", *reescrito.fallo);
             break;
     }
     resultado.mensajes = mensajes.str();
@@ -76,7 +74,7 @@ ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
         // The diff of a huge file may not fit in memory.
         ResultadoArchivo resultado;
         std::ostringstream mensajes;
-        AvisosConsola(mensajes).MostrarError(kLugar, "",
+        AvisosConsola(mensajes).MostrarError(Lugar::ProcesarArchivo, "",
                                              FalloActual("formatear el archivo " + archivo.ruta));
         resultado.mensajes = mensajes.str();
         return resultado;

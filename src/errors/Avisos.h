@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Fallo.h"
+#include "Lugares.h"
 
 namespace sangrix {
 
@@ -16,10 +17,9 @@ class Avisos {
     // Appends one line to the log.
     virtual void SetLog(const std::string& texto) = 0;
 
-    // Reports a failure caught by the guarded routine named by `lugar`;
-    // an empty `mensaje` lets the report show the failure's own details.
-    virtual void MostrarError(const std::string& lugar, const std::string& mensaje,
-                              const Fallo& fallo) = 0;
+    // Reports a failure caught by the guarded routine `lugar`; an empty
+    // `mensaje` lets the report show the failure's own details.
+    virtual void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) = 0;
 };
 
 }  // namespace sangrix

@@ -15,8 +15,6 @@ namespace sangrix {
 
 namespace {
 
-constexpr const char* kLugar = "frmMain - CargarObjetos()";
-
 // No path the system takes is longer; what is kept of a longer line is only
 // what tells its kind, and the whole of it is never held in memory.
 constexpr std::size_t kLargoMaximoDeLinea = 64 * 1024;
@@ -85,7 +83,7 @@ void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchiv
             }
         }
     } catch (...) {
-        avisos.MostrarError(kLugar, "",
+        avisos.MostrarError(Lugar::CargarObjetos, "",
                             FalloActual("leer el proyecto " + rutaProyecto.toStdString()));
     }
 }

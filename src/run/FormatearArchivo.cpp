@@ -10,7 +10,7 @@ ResultadoReescritura FormatearArchivo(const std::string& ruta, const ConfigInden
         avisos.SetLog("No se formateó el archivo " + ruta);
     }
     if (resultado.desenlace == Desenlace::Fallido && !resultado.alEscribir) {
-        avisos.MostrarError("frmMain - FormatearArchivo()", "", *resultado.fallo);
+        avisos.MostrarError(Lugar::FormatearArchivo, "", *resultado.fallo);
     }
     return resultado;
 }

@@ -34,8 +34,7 @@ std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
         const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
         return CargarConfiguracion(*almacen);
     } catch (...) {
-        ventana.MostrarError("frmMain - CargarConfiguracion()", "",
-                             FalloActual("leer la configuración"));
+        ventana.MostrarError(Lugar::CargarConfiguracion, "", FalloActual("leer la configuración"));
         return std::nullopt;
     }
 }

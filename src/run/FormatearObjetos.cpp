@@ -9,7 +9,6 @@ namespace sangrix {
 
 namespace {
 
-constexpr const char* kLugar = "frmMain - FormatearObjetos()";
 constexpr const char* kMensaje = "Hubo un error al intentar formatear el archivo:\r\n";
 
 // Counts one file; a failure to write it is thrown, to end the loop.
@@ -63,7 +62,7 @@ ResumenFormateo FormatearObjetos(VentanaFormateo& ventana, const ConfigIndentaci
             ventana.SetValorProgreso(0);
         }
     } catch (...) {
-        ventana.MostrarError(kLugar, kMensaje + ruta.toStdString(),
+        ventana.MostrarError(Lugar::FormatearObjetos, kMensaje + ruta.toStdString(),
                              FalloActual("formatear el archivo " + ruta.toStdString()));
     }
     return resumen;

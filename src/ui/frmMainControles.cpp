@@ -37,12 +37,11 @@ void frmMain::SetLog(const std::string& texto) {
         txtLog_->setTextCursor(cursor);
         txtLog_->ensureCursorVisible();
     } catch (...) {
-        MostrarError("frmMain - SetLog()", "", FalloActual("añadir una línea al registro"));
+        MostrarError(Lugar::SetLog, "", FalloActual("añadir una línea al registro"));
     }
 }
 
-void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
-                           const Fallo& fallo) {
+void frmMain::MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) {
     // A listing that failed half-way shows what it got, in order, behind the box.
     if (listando_) {
         OrdenarLista();

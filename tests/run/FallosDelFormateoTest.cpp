@@ -92,8 +92,7 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
       public:
         VentanaQueReporta(QStringList& diario, ReporteroErrores& reportero)
             : VentanaSimulada(diario), reportero_(reportero) {}
-        void MostrarError(const std::string& lugar, const std::string& mensaje,
-                          const Fallo& fallo) override {
+        void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override {
             VentanaSimulada::MostrarError(lugar, mensaje, fallo);
             reportero_.Reportar(lugar, mensaje, fallo);
         }

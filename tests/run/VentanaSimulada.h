@@ -28,9 +28,8 @@ class VentanaSimulada : public VentanaFormateo {
     void SetLog(const std::string& texto) override {
         diario_.append("Log: " + QString::fromStdString(texto));
     }
-    void MostrarError(const std::string& lugar, const std::string& mensaje,
-                      const Fallo& fallo) override {
-        diario_.append("Error: " + QString::fromStdString(lugar) + " | " +
+    void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override {
+        diario_.append("Error: " + QString::fromStdString(TextoDeLugar(lugar)) + " | " +
                        QString::fromStdString(mensaje) + " | " +
                        QString::fromStdString(fallo.Descripcion()));
     }
