@@ -58,6 +58,7 @@ enum class Averia {
     AlmacenConBasuraTrasLaSeccion,
     AlmacenConUnaSeccionRota,
     AlmacenConUnValorDeUnMegabyte,
+    AlmacenConUnAnchoDeCienMil,
 };
 
 // What a member file holds after the run.
@@ -214,6 +215,9 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
                 break;
             case Averia::AlmacenConUnaSeccionRota:
                 Escribir(RutaIni(), "[Config\nSubFunction=5\n");
+                break;
+            case Averia::AlmacenConUnAnchoDeCienMil:
+                Escribir(RutaIni(), "[Config]\nSubFunction=100000\n");
                 break;
             case Averia::AlmacenConUnValorDeUnMegabyte:
                 Escribir(RutaIni(), "[Config]\nSubFunction=" + QByteArray(1 << 20, '7') + "\n");
@@ -410,6 +414,10 @@ INSTANTIATE_TEST_SUITE_P(
                   kConfiguracion, "", 13,
                   "El valor guardado de \"SubFunction\" no cabe en un entero de 32 bits: "
                   "\"7777777777777777777777777777777777777777…\"",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"AlmacenConUnAnchoDeCienMil", Averia::AlmacenConUnAnchoDeCienMil,
+                  Queda::Original, Queda::Original, Queda::Original,
+                  kConfiguracion, "", 13, "El ancho de \"SubFunction\" debe ser de 0 a 99: 100000",
                   Log::JuntoAlEjecutable}),
     [](const testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
 // clang-format on

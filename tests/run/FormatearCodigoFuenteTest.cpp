@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <csignal>
+
 #include "FormateoDePrueba.h"
 #include "apoyo/ImprimirQString.h"
 #include "run/FormatearCodigoFuente.h"
@@ -130,6 +133,27 @@ TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLockin
     EXPECT_FALSE(resumen_.empezado);
     EXPECT_EQ(resumen_.tiempo, "");  // only the clock was started
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
+}
+
+// A SIGTERM (or SIGINT) during a run: the file at hand is finished, no other
+// is started, nothing is left beside the files, and the summary tells the
+// signal for the window to end the program.
+TEST_F(FormatearCodigoFuenteTest, SignalEndsTheRunAfterTheFileAtHand) {
+    const QString a = AgregarArchivo("a.bas", true);
+    const QString b = AgregarArchivo("b.bas", true);
+    interaccion_.respuestas = {RespuestaMensaje::Si};
+    Reescritura como;
+    como.antesDeEscribir = [](const std::string&) { std::raise(SIGTERM); };
+
+    resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, como);
+
+    EXPECT_EQ(resumen_.senal, SIGTERM);
+    EXPECT_EQ(resumen_.escritos, 1);
+    EXPECT_NE(Leer(a), QByteArray(kRutina));
+    EXPECT_EQ(Leer(b), QByteArray(kRutina));
+    EXPECT_TRUE(diario_.contains("Log: Terminó el formateo"));
+    EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"a.bas", "b.bas"}));
 }
 
 }  // namespace
