@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "CliEnMarcha.h"
-#include "DiscoLimitado.h"
+#include "apoyo/DiscoLimitado.h"
 #include "engine/FormatearTexto.h"
 
 namespace sangrix::prueba {
