@@ -238,47 +238,65 @@ TEST_F(CargarObjetosTest, HundredThousandMembersAreAllListed) {
     EXPECT_EQ(lista_.entradas[kMiembros - 1], proyecto_.Ruta("App/Principal.frm"));
 }
 
-// The failure to open: reported once with the listing's place and no message
-// of its own, and the list as it was.
-void EsperarFalloAlAbrir(const ListaArchivosAnotada& lista, const AvisosAnotados& avisos,
-                         std::int32_t numero, const QString& ruta) {
-    EXPECT_EQ(lista.vaciados, 0);
-    EXPECT_EQ(lista.entradas, QStringList{"previa"});
-    ASSERT_EQ(avisos.reportes.size(), 1u);
-    EXPECT_EQ(avisos.reportes[0].lugar, "frmMain - CargarObjetos()");
-    EXPECT_EQ(avisos.reportes[0].mensaje, "");
-    EXPECT_EQ(avisos.reportes[0].numero, numero);
-    EXPECT_EQ(avisos.reportes[0].origen, "Sangrix");
-    EXPECT_EQ(avisos.reportes[0].descripcion.rfind(
-                  "No se pudo abrir el archivo " + ruta.toStdString() + ": ", 0),
-              0u)
-        << avisos.reportes[0].descripcion;
-}
+// What stands where the project should be; the listing refuses it before
+// emptying the list, without waiting on it.
+enum class ProyectoMalo { Ausente, Carpeta, Tuberia, SinPermisoDeLectura };
 
-TEST_F(CargarObjetosTest, MissingProjectKeepsTheListAndIsReportedOnce) {
-    lista_.entradas = {"previa"};
-    Cargar("< Todo >");
-    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kArchivoNoEncontrado,
-                        proyecto_.RutaProyecto());
-}
+struct CasoAbrir {
+    const char* nombre;
+    ProyectoMalo proyecto;
+    std::int32_t numero;
+    const char* motivo;  // after "No se pudo abrir el archivo <ruta>: "
+    friend void PrintTo(const CasoAbrir& caso, std::ostream* os) { *os << caso.nombre; }
+};
 
-TEST_F(CargarObjetosTest, FolderAsProjectKeepsTheListAndIsReportedOnce) {
-    const QString carpeta = proyecto_.Ruta("App/Pantallas");
-    lista_.entradas = {"previa"};
-    CargarObjetos("Form", carpeta, lista_, avisos_);
-    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kErrorAccesoRuta, carpeta);
-}
+class ProyectoQueNoSeAbre : public CargarObjetosTest,
+                            public testing::WithParamInterface<CasoAbrir> {};
 
-TEST_F(CargarObjetosTest, UnreadableProjectKeepsTheListAndIsReportedOnce) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not hold for root";
+TEST_P(ProyectoQueNoSeAbre, KeepsTheListAndIsReportedOnceWithTheReason) {
+    const CasoAbrir& caso = GetParam();
+    QString ruta = proyecto_.RutaProyecto();
+    switch (caso.proyecto) {
+        case ProyectoMalo::Ausente:
+            break;
+        case ProyectoMalo::Carpeta:
+            ruta = proyecto_.Ruta("App/Pantallas");
+            break;
+        case ProyectoMalo::Tuberia:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0);
+            break;
+        case ProyectoMalo::SinPermisoDeLectura:
+            if (::geteuid() == 0) {
+                GTEST_SKIP() << "permissions do not hold for root";
+            }
+            proyecto_.EscribirProyecto(Proyecto("\r\n"));
+            QFile::setPermissions(ruta, QFileDevice::Permissions());
+            break;
     }
-    const QString ruta = proyecto_.EscribirProyecto(Proyecto("\r\n"));
-    QFile::setPermissions(ruta, QFileDevice::Permissions());
     lista_.entradas = {"previa"};
-    Cargar("Form");
-    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kPermisoDenegado, ruta);
+    CargarObjetos("Form", ruta, lista_, avisos_);
+
+    EXPECT_EQ(lista_.vaciados, 0);
+    EXPECT_EQ(lista_.entradas, QStringList{"previa"});
+    ASSERT_EQ(avisos_.reportes.size(), 1u);
+    EXPECT_EQ(avisos_.reportes[0].lugar, "frmMain - CargarObjetos()");
+    EXPECT_EQ(avisos_.reportes[0].mensaje, "");
+    EXPECT_EQ(avisos_.reportes[0].numero, caso.numero);
+    EXPECT_EQ(avisos_.reportes[0].origen, "Sangrix");
+    EXPECT_EQ(avisos_.reportes[0].descripcion,
+              "No se pudo abrir el archivo " + ruta.toStdString() + ": " + caso.motivo);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Proyectos, ProyectoQueNoSeAbre,
+    testing::Values(CasoAbrir{"Ausente", ProyectoMalo::Ausente, 53, "el archivo no existe"},
+                    CasoAbrir{"Carpeta", ProyectoMalo::Carpeta, 75,
+                              "la ruta es una carpeta, no un archivo"},
+                    CasoAbrir{"Tuberia", ProyectoMalo::Tuberia, 75,
+                              "es una tubería con nombre (FIFO), no un archivo"},
+                    CasoAbrir{"SinPermisoDeLectura", ProyectoMalo::SinPermisoDeLectura, 70,
+                              "permiso denegado"}),
+    [](const testing::TestParamInfo<CasoAbrir>& info) { return std::string(info.param.nombre); });
 
 TEST_F(CargarObjetosTest, ReadFailureIsReportedOnceAfterTheListWasEmptied) {
     // Opens, then fails on the first read: nothing is mapped at address 0.

@@ -10,7 +10,9 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -294,6 +296,43 @@ TEST_F(ReescribirArchivoTest, ExactModeExtendedAttributesAndOwnerAreKept) {
         char valor[4] = {};
         EXPECT_EQ(::getxattr(ruta.c_str(), "user.sangrix", valor, sizeof valor), 1);
     }
+    EXPECT_EQ(Leer(ruta), kEscrito);
+}
+
+// An access list that gives one more user the file: lost, that user could
+// no longer write it.
+TEST_F(ReescribirArchivoTest, AccessControlListIsKept) {
+    const std::string ruta = Crear("m.bas", kOriginal);
+    const auto entrada = [](std::uint16_t etiqueta, std::uint16_t permisos, std::uint32_t id) {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &etiqueta, 2);
+        std::memcpy(bytes.data() + 2, &permisos, 2);
+        std::memcpy(bytes.data() + 4, &id, 4);
+        return bytes;
+    };
+    constexpr std::uint32_t kNadie = 0xFFFFFFFF;
+    const std::uint32_t version = 2;
+    std::string acl(4, '\0');
+    std::memcpy(acl.data(), &version, 4);
+    acl += entrada(0x01, 6, kNadie) + entrada(0x02, 6, 65534) + entrada(0x04, 4, kNadie) +
+           entrada(0x10, 6, kNadie) + entrada(0x20, 0, kNadie);
+    if (::setxattr(ruta.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no access lists";
+    }
+    struct stat antes {};
+    ASSERT_EQ(::stat(ruta.c_str(), &antes), 0);
+
+    ASSERT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::Escrito);
+
+    std::string puesta(64, '\0');
+    const ssize_t largo =
+        ::getxattr(ruta.c_str(), "system.posix_acl_access", puesta.data(), puesta.size());
+    ASSERT_GT(largo, 0);
+    puesta.resize(static_cast<std::size_t>(largo));
+    EXPECT_EQ(puesta, acl);
+    struct stat despues {};
+    ASSERT_EQ(::stat(ruta.c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_mode, antes.st_mode);
     EXPECT_EQ(Leer(ruta), kEscrito);
 }
 
