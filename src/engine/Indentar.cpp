@@ -1,6 +1,7 @@
 #include "Indentar.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Detencion.h"
 #include "ObtenerIndentacion.h"
@@ -49,6 +50,28 @@ bool EsDeNombre(char c) {
 
 bool EsDigito(char c) {
     return c >= '0' && c <= '9';
+}
+
+// Whether `s` holds a colon, eight bytes at a time: lines are short, and a
+// call to the library's search would cost more than the search itself.
+bool TieneDosPuntos(std::string_view s) {
+    constexpr std::uint64_t kUnos = 0x0101010101010101;
+    constexpr std::uint64_t kAltos = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t bloque;
+        std::memcpy(&bloque, s.data() + i, 8);
+        const std::uint64_t x = bloque ^ (kUnos * ':');
+        if (((x - kUnos) & ~x & kAltos) != 0) {
+            return true;
+        }
+    }
+    for (; i < s.size(); ++i) {
+        if (s[i] == ':') {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Where the keyword Then stands in `s`: a whole word, outside string
@@ -196,6 +219,18 @@ void ParaCadaSentencia(std::string_view linea, F&& f) {
     entregar(linea.substr(inicio));
 }
 
+// "Property As String" declares a variable: a key word followed by As opens
+// nothing. End, Else and Case are never names.
+bool PuedeSerUnNombre(const Palabra& clave) {
+    return clave.regla != Regla::End && clave.regla != Regla::Else && clave.regla != Regla::Case &&
+           clave.regla != Regla::NumeralEnd && clave.regla != Regla::NumeralElse;
+}
+
+bool EsDeclaracion(Palabras& palabras) {
+    const std::optional<std::string_view> despues = palabras.Siguiente();
+    return despues && texto::EsPalabra(*despues, "as");
+}
+
 // Inside Type and Enum only the block's own End and the directives of
 // conditional compilation count; members never open or close anything.
 bool CuentaEnUnTipo(const Palabra& clave, std::string_view sentencia) {
@@ -266,7 +301,7 @@ void Indentador::AplicarReglas(std::string_view linea) {
             return;  // the header before the first Attribute line stays at level 0
         }
     }
-    if (linea.find(':') == std::string_view::npos && !EsDigito(linea.front())) {
+    if (!TieneDosPuntos(linea) && !EsDigito(linea.front())) {
         AplicarSentencia(linea, true);
         return;
     }
@@ -287,10 +322,7 @@ void Indentador::AplicarSentencia(std::string_view sentencia, bool primera) {
     }
     Palabras palabras(sentencia);
     const Palabra& clave = PalabraClave(BuscarPalabra(*palabras.Siguiente()), palabras);
-    // "Property As String" declares a variable; it opens nothing.
-    const std::optional<std::string_view> despues = palabras.Siguiente();
-    const bool declaracion = despues && texto::EsPalabra(*despues, "as");
-    if (clave.regla != Regla::Otra && !declaracion &&
+    if (clave.regla != Regla::Otra && !(PuedeSerUnNombre(clave) && EsDeclaracion(palabras)) &&
         (tipoAbierto_ == Clave::Otra || CuentaEnUnTipo(clave, sentencia))) {
         AplicarRegla(clave, sentencia);
     }
@@ -421,7 +453,9 @@ void Indentador::Cerrar(const Palabra& end, const Palabra& cierra) {
     const Clave bloque = end.clave == Clave::NumeralEnd && cierra.clave == Clave::If
                              ? Clave::NumeralIf
                              : cierra.clave;
-    ComprobarCero(std::string(end.escrita) + " " + std::string(cierra.escrita), bloque);
+    if (nivel_ < 0) {
+        ComprobarCero(std::string(end.escrita) + " " + std::string(cierra.escrita), bloque);
+    }
     QuitarAbierto(bloque);
     if (bloque == tipoAbierto_) {
         tipoAbierto_ = Clave::Otra;

@@ -53,4 +53,9 @@ void ReporteroErrores::Reportar(const std::string& lugar, const std::string& men
     MostrarError(QString::fromStdString(lugar), QString::fromStdString(mensaje));
 }
 
+void ReporteroErrores::Anotar(const std::string& lugar, const Fallo& fallo) {
+    EscribirLog(RutaLog(carpetaLog_), EntradaLog(MarcaDeTiempo(reloj_()),
+                                                 QString::fromStdString(lugar), RegistroDe(fallo)));
+}
+
 }  // namespace sangrix

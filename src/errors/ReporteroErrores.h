@@ -37,6 +37,11 @@ class ReporteroErrores {
     // and reports it. Texts are UTF-8.
     void Reportar(const std::string& lugar, const std::string& mensaje, const Fallo& fallo);
 
+    // Appends an entry for `fallo` to the log and shows nothing, the pointer
+    // and the current failure left as they are: for what the window's log
+    // already tells the user, such as a file that was left alone.
+    void Anotar(const std::string& lugar, const Fallo& fallo);
+
   private:
     Interaccion& interaccion_;
     QString carpetaLog_;

@@ -52,9 +52,7 @@ void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
 }
 
 void frmMain::AnotarError(const std::string& lugar, const Fallo& fallo) {
-    reportero_.ErrorActual() = RegistroDe(fallo);
-    reportero_.GrabarError(QString::fromStdString(lugar));
-    reportero_.ErrorActual() = RegistroError{};
+    reportero_.Anotar(lugar, fallo);
 }
 
 void frmMain::Vaciar() {

@@ -47,6 +47,24 @@ TEST_F(ReporteroErroresTest, LaterReportsAppendAfterTheLastEntry) {
                                      "\r\n");
 }
 
+// A refused file is kept on record while a run goes on: no box, the run's
+// busy pointer and the failure being handled left alone.
+TEST_F(ReporteroErroresTest, EntryOnRecordShowsNothingAndLeavesThePointer) {
+    ReporteroErrores reportero = Reportero(carpetaExe_);
+    reportero.ErrorActual() = RegistroError{7, QStringLiteral("x"), QStringLiteral("y")};
+    reportero.Anotar("frmMain - FormatearArchivo()",
+                     Fallo(5, "No se formateó el archivo a.bas: línea 3: End If sin If abierto"));
+
+    EXPECT_NE(Leer(LogDelExe())
+                  .find("\"Descripci\xF3n : No se formate\xF3 el archivo a.bas: "
+                        "l\xEDnea 3: End If sin If abierto\"\r\n"),
+              std::string::npos)
+        << Leer(LogDelExe());
+    EXPECT_TRUE(interaccion_.mensajes.empty());
+    EXPECT_TRUE(interaccion_.cambiosDePuntero.empty());
+    EXPECT_EQ(reportero.ErrorActual().numero, 7);
+}
+
 struct CasoTexto {
     const char* nombre;
     const char* descripcion;  // UTF-8
