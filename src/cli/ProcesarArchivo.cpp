@@ -6,20 +6,12 @@
 #include "DiferenciaUnificada.h"
 #include "EstaFormateado.h"
 #include "errors/FalloActual.h"
+#include "run/FalloDelVeredicto.h"
 #include "run/ReescribirArchivo.h"
 
 namespace sangrix::cli {
 
 namespace {
-
-// A line below level zero makes no log line of the run's own, but the user
-// still needs to know why the file was left alone.
-std::string LineaDeRechazo(const Veredicto& veredicto, const std::string& ruta) {
-    return veredicto.motivo == Motivo::Desbalanceado
-               ? "No se formateó el archivo " + ruta
-               : "No se formateó el archivo " + ruta +
-                     ": una línea queda por debajo del nivel cero";
-}
 
 ResultadoArchivo Procesar(const ArchivoPorFormatear& archivo, Modo modo,
                           const ConfigIndentacion& config) {
@@ -52,7 +44,7 @@ ResultadoArchivo Procesar(const ArchivoPorFormatear& archivo, Modo modo,
             break;
         case Desenlace::Rechazado:
             resultado.estado = Estado::NoCuadra;
-            avisos.SetLog(LineaDeRechazo(reescrito.veredicto, archivo.ruta));
+            avisos.SetLog(RechazoParaCompilador(reescrito.veredicto, archivo.ruta));
             break;
         case Desenlace::Desaparecido:
         case Desenlace::Fallido:

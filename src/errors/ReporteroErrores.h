@@ -27,6 +27,11 @@ class ReporteroErrores {
     // failure. Texts are UTF-8.
     void Reportar(Lugar lugar, const std::string& mensaje, const Fallo& fallo);
 
+    // Appends an entry for `fallo` to the log and shows nothing, the pointer
+    // and the current failure left as they are: for what the window's log
+    // already tells the user, such as a file that was left alone.
+    void Anotar(Lugar lugar, const Fallo& fallo);
+
     // The failure being handled: cleared once a report is over.
     const RegistroError& ErrorActual() const { return errorActual_; }
 

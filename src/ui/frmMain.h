@@ -52,6 +52,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
 
     // Avisos: one line at the end of the log pane, and the error reporter.
     void SetLog(const std::string& texto) override;
+    void AnotarError(Lugar lugar, const Fallo& fallo) override;
     void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override;
 
     // ListaArchivos: what a listing does to lstVBProj.

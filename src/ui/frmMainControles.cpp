@@ -49,6 +49,10 @@ void frmMain::MostrarError(Lugar lugar, const std::string& mensaje, const Fallo&
     reportero_.Reportar(lugar, mensaje, fallo);
 }
 
+void frmMain::AnotarError(Lugar lugar, const Fallo& fallo) {
+    reportero_.Anotar(lugar, fallo);
+}
+
 void frmMain::Vaciar() {
     lstVBProj_->clear();
     marcadosEnLista_ = 0;

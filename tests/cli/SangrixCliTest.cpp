@@ -26,7 +26,7 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
     EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
     EXPECT_EQ(e.salida, "");
     EXPECT_EQ(e.errores,
-              "No se formateó el archivo App/Mal.cls"
+              "App/Mal.cls:3: If abierto en la línea 3 sin End If"
               "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
               "errores.\n");
 }
@@ -155,22 +155,21 @@ TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
     const Ejecucion e = Cli({"--kind", "Class", "App/App.vbp"});
     EXPECT_EQ(e.estado, 1);
     EXPECT_EQ(e.errores,
-              "No se formateó el archivo App/Mal.cls"
+              "App/Mal.cls:3: If abierto en la línea 3 sin End If"
               "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n");
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
 }
 
-// The engine has no log line of its own for a file that ends at level zero
-// after going below it.
+// Refused files are told as compilers tell errors, so that editors and CI
+// link them to the line.
 TEST_F(SangrixCli, MemberThatGoesBelowLevelZeroIsLeftAloneWithTheReason) {
     const std::string bajo =
         "Attribute VB_Name = \"Bajo\"\r\nEnd Sub\r\nSub A()\r\nSub B()\r\nEnd Sub\r\n";
     Escribir("App/Bajo.bas", bajo);
     const Ejecucion e = Cli({"App/Bajo.bas"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_THAT(e.errores, HasSubstr("No se formateó el archivo App/Bajo.bas: una línea queda "
-                                     "por debajo del nivel cero\n"));
+    EXPECT_THAT(e.errores, HasSubstr("App/Bajo.bas:2: End Sub sin Sub abierto\n"));
     EXPECT_EQ(Leer("App/Bajo.bas"), bajo);
 }
 

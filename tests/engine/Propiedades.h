@@ -243,7 +243,12 @@ inline std::string RecortarLineas(std::string_view s, std::string_view salto) {
 inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
                                                     std::string_view salto) {
     std::string s = RecortarLineas(texto, salto);
-    s = Reemplazar(s, std::string(" _").append(salto), " ");  // one pass, left to right
+    // Left to right, again and again: a line "_" alone inside a continued
+    // statement runs on as well.
+    const std::string continuacion = std::string(" _").append(salto);
+    while (s.find(continuacion) != std::string::npos) {
+        s = Reemplazar(s, continuacion, " ");
+    }
     s = RecortarLineas(s, salto);
     const std::string tres = std::string(salto).append(salto).append(salto);
     while (s.find(tres) != std::string::npos) {
@@ -258,7 +263,7 @@ inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
 
 struct LineasNormalizadas {
     std::vector<std::string> lineas;
-    void Linea(std::string_view linea, std::size_t) { lineas.emplace_back(linea); }
+    void Linea(std::string_view linea, const Origen&) { lineas.emplace_back(linea); }
     void Fin() {}
 };
 
@@ -324,6 +329,29 @@ inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormate
         return "the result holds fewer apostrophes than the input";
     }
     return {};
+}
+
+// A text that may be written loads in the editor as far as the formatting
+// is concerned: no line has more than 256 spaces in front, and none passes
+// 1,023 bytes unless the input already held a line that long.
+inline std::string IlegibleParaElEditor(std::string_view entrada, const TextoFormateado& r) {
+    if (!Escribible(r.veredicto)) {
+        return {};
+    }
+    std::size_t masLargaEntrada = 0;
+    ParaCadaLineaDe(entrada, TextoSalto(r.salto), [&](std::string_view linea) {
+        masLargaEntrada = std::max(masLargaEntrada, linea.size());
+    });
+    std::string incumplida;
+    ParaCadaLineaDe(r.texto, TextoSalto(r.salto), [&](std::string_view linea) {
+        const std::size_t espacios = std::min(linea.find_first_not_of(' '), linea.size());
+        if (incumplida.empty() && espacios > 256) {
+            incumplida = "a line of the result has more than 256 spaces in front";
+        } else if (incumplida.empty() && linea.size() > 1023 && masLargaEntrada <= 1023) {
+            incumplida = "a line of the result passes 1,023 bytes";
+        }
+    });
+    return incumplida;
 }
 
 // With every width 0 and no blank line before routines nothing is ever
@@ -397,7 +425,7 @@ inline Comprobacion ComprobarPropiedades(std::string_view entrada,
     }
     for (const std::string& incumplida :
          {detalle::BytesAjenos(entrada, r), detalle::ContenidoPerdido(entrada, r),
-          detalle::SangriaSinAnchos(config, r)}) {
+          detalle::SangriaSinAnchos(config, r), detalle::IlegibleParaElEditor(entrada, r)}) {
         if (resultado.incumplida.empty()) {
             resultado.incumplida = incumplida;
         }
