@@ -9,8 +9,8 @@
 #include "app/HayPantalla.h"
 #include "errors/CarpetaDelRegistro.h"
 #include "errors/ReporteroErrores.h"
+#include "plataforma/Senales.h"
 #include "run/Cronometro.h"
-#include "run/IgnorarSenalDeLimite.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/CargarTraducciones.h"
 #include "ui/InteraccionQt.h"
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    sangrix::IgnorarSenalDeLimiteDeTamano();
+    sangrix::plataforma::IgnorarLimiteDeTamano();
     QApplication aplicacion(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));
     QCoreApplication::setApplicationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));

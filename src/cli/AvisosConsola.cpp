@@ -6,8 +6,7 @@ void AvisosConsola::SetLog(const std::string& texto) {
     salida_ << texto << '\n';
 }
 
-void AvisosConsola::MostrarError(const std::string& /*lugar*/, const std::string& mensaje,
-                                 const Fallo& fallo) {
+void AvisosConsola::MostrarError(Lugar /*lugar*/, const std::string& mensaje, const Fallo& fallo) {
     huboError_ = true;
     salida_ << "sangrix-cli: ";
     if (!mensaje.empty()) {

@@ -12,8 +12,7 @@ class AvisosConsola : public Avisos {
     explicit AvisosConsola(std::ostream& salida) : salida_(salida) {}
 
     void SetLog(const std::string& texto) override;
-    void MostrarError(const std::string& lugar, const std::string& mensaje,
-                      const Fallo& fallo) override;
+    void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override;
 
     bool HuboError() const { return huboError_; }
 

@@ -8,6 +8,7 @@
 #include "errors/Fallo.h"
 #include "settings/AlmacenConfig.h"
 #include "settings/CargarConfiguracion.h"
+#include "settings/ComprobarAnchos.h"
 
 namespace sangrix::cli {
 
@@ -47,6 +48,7 @@ ConfigIndentacion CargarConfiguracionDeEjecucion(const Opciones& opciones) {
     if (opciones.lineaVacia) {
         config.LineaVacia = *opciones.lineaVacia;
     }
+    ComprobarAnchos(config);
     return config;
 }
 

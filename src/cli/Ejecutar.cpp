@@ -1,5 +1,7 @@
 #include "Ejecutar.h"
 
+#include <csignal>
+#include <optional>
 #include <thread>
 
 #include "CargarConfiguracionDeEjecucion.h"
@@ -10,6 +12,8 @@
 #include "ProcesarEnOrden.h"
 #include "Progreso.h"
 #include "errors/Fallo.h"
+#include "errors/FalloActual.h"
+#include "plataforma/Senales.h"
 
 namespace sangrix::cli {
 
@@ -38,9 +42,12 @@ const char* Accion(Modo modo) {
     return modo == Modo::EnSitio ? "Formateando" : "Comprobando";
 }
 
-}  // namespace
+const char* NombreDeSenal(int senal) {
+    return senal == SIGINT ? "SIGINT" : senal == SIGTERM ? "SIGTERM" : "una señal";
+}
 
-int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& errores, bool terminal) {
+int Formatear(const Opciones& opciones, std::ostream& salida, std::ostream& errores,
+              bool terminal) {
     ConfigIndentacion config;
     try {
         config = CargarConfiguracionDeEjecucion(opciones);
@@ -63,14 +70,40 @@ int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& error
     const std::size_t ventana =
         hilos *
         (opciones.modo == Modo::Diferencias ? kVentanaDeDiferenciasPorHilo : kVentanaPorHilo);
-    ProcesarEnOrden<ResultadoArchivo>(
+    // After a SIGINT or SIGTERM the files at hand are finished and no other
+    // is started.
+    ProcesarEnOrden<std::optional<ResultadoArchivo>>(
         archivos.size(), hilos, ventana,
-        [&](std::size_t i) { return ProcesarArchivo(archivos[i], opciones.modo, config); },
-        [&](std::size_t i, ResultadoArchivo&& resultado) {
-            informe.Anotar(archivos[i], resultado);
+        [&](std::size_t i) -> std::optional<ResultadoArchivo> {
+            if (plataforma::SenalRecibida() != 0) {
+                return std::nullopt;
+            }
+            return ProcesarArchivo(archivos[i], opciones.modo, config);
+        },
+        [&](std::size_t i, std::optional<ResultadoArchivo>&& resultado) {
+            if (resultado) {
+                informe.Anotar(archivos[i], *resultado);
+            }
         });
     informe.Terminar();
+    if (const int senal = plataforma::SenalRecibida()) {
+        errores << "sangrix-cli: interrumpido por " << NombreDeSenal(senal)
+                << ": los archivos que faltan quedan como estaban\n";
+        return plataforma::EstadoDeSalidaPorSenal(senal);
+    }
     return informe.EstadoDeSalida();
+}
+
+}  // namespace
+
+int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& errores, bool terminal) {
+    const plataforma::InterrupcionesAtendidas interrupciones;
+    try {
+        return Formatear(opciones, salida, errores, terminal);
+    } catch (...) {
+        errores << "sangrix-cli: " << FalloActual("terminar la ejecución").Descripcion() << '\n';
+        return kError;
+    }
 }
 
 }  // namespace sangrix::cli

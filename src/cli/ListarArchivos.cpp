@@ -1,18 +1,18 @@
 #include "ListarArchivos.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "AvisosConsola.h"
 #include "EsProyecto.h"
+#include "plataforma/Leer.h"
 #include "project/CargarObjetos.h"
 #include "project/ListaArchivos.h"
 
@@ -25,6 +25,12 @@ class ListaOrdenada : public ListaArchivos {
   public:
     void Vaciar() override { entradas_.clear(); }
     void Agregar(const QString& ruta) override { entradas_.append(ruta); }
+    void Rechazar(const QString& linea, const QString& motivo) override {
+        rechazos_.append(linea + ": " + motivo);
+    }
+
+    // The refusals, in the project's order.
+    const QStringList& Rechazos() const { return rechazos_; }
 
     // The entries in order; the list is left empty.
     QStringList TomarOrdenadas() {
@@ -34,6 +40,7 @@ class ListaOrdenada : public ListaArchivos {
 
   private:
     QStringList entradas_;
+    QStringList rechazos_;
 };
 
 std::string Bytes(const QString& ruta) {
@@ -51,11 +58,13 @@ class NombresDeMiembros {
           prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)) {}
 
     QString Nombre(const QString& miembro) const {
+        return Fuera(miembro) ? miembro : prefijo_ + carpeta_.relativeFilePath(miembro);
+    }
+
+    // Outside the project's folder, as "..\Comun\x.bas" often is.
+    bool Fuera(const QString& miembro) const {
         const QString relativa = carpeta_.relativeFilePath(miembro);
-        if (QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"))) {
-            return miembro;
-        }
-        return prefijo_ + relativa;
+        return QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"));
     }
 
   private:
@@ -72,6 +81,11 @@ void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Lista
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
+    for (const QString& rechazo : lista.Rechazos()) {
+        ++listado.fallidos;
+        errores << "sangrix-cli: el proyecto " << proyecto
+                << " nombra un miembro que no se formatea: " << rechazo.toStdString() << '\n';
+    }
     const NombresDeMiembros nombres(rutaProyecto);
     int perdidos = 0;
     for (const QString& miembro : lista.TomarOrdenadas()) {
@@ -79,6 +93,11 @@ void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Lista
             ++perdidos;
         } else {
             const QString nombre = nombres.Nombre(miembro);
+            if (nombres.Fuera(miembro)) {
+                errores << "sangrix-cli: aviso: el proyecto " << proyecto
+                        << " nombra un miembro fuera de su carpeta: " << nombre.toStdString()
+                        << '\n';
+            }
             listado.archivos.push_back({Bytes(nombre), nombre});
         }
     }
@@ -108,12 +127,12 @@ void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& err
 // through another link to it, is formatted once: twice would format the
 // result again, and two at once would write the one file from two threads.
 void QuitarRepetidos(std::vector<ArchivoPorFormatear>& archivos) {
-    std::set<std::pair<dev_t, ino_t>> vistos;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> vistos;
     std::set<std::string> sinArchivo;  // what names no file fails on its own, once
     std::erase_if(archivos, [&](const ArchivoPorFormatear& archivo) {
-        struct stat estado {};
-        if (::stat(archivo.ruta.c_str(), &estado) == 0) {
-            return !vistos.insert({estado.st_dev, estado.st_ino}).second;
+        plataforma::EstadoArchivo estado;
+        if (!plataforma::EstadoDeRuta(archivo.ruta, estado)) {
+            return !vistos.insert({estado.identidad.dispositivo, estado.identidad.nodo}).second;
         }
         return !sinArchivo.insert(archivo.ruta).second;
     });

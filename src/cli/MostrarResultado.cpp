@@ -8,17 +8,20 @@ namespace sangrix::cli {
 int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, std::ostream& salida,
                      std::ostream& errores) {
     AvisosConsola avisos(errores);
-    bool archivoNoValido = false;
-    const ArchivoFormateado formateado = FormatearArchivo(ruta, config, avisos, archivoNoValido);
+    Reescritura como;
+    como.escribir = false;
+    como.conservarTextos = true;
+    const ResultadoReescritura resultado = FormatearArchivo(ruta, config, avisos, como);
     if (avisos.HuboError()) {
         return 2;
     }
-    salida << formateado.texto;
-    if (!archivoNoValido) {
-        salida << TextoSalto(formateado.salto);
+    const bool escribible = Escribible(resultado.formateado.veredicto);
+    salida << resultado.formateado.texto;
+    if (escribible) {
+        salida << TextoSalto(resultado.formateado.salto);
     }
     salida.flush();
-    return archivoNoValido ? 1 : 0;
+    return escribible ? 0 : 1;
 }
 
 }  // namespace sangrix::cli

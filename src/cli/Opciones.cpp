@@ -6,6 +6,7 @@
 #include "EsProyecto.h"
 #include "project/TiposDeMiembro.h"
 #include "settings/EntradasConfig.h"
+#include "settings/LeerEntero.h"
 
 namespace sangrix::cli {
 
@@ -13,15 +14,14 @@ namespace {
 
 constexpr unsigned kMaximoHilos = 1024;
 
-std::int32_t LeerEntero(std::string_view texto, std::string_view que) {
-    std::int32_t valor = 0;
-    const char* fin = texto.data() + texto.size();
-    const auto [ptr, ec] = std::from_chars(texto.data(), fin, valor);
-    if (texto.empty() || ec != std::errc() || ptr != fin) {
+// The store's rule, so that a width reads the same from either.
+std::int32_t LeerAncho(std::string_view texto, std::string_view que) {
+    const EnteroLeido leido = LeerEntero(texto);
+    if (leido.lectura != Lectura::Entero) {
         throw ErrorDeUso("valor no válido para " + std::string(que) + ": \"" + std::string(texto) +
                          "\"");
     }
-    return valor;
+    return leido.valor;
 }
 
 bool LeerLineaVacia(std::string_view valor) {
@@ -114,7 +114,7 @@ void LeerAnchos(const std::string& lista, std::vector<AnchoElegido>& anchos) {
             throw ErrorDeUso("clave desconocida en --widths: \"" + std::string(nombre) +
                              "\" (claves: " + claves + ")");
         }
-        anchos.push_back({entrada->campo, LeerEntero(par.substr(igual + 1), nombre)});
+        anchos.push_back({entrada->campo, LeerAncho(par.substr(igual + 1), nombre)});
     }
 }
 

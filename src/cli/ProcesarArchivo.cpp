@@ -1,83 +1,76 @@
 #include "ProcesarArchivo.h"
 
-#include <QFileInfo>
-#include <new>
 #include <sstream>
 
 #include "AvisosConsola.h"
 #include "DiferenciaUnificada.h"
 #include "EstaFormateado.h"
-#include "engine/FormatearTexto.h"
-#include "errors/Fallo.h"
-#include "run/EscribirArchivo.h"
+#include "errors/FalloActual.h"
 #include "run/FalloDelVeredicto.h"
-#include "run/LeerArchivo.h"
+#include "run/ReescribirArchivo.h"
 
 namespace sangrix::cli {
 
 namespace {
 
-constexpr const char* kLugar = "sangrix-cli - ProcesarArchivo()";
+ResultadoArchivo Procesar(const ArchivoPorFormatear& archivo, Modo modo,
+                          const ConfigIndentacion& config) {
+    Reescritura como;
+    como.escribir = modo == Modo::EnSitio;
+    como.conservarTextos = modo == Modo::Diferencias;
+    como.yaFormateado = [&config](std::string_view original, const TextoFormateado& formateado) {
+        return EstaFormateado(original, formateado, config);
+    };
+    const ResultadoReescritura reescrito = ReescribirArchivo(archivo.ruta, config, como);
 
-// A file that went away after it was read is not created again.
-void ComprobarQueSigue(const ArchivoPorFormatear& archivo) {
-    if (!QFileInfo::exists(archivo.rutaQt)) {
-        throw Fallo(numero_fallo::kArchivoNoEncontrado,
-                    "No se pudo escribir el archivo " + archivo.ruta + ": el archivo ya no existe");
+    ResultadoArchivo resultado;
+    std::ostringstream mensajes;
+    AvisosConsola avisos(mensajes);
+    switch (reescrito.desenlace) {
+        case Desenlace::Escrito:
+            resultado.estado = Estado::Escrito;
+            break;
+        case Desenlace::SinCambios:
+            resultado.estado = Estado::YaFormateado;
+            break;
+        case Desenlace::PorFormatear:
+            resultado.estado = Estado::PorFormatear;
+            if (modo == Modo::Diferencias) {
+                const TextoFormateado& formateado = reescrito.formateado;
+                resultado.salida = DiferenciaUnificada(
+                    reescrito.original,
+                    formateado.texto + std::string(TextoSalto(formateado.salto)), archivo.ruta);
+            }
+            break;
+        case Desenlace::Rechazado:
+            resultado.estado = Estado::NoCuadra;
+            avisos.SetLog(RechazoParaCompilador(reescrito.veredicto, archivo.ruta));
+            break;
+        case Desenlace::Desaparecido:
+        case Desenlace::Fallido:
+            resultado.estado = Estado::Fallido;
+            avisos.MostrarError(Lugar::ProcesarArchivo, "", *reescrito.fallo);
+            break;
     }
-}
-
-Estado Formatear(const ArchivoPorFormatear& archivo, Modo modo, const ConfigIndentacion& config,
-                 Avisos& avisos, std::string& salida) {
-    const std::string original = LeerArchivo(archivo.ruta);
-    const TextoFormateado formateado = FormatearTexto(original, config);
-    const Veredicto& veredicto = formateado.veredicto;
-    if (EsFallo(veredicto)) {
-        throw FalloDelVeredicto(veredicto, archivo.ruta);
-    }
-    if (!Escribible(veredicto)) {
-        avisos.SetLog(RechazoParaCompilador(veredicto, archivo.ruta));
-        return Estado::NoCuadra;
-    }
-    if (EstaFormateado(original, formateado, config)) {
-        return Estado::YaFormateado;
-    }
-    switch (modo) {
-        case Modo::Diferencias:
-            salida = DiferenciaUnificada(
-                original, formateado.texto + std::string(TextoSalto(formateado.salto)),
-                archivo.ruta);
-            return Estado::PorFormatear;
-        case Modo::EnSitio:
-            ComprobarQueSigue(archivo);
-            EscribirArchivo(archivo.rutaQt, formateado.texto, formateado.salto);
-            return Estado::Escrito;
-        default:
-            return Estado::PorFormatear;
-    }
+    resultado.mensajes = mensajes.str();
+    return resultado;
 }
 
 }  // namespace
 
 ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
                                  const ConfigIndentacion& config) {
-    ResultadoArchivo resultado;
-    std::ostringstream mensajes;
-    AvisosConsola avisos(mensajes);
     try {
-        try {
-            resultado.estado = Formatear(archivo, modo, config, avisos, resultado.salida);
-        } catch (const std::bad_alloc&) {
-            throw Fallo(numero_fallo::kMemoriaInsuficiente,
-                        "Memoria insuficiente para formatear el archivo " + archivo.ruta);
-        }
-    } catch (const Fallo& fallo) {
-        avisos.MostrarError(kLugar, "", fallo);
-        resultado.estado = Estado::Fallido;
-        resultado.salida.clear();
+        return Procesar(archivo, modo, config);
+    } catch (...) {
+        // The diff of a huge file may not fit in memory.
+        ResultadoArchivo resultado;
+        std::ostringstream mensajes;
+        AvisosConsola(mensajes).MostrarError(Lugar::ProcesarArchivo, "",
+                                             FalloActual("formatear el archivo " + archivo.ruta));
+        resultado.mensajes = mensajes.str();
+        return resultado;
     }
-    resultado.mensajes = mensajes.str();
-    return resultado;
 }
 
 }  // namespace sangrix::cli

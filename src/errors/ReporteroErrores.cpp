@@ -47,10 +47,15 @@ void ReporteroErrores::GrabarError(const QString& lugar) {
     interaccion_.SetPunteroOcupado(false);
 }
 
-void ReporteroErrores::Reportar(const std::string& lugar, const std::string& mensaje,
-                                const Fallo& fallo) {
+void ReporteroErrores::Reportar(Lugar lugar, const std::string& mensaje, const Fallo& fallo) {
     errorActual_ = RegistroDe(fallo);
-    MostrarError(QString::fromStdString(lugar), QString::fromStdString(mensaje));
+    MostrarError(QString::fromStdString(TextoDeLugar(lugar)), QString::fromStdString(mensaje));
+}
+
+void ReporteroErrores::Anotar(Lugar lugar, const Fallo& fallo) {
+    EscribirLog(RutaLog(carpetaLog_),
+                EntradaLog(MarcaDeTiempo(reloj_()), QString::fromStdString(TextoDeLugar(lugar)),
+                           RegistroDe(fallo)));
 }
 
 }  // namespace sangrix

@@ -1,9 +1,12 @@
 #include "FormatearCodigoFuente.h"
 
+#include <optional>
+
 #include "Aplicacion.h"
 #include "FormatearObjetos.h"
 #include "HabilitarControles.h"
-#include "errors/Fallo.h"
+#include "errors/FalloActual.h"
+#include "plataforma/Senales.h"
 #include "settings/CargarConfiguracion.h"
 
 namespace sangrix {
@@ -24,38 +27,42 @@ Mensaje Confirmacion(int marcados) {
 }
 
 // Widths the user did not choose must not reach the files: a stored value
-// that cannot be read is reported and the run does not start.
-bool CargarConfiguracionDe(VentanaFormateo& ventana, const AbrirAlmacen& abrirAlmacen) {
+// that cannot be used is reported and the run does not start.
+std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
+                                                       const AbrirAlmacen& abrirAlmacen) {
     try {
         const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
-        ventana.Config() = CargarConfiguracion(*almacen);
-        return true;
-    } catch (const Fallo& fallo) {
-        ventana.MostrarError("frmMain - CargarConfiguracion()", "", fallo);
-        return false;
+        return CargarConfiguracion(*almacen);
+    } catch (...) {
+        ventana.MostrarError(Lugar::CargarConfiguracion, "", FalloActual("leer la configuración"));
+        return std::nullopt;
     }
 }
 
 }  // namespace
 
-void FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
-                           Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
-                           const FormatearUnArchivo& formatear) {
+ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
+                                      Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
+                                      const Reescritura& como) {
     const int marcados = ventana.NumeroDeMarcados();
     if (interaccion.MostrarMensaje(Confirmacion(marcados)) != RespuestaMensaje::Si) {
-        return;
+        return {};
     }
-    ventana.TiempoTranscurrido() = cronometro(true);
-    if (!CargarConfiguracionDe(ventana, abrirAlmacen)) {
-        return;
+    cronometro(true);
+    const std::optional<ConfigIndentacion> config = CargarConfiguracionDe(ventana, abrirAlmacen);
+    if (!config) {
+        return {};
     }
+    const plataforma::InterrupcionesAtendidas interrupciones;
     HabilitarControles(false, ventana, interaccion);
     ventana.SetLog("Empezando formateo");
-    FormatearObjetos(ventana, formatear);
+    ResumenFormateo resumen = FormatearObjetos(ventana, *config, como);
+    resumen.empezado = true;
     ventana.SetLog("Terminó el formateo");
     HabilitarControles(true, ventana, interaccion);
-    ventana.TiempoTranscurrido() = cronometro(false);
-    ventana.SetLog("Tiempo: " + ventana.TiempoTranscurrido().toStdString());
+    resumen.tiempo = cronometro(false);
+    ventana.SetLog("Tiempo: " + resumen.tiempo.toStdString());
+    return resumen;
 }
 
 }  // namespace sangrix

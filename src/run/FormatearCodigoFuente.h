@@ -4,16 +4,20 @@
 #include "run/AbrirAlmacen.h"
 #include "run/Cronometro.h"
 #include "run/FormatearObjetos.h"
+#include "run/ResumenFormateo.h"
 #include "run/VentanaFormateo.h"
 
 namespace sangrix {
 
 // The command "&Formatear código fuente": asks for confirmation, then loads
 // the stored settings, locks the window, formats every ticked file and logs
-// the elapsed time. A stored setting that cannot be read is reported and
-// stops the command before the window is locked.
-void FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
-                           Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
-                           const FormatearUnArchivo& formatear = FormatearArchivo);
+// the elapsed time. A stored setting that cannot be used (not a number, a
+// width outside 0 to 99) is reported and stops the command before the window
+// is locked or any file touched. SIGINT and SIGTERM end the run after the
+// file at hand; the summary tells which came, for the caller to end the
+// program. `como` is the write-back's, for tests.
+ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
+                                      Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
+                                      const Reescritura& como = {});
 
 }  // namespace sangrix

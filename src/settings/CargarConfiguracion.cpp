@@ -1,5 +1,6 @@
 #include "CargarConfiguracion.h"
 
+#include "ComprobarAnchos.h"
 #include "EntradasConfig.h"
 #include "FalloDeValor.h"
 #include "LeerEntero.h"
@@ -12,7 +13,7 @@ std::int32_t LeerNumero(const AlmacenConfig& almacen, const char* clave,
                         const char* predeterminado) {
     const QString nombre = QString::fromUtf8(clave);
     const QString texto = almacen.Leer(nombre).value_or(QString::fromUtf8(predeterminado));
-    const EnteroLeido leido = LeerEntero(texto);
+    const EnteroLeido leido = LeerEntero(texto.toStdString());
     switch (leido.lectura) {
         case Lectura::Entero:
             break;
@@ -38,6 +39,7 @@ ConfigIndentacion CargarConfiguracion(const AlmacenConfig& almacen) {
     }
     config.LineaVacia =
         LeerNumero(almacen, config::kClaveLineaVacia, config::kLineaVaciaPredeterminada) == 1;
+    ComprobarAnchos(config);
     return config;
 }
 

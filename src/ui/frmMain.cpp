@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
@@ -24,6 +24,7 @@
 #include "FuenteDeVentana.h"
 #include "ListaDeRutas.h"
 #include "Twips.h"
+#include "plataforma/Senales.h"
 #include "project/CargarTipos.h"
 #include "project/ClickTipo.h"
 #include "run/FormatearCodigoFuente.h"
@@ -314,15 +315,19 @@ void frmMain::AbrirProyecto(const QString& ruta) {
     nombreDialogo_ = ruta;
     txtProyecto_->setText(ruta);
     rutaProyecto_ = ruta;
-    ElegirTipo();
     txtLog_->clear();
+    ElegirTipo();
 }
 
 void frmMain::ElegirTipo() {
     listando_ = true;
+    rechazados_.clear();
     ClickTipo(rutaProyecto_, cboObjeto_->currentText(), *this, *this);
     listando_ = false;
     OrdenarLista();
+    for (const QString& rechazo : std::exchange(rechazados_, {})) {
+        SetLog(rechazo.toStdString());
+    }
 }
 
 // The entries are measured once sorted, each distinct text once: a path named
@@ -411,45 +416,21 @@ void frmMain::PulsarSeleccion(int indice) {
 // its log with the line that sums it up.
 void frmMain::Formatear() {
     formateando_ = true;
-    recuento_ = {};
-    fallosReportados_ = 0;
-    ultimoContado_ = nullptr;
     seBloqueo_ = false;
+    ResumenFormateo resumen;
     {
         const BloqueoDeEntrada bloqueo;
-        FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_,
-                              [this](const std::string& ruta, const ConfigIndentacion& config,
-                                     Avisos&, bool& archivoNoValido) {
-                                  return FormatearYContar(ruta, config, archivoNoValido);
-                              });
+        resumen = FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_);
     }
     formateando_ = false;
     if (seBloqueo_) {
-        SetLog(TextoResumen(recuento_, tiempoTranscurrido_));
+        SetLog(TextoResumen(resumen));
     }
-}
-
-// Each file the run formats is counted here, and moved to the errors when
-// its write-back fails (MostrarError). The run writes back every file whose
-// blocks balance, so none is left as it was: "already formatted" stays 0
-// until the run itself tells which files it left untouched.
-ArchivoFormateado frmMain::FormatearYContar(const std::string& ruta,
-                                            const ConfigIndentacion& config,
-                                            bool& archivoNoValido) {
-    const int fallosAntes = fallosReportados_;
-    ArchivoFormateado formateado = FormatearArchivo(ruta, config, *this, archivoNoValido);
-    if (fallosReportados_ != fallosAntes) {
-        return formateado;
+    // A SIGINT or SIGTERM during the run ends the program once the run has
+    // finished the file at hand, as it would have ended it at once.
+    if (resumen.senal != 0) {
+        QCoreApplication::exit(plataforma::EstadoDeSalidaPorSenal(resumen.senal));
     }
-    if (archivoNoValido) {
-        ++recuento_.rechazados;
-        return formateado;
-    }
-    // A file gone since its reading is not created again.
-    ultimoContado_ =
-        QFileInfo::exists(QString::fromStdString(ruta)) ? &recuento_.escritos : &recuento_.fallidos;
-    ++*ultimoContado_;
-    return formateado;
 }
 
 void frmMain::SetFormatearHabilitado(bool habilitado) {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,14 +10,14 @@
 #include <vector>
 
 #include "engine/ConfigIndentacion.h"
-#include "run/FormatearArchivo.h"
 #include "errors/Interaccion.h"
 #include "errors/ReporteroErrores.h"
 #include "project/ListaArchivos.h"
 #include "run/AbrirAlmacen.h"
 #include "run/Cronometro.h"
+#include "run/FormatearArchivo.h"
+#include "run/ResumenFormateo.h"
 #include "run/VentanaFormateo.h"
-#include "ui/RecuentoDeFormateo.h"
 
 class QAction;
 class QComboBox;
@@ -34,8 +35,8 @@ class DelegadoDeRutas;
 
 // The main window: the project line, the kind combo, the ticked list of
 // member files, the log pane and the progress bar, with the "&Archivo" menu
-// and the about item. It owns the state that the listing, the engine and the
-// run share, and it is how they reach the log pane and the error reporter.
+// and the about item. It holds the chosen project and the ticks; the listing
+// and the run reach the log pane and the error reporter through it.
 // Its controls carry their own names as object names ("lstVBProj",
 // "mnuArch3"...).
 class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos {
@@ -60,14 +61,14 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
 
     // Avisos: one line at the end of the log pane, and the error reporter.
     void SetLog(const std::string& texto) override;
-    void AnotarError(const std::string& lugar, const Fallo& fallo) override;
-    void MostrarError(const std::string& lugar, const std::string& mensaje,
-                      const Fallo& fallo) override;
+    void AnotarError(Lugar lugar, const Fallo& fallo) override;
+    void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override;
 
     // ListaArchivos: what a listing does to lstVBProj.
     void Vaciar() override;
     void Agregar(const QString& ruta) override;
     void AgregarNoEncontrado(const MiembroNoEncontrado& miembro) override;
+    void Rechazar(const QString& linea, const QString& motivo) override;
 
     // VentanaFormateo: what the run does to the window.
     int NumeroDeArchivos() const override;
@@ -84,9 +85,6 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void SetMenuAcercaDeHabilitado(bool habilitado) override;
     void SetTiposHabilitado(bool habilitado) override;
     void Refrescar() override;
-    ConfigIndentacion& Config() override { return configIndentacion_; }
-    bool& ArchivoNoValido() override { return archivoNoValido_; }
-    QString& TiempoTranscurrido() override { return tiempoTranscurrido_; }
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -112,8 +110,6 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void Formatear();
     void SetFormatearHabilitado(bool habilitado);
     void OrdenarLista();
-    ArchivoFormateado FormatearYContar(const std::string& ruta, const ConfigIndentacion& config,
-                                       bool& archivoNoValido);
 
     // The settings dialog and the about box, modal.
     void MostrarConfiguracion();
@@ -150,22 +146,17 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     bool centrada_ = false;
     bool listando_ = false;
     bool formateando_ = false;
+    // What the listing refused, logged once it ends.
+    QStringList rechazados_;
 
-    // What became of the files of the run under way, for its closing line:
-    // the failures reported so far, and the last file counted as written,
-    // which its write-back may still fail.
-    RecuentoDeFormateo recuento_;
-    int fallosReportados_ = 0;
-    int* ultimoContado_ = nullptr;
+    // Whether the run under way locked the window: only a run that did ends
+    // its log with the line that sums it up.
     bool bloqueada_ = false;
     bool seBloqueo_ = false;
 
-    // The state shared with the listing, the engine and the run.
-    ConfigIndentacion configIndentacion_;
+    // The project and the tick counter, which the listing and the menu share.
     QString rutaProyecto_;
     std::int16_t archivosMarcados_ = 0;
-    bool archivoNoValido_ = false;
-    QString tiempoTranscurrido_;
 };
 
 }  // namespace sangrix

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "errors/Fallo.h"
+#include "errors/FalloActual.h"
 #include "frmMain.h"
 #include "ui/ListaDeRutas.h"
 
@@ -37,36 +38,21 @@ void frmMain::SetLog(const std::string& texto) {
         cursor.insertText(QString::fromStdString(texto) + u'\n');
         txtLog_->setTextCursor(cursor);
         txtLog_->ensureCursorVisible();
-    } catch (const std::bad_alloc&) {
-        MostrarError("frmMain - SetLog()", "",
-                     Fallo(numero_fallo::kMemoriaInsuficiente,
-                           "Memoria insuficiente para añadir una línea al registro"));
+    } catch (...) {
+        MostrarError(Lugar::SetLog, "", FalloActual("añadir una línea al registro"));
     }
 }
 
-void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
-                           const Fallo& fallo) {
+void frmMain::MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) {
     // A listing that failed half-way shows what it got, in order, behind the box.
     if (listando_) {
         OrdenarLista();
     }
-    // A failure while the run has the window locked is one file not written:
-    // the one just counted as written when its write-back is what failed.
-    if (bloqueada_) {
-        ++fallosReportados_;
-        ++recuento_.fallidos;
-        if (ultimoContado_ != nullptr) {
-            --*ultimoContado_;
-            ultimoContado_ = nullptr;
-        }
-    }
     reportero_.Reportar(lugar, mensaje, fallo);
 }
 
-void frmMain::AnotarError(const std::string& lugar, const Fallo& fallo) {
-    reportero_.ErrorActual() = RegistroDe(fallo);
-    reportero_.GrabarError(QString::fromStdString(lugar));
-    reportero_.ErrorActual() = RegistroError{};
+void frmMain::AnotarError(Lugar lugar, const Fallo& fallo) {
+    reportero_.Anotar(lugar, fallo);
 }
 
 void frmMain::Vaciar() {
@@ -74,6 +60,10 @@ void frmMain::Vaciar() {
     pendientes_.clear();
     delegado_->SetAnchoDelTexto(0);
     marcadosEnLista_ = 0;
+}
+
+void frmMain::Rechazar(const QString& linea, const QString& motivo) {
+    rechazados_.append("No se lista el miembro " + linea + ": " + motivo);
 }
 
 // The tooltip shows the whole path, however narrow the list.
@@ -157,7 +147,6 @@ void frmMain::SetTiposHabilitado(bool habilitado) {
 // run's lock: kept for later, it would act once the run ends. The next file
 // begins here, after the last one's write-back.
 void frmMain::Refrescar() {
-    ultimoContado_ = nullptr;
     QCoreApplication::processEvents();
 }
 

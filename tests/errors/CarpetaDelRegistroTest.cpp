@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ImprimirQString.h"
+#include "apoyo/ImprimirQString.h"
 #include "errors/CarpetaDelRegistro.h"
 
 namespace sangrix::prueba {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <csignal>
+
 #include "FormateoDePrueba.h"
 #include "apoyo/ImprimirQString.h"
 #include "run/FormatearCodigoFuente.h"
@@ -15,7 +18,11 @@ const QString kPregunta2 = QStringLiteral(
 
 class FormatearCodigoFuenteTest : public FormateoDePrueba {
   protected:
-    void Formatear() { FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_); }
+    void Formatear() {
+        resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_);
+    }
+
+    ResumenFormateo resumen_;
 };
 
 TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
@@ -56,8 +63,10 @@ TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
                            "Reloj",
                            "Log: Tiempo: 00:00:07",
                        }));
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "00:00:07");
-    EXPECT_EQ(ventana_.config.SubFunction, 2);
+    EXPECT_TRUE(resumen_.empezado);
+    EXPECT_EQ(resumen_.tiempo, "00:00:07");
+    EXPECT_EQ(resumen_.escritos, 2);
+    EXPECT_EQ(resumen_.sinCambios + resumen_.fallidos + resumen_.rechazados.size(), 0u);
     const QByteArray escrito("Attribute x\r\n\r\nSub A()\r\n  x\r\nEnd Sub\r\n\r\n");
     EXPECT_EQ(Leer(a), escrito);
     EXPECT_EQ(Leer(b), QByteArray(kRutina));
@@ -81,14 +90,13 @@ TEST_F(FormatearCodigoFuenteTest, AnsweringNoChangesNothing) {
     const QString a = AgregarArchivo("a.bas", true);
     AgregarArchivo("b.bas", true);
     ventana_.valor = 50.0f;
-    ventana_.tiempoTranscurrido = "00:01:00";
     interaccion_.respuestas = {RespuestaMensaje::No};
 
     Formatear();
 
     EXPECT_EQ(diario_, QStringList{kPregunta2});
     EXPECT_EQ(ventana_.valor, 50.0f);
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "00:01:00");
+    EXPECT_FALSE(resumen_.empezado);
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
 }
 
@@ -112,8 +120,6 @@ TEST_F(FormatearCodigoFuenteTest, NothingTickedStillLogsTheRunAndTouchesNoFile) 
 TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLocking) {
     const QString a = AgregarArchivo("a.bas", true);
     Guardar("If", "tres");
-    ventana_.config.If = 9;
-    ventana_.tiempoTranscurrido = "00:01:00";
     interaccion_.respuestas = {RespuestaMensaje::Si};
 
     Formatear();
@@ -124,9 +130,30 @@ TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLockin
         << diario_[3].toStdString();
     EXPECT_TRUE(diario_[3].contains("If")) << diario_[3].toStdString();
     EXPECT_TRUE(diario_[3].contains("tres")) << diario_[3].toStdString();
-    EXPECT_EQ(ventana_.config.If, 9);
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "");  // only the clock was started
+    EXPECT_FALSE(resumen_.empezado);
+    EXPECT_EQ(resumen_.tiempo, "");  // only the clock was started
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
+}
+
+// A SIGTERM (or SIGINT) during a run: the file at hand is finished, no other
+// is started, nothing is left beside the files, and the summary tells the
+// signal for the window to end the program.
+TEST_F(FormatearCodigoFuenteTest, SignalEndsTheRunAfterTheFileAtHand) {
+    const QString a = AgregarArchivo("a.bas", true);
+    const QString b = AgregarArchivo("b.bas", true);
+    interaccion_.respuestas = {RespuestaMensaje::Si};
+    Reescritura como;
+    como.antesDeEscribir = [](const std::string&) { std::raise(SIGTERM); };
+
+    resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, como);
+
+    EXPECT_EQ(resumen_.senal, SIGTERM);
+    EXPECT_EQ(resumen_.escritos, 1);
+    EXPECT_NE(Leer(a), QByteArray(kRutina));
+    EXPECT_EQ(Leer(b), QByteArray(kRutina));
+    EXPECT_TRUE(diario_.contains("Log: Terminó el formateo"));
+    EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"a.bas", "b.bas"}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "ImprimirQString.h"
+#include "apoyo/ImprimirQString.h"
 #include "ui/CargarTraducciones.h"
 
 namespace sangrix {
