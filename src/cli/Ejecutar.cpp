@@ -1,8 +1,9 @@
 #include "Ejecutar.h"
 
+#include <QDir>
 #include <thread>
 
-#include "CargarConfiguracionDeEjecucion.h"
+#include "ConfiguracionDeEjecucion.h"
 #include "Informe.h"
 #include "ListarArchivos.h"
 #include "MostrarResultado.h"
@@ -27,6 +28,9 @@ constexpr std::size_t kPocosArchivos = 10;
 constexpr std::size_t kVentanaPorHilo = 64;
 constexpr std::size_t kVentanaDeDiferenciasPorHilo = 4;
 
+// How standard input is named without --stdin-filepath.
+constexpr const char* kNombreDeLaEntrada = "<entrada estándar>";
+
 unsigned Hilos(const Opciones& opciones) {
     if (opciones.hilos > 0) {
         return opciones.hilos;
@@ -38,25 +42,28 @@ const char* Accion(Modo modo) {
     return modo == Modo::EnSitio ? "Formateando" : "Comprobando";
 }
 
-}  // namespace
+int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configuracion,
+                   std::ostream& salida, std::ostream& errores, bool terminal) {
+    const Listado listado =
+        ListarArchivos({opciones.rutas, opciones.tipo, opciones.excluidos}, errores);
+    const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
 
-int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& errores, bool terminal) {
-    ConfigIndentacion config;
+    // Every file's settings are known, and good, before any file is touched.
+    std::vector<const ConfigIndentacion*> configs;
+    configs.reserve(archivos.size());
     try {
-        config = CargarConfiguracionDeEjecucion(opciones);
+        for (const ArchivoPorFormatear& archivo : archivos) {
+            configs.push_back(&configuracion.Para(archivo.ruta).config);
+        }
     } catch (const Fallo& fallo) {
-        errores << "sangrix-cli: " << fallo.Descripcion() << '\n';
+        errores << fallo.Descripcion() << '\n';
         return kError;
     }
-    if (opciones.modo == Modo::Stdout) {
-        return MostrarResultado(opciones.rutas.front(), config, salida, errores);
-    }
 
-    const Listado listado = ListarArchivos(opciones.rutas, opciones.tipo, errores);
-    const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
     Progreso progreso(errores, terminal && !opciones.silencioso && archivos.size() > kPocosArchivos,
                       Accion(opciones.modo), archivos.size());
-    Informe informe(opciones.modo, opciones.silencioso, salida, errores, progreso);
+    Informe informe(opciones.modo, opciones.estricto, opciones.silencioso, salida, errores,
+                    progreso);
     informe.SumarFallidos(listado.fallidos);
 
     const unsigned hilos = Hilos(opciones);
@@ -65,12 +72,41 @@ int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& error
         (opciones.modo == Modo::Diferencias ? kVentanaDeDiferenciasPorHilo : kVentanaPorHilo);
     ProcesarEnOrden<ResultadoArchivo>(
         archivos.size(), hilos, ventana,
-        [&](std::size_t i) { return ProcesarArchivo(archivos[i], opciones.modo, config); },
+        [&](std::size_t i) { return ProcesarArchivo(archivos[i], opciones.modo, *configs[i]); },
         [&](std::size_t i, ResultadoArchivo&& resultado) {
             informe.Anotar(archivos[i], resultado);
         });
     informe.Terminar();
     return informe.EstadoDeSalida();
+}
+
+}  // namespace
+
+int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
+             std::ostream& errores, bool terminal) {
+    try {
+        ConfiguracionDeEjecucion configuracion(opciones);
+        if (opciones.modo == Modo::ImprimirConfig) {
+            salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));
+            return 0;
+        }
+        if (opciones.rutas.front() == kEntradaEstandar) {
+            const std::string nombre = opciones.rutaEntrada.value_or(kNombreDeLaEntrada);
+            // Without a name, the settings are those of the current folder.
+            const ConfigIndentacion& config =
+                configuracion.Para(opciones.rutaEntrada.value_or(".")).config;
+            return FormatearEntrada(entrada, nombre, opciones.modo, opciones.estricto, config,
+                                    salida, errores);
+        }
+        if (opciones.modo == Modo::Stdout) {
+            const std::string& ruta = opciones.rutas.front();
+            return MostrarResultado(ruta, configuracion.Para(ruta).config, salida, errores);
+        }
+        return FormatearLista(opciones, configuracion, salida, errores, terminal);
+    } catch (const Fallo& fallo) {
+        errores << fallo.Descripcion() << '\n';
+        return kError;
+    }
 }
 
 }  // namespace sangrix::cli

@@ -3,16 +3,22 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <set>
-#include <string>
 #include <utility>
 
 #include "AvisosConsola.h"
+#include "EsMiembro.h"
 #include "EsProyecto.h"
+#include "LineaDeError.h"
+#include "Patron.h"
+#include "engine/Fallo.h"
+#include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
 #include "project/ListaArchivos.h"
 
@@ -20,24 +26,20 @@ namespace sangrix::cli {
 
 namespace {
 
-// The window's list sorts its entries itself; this one is sorted once filled.
-class ListaOrdenada : public ListaArchivos {
-  public:
-    void Vaciar() override { entradas_.clear(); }
-    void Agregar(const QString& ruta) override { entradas_.append(ruta); }
-
-    // The entries in order; the list is left empty.
-    QStringList TomarOrdenadas() {
-        std::sort(entradas_.begin(), entradas_.end());
-        return std::exchange(entradas_, {});
-    }
-
-  private:
-    QStringList entradas_;
-};
-
 std::string Bytes(const QString& ruta) {
     return QFile::encodeName(ruta).toStdString();
+}
+
+QString Texto(const std::string& ruta) {
+    return QFile::decodeName(QByteArray::fromStdString(ruta));
+}
+
+// A project line as a message quotes it: whole, unless it is too long to
+// read on one line.
+std::string Citar(const QString& linea) {
+    constexpr qsizetype kCaracteres = 80;
+    return linea.size() <= kCaracteres ? linea.toStdString()
+                                       : linea.first(kCaracteres).toStdString() + "…";
 }
 
 // A member inside the project's folder is named from the project's path as
@@ -63,45 +65,121 @@ class NombresDeMiembros {
     QString prefijo_;
 };
 
-void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Listado& listado,
+// The members of one project as the listing names them, and its lines that
+// name no file.
+class ListaDelProyecto : public ListaArchivos {
+  public:
+    ListaDelProyecto(const QString& proyecto, Listado& listado, std::ostream& errores)
+        : proyecto_(proyecto), nombres_(proyecto), listado_(listado), errores_(errores) {}
+
+    void Vaciar() override {}
+    void Agregar(const QString& ruta) override {
+        const QString nombre = nombres_.Nombre(ruta);
+        listado_.archivos.push_back({Bytes(nombre), nombre});
+    }
+    void NoEncontrado(std::size_t numero, const QString& linea) override {
+        ++listado_.fallidos;
+        errores_ << Bytes(proyecto_) << ':' << numero << ": no se encuentra el miembro \""
+                 << Citar(linea) << "\"\n";
+    }
+
+  private:
+    QString proyecto_;
+    NombresDeMiembros nombres_;
+    Listado& listado_;
+    std::ostream& errores_;
+};
+
+void AgregarProyecto(const QString& proyecto, const std::string& tipo, Listado& listado,
                      std::ostream& errores) {
-    AvisosConsola avisos(errores);
-    ListaOrdenada lista;
-    const QString rutaProyecto = QFile::decodeName(QByteArray::fromStdString(proyecto));
-    CargarObjetos(QString::fromStdString(tipo), rutaProyecto, lista, avisos);
+    AvisosConsola avisos(errores, Bytes(proyecto));
+    ListaDelProyecto lista(proyecto, listado, errores);
+    CargarObjetos(QString::fromStdString(tipo), proyecto, lista, avisos);
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
-    const NombresDeMiembros nombres(rutaProyecto);
-    int perdidos = 0;
-    for (const QString& miembro : lista.TomarOrdenadas()) {
-        if (miembro.isEmpty()) {
-            ++perdidos;
+}
+
+void AgregarGrupo(const QString& grupo, const std::string& tipo, Listado& listado,
+                  std::ostream& errores) {
+    std::vector<ProyectoDelGrupo> proyectos;
+    try {
+        proyectos = CargarGrupo(grupo);
+    } catch (const Fallo& fallo) {
+        ++listado.fallidos;
+        errores << LineaDeError(Bytes(grupo), fallo.Descripcion()) << '\n';
+        return;
+    }
+    const NombresDeMiembros nombres(grupo);
+    for (const ProyectoDelGrupo& proyecto : proyectos) {
+        if (proyecto.ruta.isEmpty()) {
+            ++listado.fallidos;
+            errores << Bytes(grupo) << ':' << proyecto.numero << ": no se encuentra el proyecto \""
+                    << Citar(proyecto.linea) << "\"\n";
         } else {
-            const QString nombre = nombres.Nombre(miembro);
-            listado.archivos.push_back({Bytes(nombre), nombre});
+            AgregarProyecto(nombres.Nombre(proyecto.ruta), tipo, listado, errores);
         }
     }
-    if (perdidos > 0) {
-        listado.fallidos += perdidos;
-        errores << "sangrix-cli: el proyecto " << proyecto << " nombra "
-                << (perdidos == 1 ? std::string("un miembro que no se encuentra")
-                                  : std::to_string(perdidos) + " miembros que no se encuentran")
-                << '\n';
+}
+
+// What --exclude leaves out of a folder, matched against paths relative to it.
+class Exclusiones {
+  public:
+    explicit Exclusiones(const std::vector<std::string>& patrones) {
+        for (const std::string& patron : patrones) {
+            patrones_.push_back(Patron(Texto(patron)));
+        }
+    }
+    bool Excluye(const QString& relativa) const {
+        return std::any_of(patrones_.begin(), patrones_.end(), [&](const QRegularExpression& p) {
+            return p.match(relativa).hasMatch();
+        });
+    }
+
+  private:
+    std::vector<QRegularExpression> patrones_;
+};
+
+void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listado& listado,
+                    std::ostream& errores) {
+    const QString prefijo = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
+    // Walked by hand, one folder at a time, so that a hidden or left-out
+    // folder is never entered.
+    std::vector<QString> pendientes{QString()};
+    while (!pendientes.empty()) {
+        const QString relativa = std::move(pendientes.back());
+        pendientes.pop_back();
+        QDir dir(relativa.isEmpty() ? carpeta : prefijo + relativa);
+        if (!dir.exists()) {
+            ++listado.fallidos;
+            errores << Bytes(dir.path()) << ": no se pudo leer la carpeta\n";
+            continue;
+        }
+        const QFileInfoList entradas =
+            dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        for (const QFileInfo& entrada : entradas) {
+            const QString nombre = entrada.fileName();
+            const QString dentro = relativa.isEmpty() ? nombre : relativa + u'/' + nombre;
+            if (nombre.startsWith(u'.') || exclusiones.Excluye(dentro)) {
+                continue;
+            }
+            if (entrada.isDir() && !entrada.isSymLink()) {
+                pendientes.push_back(dentro);
+            } else if (entrada.isFile() && EsMiembro(Bytes(nombre))) {
+                const QString ruta = QDir::cleanPath(prefijo + dentro);
+                listado.archivos.push_back({Bytes(ruta), ruta});
+            }
+        }
     }
 }
 
 void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& errores) {
-    const QString rutaQt = QFile::decodeName(QByteArray::fromStdString(ruta));
-    // The write-back takes the path as text: a name that does not come back
-    // to the same bytes would be written under another name.
-    if (Bytes(rutaQt) != ruta) {
+    if (!EsMiembro(ruta)) {
         ++listado.fallidos;
-        errores << "sangrix-cli: el nombre del archivo " << ruta
-                << " no está en la codificación del sistema\n";
+        errores << ruta << ": " << kNoEsMiembro << '\n';
         return;
     }
-    listado.archivos.push_back({ruta, rutaQt});
+    listado.archivos.push_back({ruta, Texto(ruta)});
 }
 
 // The same file named twice, by a project and by hand, by two projects, or
@@ -121,12 +199,17 @@ void QuitarRepetidos(std::vector<ArchivoPorFormatear>& archivos) {
 
 }  // namespace
 
-Listado ListarArchivos(const std::vector<std::string>& rutas, const std::string& tipo,
-                       std::ostream& errores) {
+Listado ListarArchivos(const QueListar& que, std::ostream& errores) {
     Listado listado;
-    for (const std::string& ruta : rutas) {
+    const Exclusiones exclusiones(que.excluidos);
+    for (const std::string& ruta : que.rutas) {
+        const QString rutaQt = Texto(ruta);
         if (EsProyecto(ruta)) {
-            AgregarProyecto(ruta, tipo, listado, errores);
+            AgregarProyecto(rutaQt, que.tipo, listado, errores);
+        } else if (EsGrupo(ruta)) {
+            AgregarGrupo(rutaQt, que.tipo, listado, errores);
+        } else if (QFileInfo(rutaQt).isDir()) {
+            AgregarCarpeta(rutaQt, exclusiones, listado, errores);
         } else {
             AgregarArchivo(ruta, listado, errores);
         }

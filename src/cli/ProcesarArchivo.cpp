@@ -7,6 +7,7 @@
 #include "AvisosConsola.h"
 #include "DiferenciaUnificada.h"
 #include "EstaFormateado.h"
+#include "LineaDeError.h"
 #include "engine/Fallo.h"
 #include "engine/FormatearTexto.h"
 #include "engine/LeerArchivo.h"
@@ -26,27 +27,45 @@ void ComprobarQueSigue(const ArchivoPorFormatear& archivo) {
     }
 }
 
-Estado Formatear(const ArchivoPorFormatear& archivo, Modo modo, const ConfigIndentacion& config,
-                 Avisos& avisos, std::string& salida) {
-    const std::string original = LeerArchivo(archivo.ruta);
-    const TextoFormateado formateado = FormatearTexto(original, config, archivo.ruta);
+// What the file holds after a run in place: itself when it is already
+// formatted or refused, else the new text and its break.
+std::string Escrito(std::string_view original, const TextoFormateado& formateado, Estado estado) {
+    if (estado != Estado::PorFormatear) {
+        return std::string(original);
+    }
+    return formateado.texto + std::string(TextoSalto(formateado.salto));
+}
+
+// Formats `original`: the verdict, and the engine's result in `formateado`.
+Estado Juzgar(std::string_view original, const std::string& nombre, const ConfigIndentacion& config,
+              TextoFormateado& formateado, Avisos& avisos) {
+    formateado = FormatearTexto(original, config, nombre);
     if (!formateado.valido) {
         // A line below level zero makes no log line of the engine's own, but
         // the user still needs to know why the file was left alone.
-        avisos.SetLog(formateado.lineaLog.empty()
-                          ? "No se formateó el archivo " + archivo.ruta +
-                                ": una línea queda por debajo del nivel cero"
-                          : formateado.lineaLog);
+        avisos.SetLog(LineaDeError(nombre, formateado.lineaLog.empty()
+                                               ? "una línea queda por debajo del nivel cero"
+                                               : formateado.lineaLog));
         return Estado::NoCuadra;
     }
-    if (EstaFormateado(original, formateado, config, archivo.ruta)) {
+    if (EstaFormateado(original, formateado, config, nombre)) {
         return Estado::YaFormateado;
+    }
+    return Estado::PorFormatear;
+}
+
+Estado Formatear(const ArchivoPorFormatear& archivo, Modo modo, const ConfigIndentacion& config,
+                 Avisos& avisos, std::string& salida) {
+    const std::string original = LeerArchivo(archivo.ruta);
+    TextoFormateado formateado;
+    const Estado estado = Juzgar(original, archivo.ruta, config, formateado, avisos);
+    if (estado != Estado::PorFormatear) {
+        return estado;
     }
     switch (modo) {
         case Modo::Diferencias:
-            salida = DiferenciaUnificada(
-                original, formateado.texto + std::string(TextoSalto(formateado.salto)),
-                archivo.ruta);
+            salida =
+                DiferenciaUnificada(original, Escrito(original, formateado, estado), archivo.ruta);
             return Estado::PorFormatear;
         case Modo::EnSitio:
             ComprobarQueSigue(archivo);
@@ -57,19 +76,19 @@ Estado Formatear(const ArchivoPorFormatear& archivo, Modo modo, const ConfigInde
     }
 }
 
-}  // namespace
-
-ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
-                                 const ConfigIndentacion& config) {
+// Runs `formatear` as the guarded routine of one file: a failure becomes a
+// message and the state Fallido.
+template <typename F>
+ResultadoArchivo Guardar(const std::string& nombre, F&& formatear) {
     ResultadoArchivo resultado;
     std::ostringstream mensajes;
-    AvisosConsola avisos(mensajes);
+    AvisosConsola avisos(mensajes, nombre);
     try {
         try {
-            resultado.estado = Formatear(archivo, modo, config, avisos, resultado.salida);
+            resultado.estado = formatear(avisos, resultado.salida);
         } catch (const std::bad_alloc&) {
             throw Fallo(numero_fallo::kMemoriaInsuficiente,
-                        "Memoria insuficiente para formatear el archivo " + archivo.ruta);
+                        "Memoria insuficiente para formatear el archivo " + nombre);
         }
     } catch (const Fallo& fallo) {
         avisos.MostrarError(kLugar, "", fallo);
@@ -77,6 +96,39 @@ ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
         resultado.salida.clear();
     }
     resultado.mensajes = mensajes.str();
+    return resultado;
+}
+
+}  // namespace
+
+ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
+                                 const ConfigIndentacion& config) {
+    return Guardar(archivo.ruta, [&](Avisos& avisos, std::string& salida) {
+        return Formatear(archivo, modo, config, avisos, salida);
+    });
+}
+
+ResultadoArchivo ProcesarTexto(std::string_view original, const std::string& nombre, Modo modo,
+                               const ConfigIndentacion& config) {
+    ResultadoArchivo resultado = Guardar(nombre, [&](Avisos& avisos, std::string& salida) {
+        TextoFormateado formateado;
+        const Estado estado = Juzgar(original, nombre, config, formateado, avisos);
+        if (modo == Modo::Diferencias) {
+            if (estado == Estado::PorFormatear) {
+                salida =
+                    DiferenciaUnificada(original, Escrito(original, formateado, estado), nombre);
+            }
+        } else if (modo != Modo::Comprobar) {
+            salida = Escrito(original, formateado, estado);
+        }
+        return estado;
+    });
+    // Whatever went wrong, an editor that takes the output in place of its
+    // text must get the user's text back.
+    if (resultado.estado == Estado::Fallido && modo != Modo::Comprobar &&
+        modo != Modo::Diferencias) {
+        resultado.salida = std::string(original);
+    }
     return resultado;
 }
 

@@ -30,6 +30,6 @@ int main(int argc, char** argv) {
             std::cout << "sangrix-cli " << sangrix::aplicacion::kVersionTexto << '\n';
             return 0;
         default:
-            return Ejecutar(opciones, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+            return Ejecutar(opciones, std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
     }
 }

@@ -60,10 +60,16 @@ void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchiv
         const std::vector<std::string_view> tipos = TiposBuscados(tipo);
         Carpetas carpetas;
         std::string linea;
-        while (proyecto.Siguiente(linea)) {
+        for (std::size_t numero = 1; proyecto.Siguiente(linea); ++numero) {
             if (const std::string_view* tipoDeLinea = TipoDeLinea(linea, tipos)) {
-                lista.Agregar(ObtenerRuta(DecodificarLinea(linea), Texto(*tipoDeLinea),
-                                          rutaProyecto, carpetas));
+                const QString texto = DecodificarLinea(linea);
+                const QString ruta =
+                    ObtenerRuta(texto, Texto(*tipoDeLinea), rutaProyecto, carpetas);
+                if (ruta.isEmpty()) {
+                    lista.NoEncontrado(numero, texto);
+                } else {
+                    lista.Agregar(ruta);
+                }
             }
         }
     } catch (const Fallo& fallo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 namespace sangrix {
 
@@ -15,6 +16,10 @@ class ListaArchivos {
 
     // Adds one entry; `ruta` may be empty (a member found nowhere).
     virtual void Agregar(const QString& ruta) = 0;
+
+    // A member found nowhere: the project's line `linea`, numbered from 1
+    // as `numero`. The window lists it as an empty entry.
+    virtual void NoEncontrado(std::size_t /*numero*/, const QString& /*linea*/) { Agregar({}); }
 };
 
 }  // namespace sangrix

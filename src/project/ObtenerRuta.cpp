@@ -64,7 +64,10 @@ QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& ru
 
 QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& rutaProyecto,
                     Carpetas& carpetas) {
-    QString miembro = RutaDelMiembro(linea, SeparadorDe(tipo));
+    return BuscarDesdeProyecto(RutaDelMiembro(linea, SeparadorDe(tipo)), rutaProyecto, carpetas);
+}
+
+QString BuscarDesdeProyecto(QString miembro, const QString& rutaProyecto, Carpetas& carpetas) {
     miembro.replace(u'\\', u'/');
 
     if (EmpiezaConUnidad(miembro)) {

@@ -17,6 +17,11 @@ namespace sangrix {
 // kind it does not know.
 QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& rutaProyecto);
 
+// The full path of the file that `ruta`, as a project line writes it,
+// names for the project at `rutaProyecto`, found as a member is; the empty
+// string when it is found nowhere. Throws Fallo when a path cannot be tested.
+QString BuscarDesdeProyecto(QString ruta, const QString& rutaProyecto, Carpetas& carpetas);
+
 // The same, reading each folder through `carpetas`, which a listing keeps for
 // all its lines.
 QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& rutaProyecto,

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
@@ -112,7 +113,6 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
         }
         return texto;
     }
-
 
     void Preparar(Averia averia) {
         const bool grande = averia == Averia::DiscoLlenoConUnArchivoGrande ||
@@ -266,6 +266,21 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
     std::vector<std::string> argumentos_;
 };
 
+// The lines of members found nowhere, one for each, with its line in the
+// project and its start, become one line that counts them.
+std::string ContarMiembrosQueFaltan(const std::string& errores) {
+    const QRegularExpression linea(
+        QStringLiteral("^App\\.vbp:\\d+: no se encuentra el miembro \"[^\\n]{1,81}\"\\n"),
+        QRegularExpression::MultilineOption);
+    QString texto = QString::fromStdString(errores);
+    const qsizetype faltan = texto.count(linea);
+    texto.remove(linea);
+    if (faltan > 0) {
+        texto.prepend(QStringLiteral("{faltan %1}\n").arg(faltan));
+    }
+    return texto.toStdString();
+}
+
 TEST_P(FallosCliTest, FilesAreOldOrNewBytesAndTheFaultIsToldNamingTheFile) {
     const CasoFallo& caso = GetParam();
     Preparar(caso.averia);
@@ -274,7 +289,7 @@ TEST_P(FallosCliTest, FilesAreOldOrNewBytesAndTheFaultIsToldNamingTheFile) {
     const Ejecucion e = Formatear();
 
     EXPECT_EQ(e.estado, caso.estado) << e.errores;
-    EXPECT_EQ(e.errores, Sustituir(caso.errores).toStdString());
+    EXPECT_EQ(ContarMiembrosQueFaltan(e.errores), Sustituir(caso.errores).toStdString());
     EXPECT_EQ(e.salida, "");
     EXPECT_EQ(Estado(Leer(Ruta("a.bas")), kPequeno), Esperado(caso.a));
     EXPECT_EQ(Estado(Leer(B()), original_.toStdString()), Esperado(caso.b));
@@ -298,80 +313,80 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoFallo{"DiscoLlenoDuranteLaEscritura", Averia::DiscoLleno,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el disco está lleno\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"DiscoLlenoDuranteLaEscrituraDeUnArchivoGrande",
                   Averia::DiscoLlenoConUnArchivoGrande,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el disco está lleno\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"ArchivoMayorQueElLimiteDelSistema", Averia::LimiteDeTamano,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el archivo es demasiado grande\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"ArchivoGrandeMayorQueElLimiteDelSistema",
                   Averia::LimiteDeTamanoConUnArchivoGrande,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el archivo es demasiado grande\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"BorradoEntreLaLecturaYLaEscritura", Averia::BorradoAntesDeEscribir,
                   Queda::Formateado, Queda::Ausente, Queda::Formateado, 2,
-                  "sangrix-cli: error 53 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el archivo ya no existe\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"SoloLecturaEntreLaLecturaYLaEscritura", Averia::SoloLecturaAntesDeEscribir,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 70 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el archivo es de solo lectura\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"CarpetaEnSuLugarEntreLaLecturaYLaEscritura", Averia::CarpetaAntesDeEscribir,
                   Queda::Formateado, Queda::Carpeta, Queda::Formateado, 2,
-                  "sangrix-cli: error 75 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "la ruta es una carpeta, no un archivo\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"AlmacenQueNoSePuedeAbrir", Averia::AlmacenQueEsUnaCarpeta,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo config.ini: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "la ruta es una carpeta, no un archivo\n"},
         CasoFallo{"AlmacenDeSoloLecturaSeLeeYNoSeEscribe", Averia::AlmacenDeSoloLectura,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado, 0,
                   "Archivos: 3 escritos, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n"},
         CasoFallo{"AlmacenConBytesAlAzar", Averia::AlmacenConBytesAlAzar,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {ini}: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConNulos", Averia::AlmacenConNulos,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {ini}: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConBasuraTrasLaSeccion", Averia::AlmacenConBasuraTrasLaSeccion,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {ini}: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConUnaSeccionRota", Averia::AlmacenConUnaSeccionRota,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {ini}: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConUnValorDeUnMegabyte", Averia::AlmacenConUnValorDeUnMegabyte,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: El valor guardado de \"SubFunction\" no cabe en un entero de "
-                  "32 bits: \"7777777777777777777777777777777777777777…\"\n"},
+                  "{ini}: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
+                  "\"7777777777777777777777777777777777777777…\"\n"},
         CasoFallo{"AlmacenDelUsuarioConBytesAlAzar", Averia::AlmacenDelUsuarioConBytesAlAzar,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {usuario}: "
+                  "{usuario}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"ProyectoConDatosBinariosYLineasDeUnMegabyte",
                   Averia::ProyectoConDatosBinariosYLineasDeUnMegabyte,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado, 2,
-                  "sangrix-cli: el proyecto App.vbp nombra 2 miembros que no se encuentran\n"
+                  "{faltan 2}\n"
                   "Archivos: 3 escritos, 0 ya formateados, 0 sin cuadrar, 2 con errores.\n"},
         CasoFallo{"ProyectoDeCienMilLineasDeMiembro", Averia::ProyectoDeCienMilLineasDeMiembro,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado, 2,
-                  "sangrix-cli: el proyecto App.vbp nombra 10000 miembros que no se encuentran\n"
+                  "{faltan 10000}\n"
                   "Archivos: 3 escritos, 0 ya formateados, 0 sin cuadrar, 10000 con errores.\n"}),
     [](const testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
 // clang-format on
