@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "GenerarModulo.h"
-#include "engine/Fallo.h"
-#include "engine/LeerArchivo.h"
 #include "engine/Lineas.h"
+#include "errors/Fallo.h"
 #include "run/EscribirArchivo.h"
+#include "run/LeerArchivo.h"
 
 namespace {
 

@@ -32,8 +32,8 @@ double g_picoMotorMB = 0;
 void Motor(benchmark::State& estado) {
     const std::string& modulo = Modulo();
     for (auto _ : estado) {
-        sangrix::TextoFormateado r = sangrix::FormatearTexto(modulo, {}, "modGenerado.bas");
-        if (!r.valido) {
+        sangrix::TextoFormateado r = sangrix::FormatearTexto(modulo, {});
+        if (!sangrix::Escribible(r.veredicto)) {
             estado.SkipWithError("the generated module does not balance");
         }
         benchmark::DoNotOptimize(r.texto.data());

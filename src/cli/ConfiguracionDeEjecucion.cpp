@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "LineaDeError.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "settings/AlmacenConfig.h"
 
 namespace sangrix::cli {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix::cli {
 

@@ -10,7 +10,7 @@
 #include "ProcesarArchivo.h"
 #include "ProcesarEnOrden.h"
 #include "Progreso.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix::cli {
 

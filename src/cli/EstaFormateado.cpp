@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Fallo.h"
 #include "engine/Lineas.h"
 
 namespace sangrix::cli {
@@ -62,7 +61,7 @@ bool EsLoQueSeEscribiria(std::string_view contenido, const TextoFormateado& form
 }
 
 bool EstaFormateado(std::string_view original, const TextoFormateado& formateado,
-                    const ConfigIndentacion& config, std::string_view nombre) {
+                    const ConfigIndentacion& config) {
     // Written back from itself.
     if (EsLoQueSeEscribiria(original, formateado)) {
         return true;
@@ -72,26 +71,23 @@ bool EstaFormateado(std::string_view original, const TextoFormateado& formateado
         return false;
     }
     const auto escritoDesde = [&](std::string_view texto) {
-        const TextoFormateado escrito = FormatearTexto(texto, config, nombre);
-        return escrito.valido && EsLoQueSeEscribiria(original, escrito);
+        const TextoFormateado escrito = FormatearTexto(texto, config);
+        return Escribible(escrito.veredicto) && EsLoQueSeEscribiria(original, escrito);
     };
-    try {
-        // Written back from its own formatting: the two forms of a file
-        // formatted more than once.
-        if (escritoDesde(formateado.texto + std::string(salto))) {
-            return true;
-        }
-        // Written back from a text without a final line break, as a file
-        // that had none gets it the first time: that text is the engine's
-        // formatting of this file without its last break.
-        if (original.ends_with(salto)) {
-            const TextoFormateado sinSalto =
-                FormatearTexto(original.substr(0, original.size() - salto.size()), config, nombre);
-            return sinSalto.valido && escritoDesde(sinSalto.texto);
-        }
-    } catch (const Fallo&) {
-        // Not shown to be formatted: the file is taken as one that changes.
+    // Written back from its own formatting: the two forms of a file
+    // formatted more than once.
+    if (escritoDesde(formateado.texto + std::string(salto))) {
+        return true;
     }
+    // Written back from a text without a final line break, as a file that
+    // had none gets it the first time: that text is the engine's formatting
+    // of this file without its last break.
+    if (original.ends_with(salto)) {
+        const TextoFormateado sinSalto =
+            FormatearTexto(original.substr(0, original.size() - salto.size()), config);
+        return Escribible(sinSalto.veredicto) && escritoDesde(sinSalto.texto);
+    }
+    // Not shown to be formatted: the file is taken as one that changes.
     return false;
 }
 

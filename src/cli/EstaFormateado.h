@@ -19,9 +19,8 @@ bool EsLoQueSeEscribiria(std::string_view contenido, const TextoFormateado& form
 // would find every file changed on every run. The texts tried are the file
 // itself, its formatting (so both forms a formatted file alternates between
 // count), and the engine's text of the file without its last line break (a
-// file first written from one that had no final break). `nombre` names the
-// file for the engine.
+// file first written from one that had no final break).
 bool EstaFormateado(std::string_view original, const TextoFormateado& formateado,
-                    const ConfigIndentacion& config, std::string_view nombre);
+                    const ConfigIndentacion& config);
 
 }  // namespace sangrix::cli

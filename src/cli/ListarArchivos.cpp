@@ -17,7 +17,7 @@
 #include "EsProyecto.h"
 #include "LineaDeError.h"
 #include "Patron.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
 #include "project/ListaArchivos.h"

@@ -5,8 +5,8 @@
 #include "EsMiembro.h"
 #include "LineaDeError.h"
 #include "ProcesarArchivo.h"
-#include "engine/Fallo.h"
-#include "engine/LeerArchivo.h"
+#include "errors/Fallo.h"
+#include "run/LeerArchivo.h"
 
 namespace sangrix::cli {
 

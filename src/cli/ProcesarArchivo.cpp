@@ -7,11 +7,11 @@
 #include "AvisosConsola.h"
 #include "DiferenciaUnificada.h"
 #include "EstaFormateado.h"
-#include "LineaDeError.h"
-#include "engine/Fallo.h"
 #include "engine/FormatearTexto.h"
-#include "engine/LeerArchivo.h"
+#include "errors/Fallo.h"
 #include "run/EscribirArchivo.h"
+#include "run/FalloDelVeredicto.h"
+#include "run/LeerArchivo.h"
 
 namespace sangrix::cli {
 
@@ -36,19 +36,26 @@ std::string Escrito(std::string_view original, const TextoFormateado& formateado
     return formateado.texto + std::string(TextoSalto(formateado.salto));
 }
 
+// The refusal as one line: "RUTA:LÍNEA: motivo", or "RUTA: motivo" when no
+// line is to blame.
+std::string LineaDeRechazo(const std::string& nombre, const Veredicto& veredicto) {
+    const std::string linea = veredicto.linea > 0 ? ":" + std::to_string(veredicto.linea) : "";
+    return nombre + linea + ": " + DescribirMotivo(veredicto);
+}
+
 // Formats `original`: the verdict, and the engine's result in `formateado`.
 Estado Juzgar(std::string_view original, const std::string& nombre, const ConfigIndentacion& config,
               TextoFormateado& formateado, Avisos& avisos) {
-    formateado = FormatearTexto(original, config, nombre);
-    if (!formateado.valido) {
-        // A line below level zero makes no log line of the engine's own, but
-        // the user still needs to know why the file was left alone.
-        avisos.SetLog(LineaDeError(nombre, formateado.lineaLog.empty()
-                                               ? "una línea queda por debajo del nivel cero"
-                                               : formateado.lineaLog));
+    formateado = FormatearTexto(original, config);
+    const Veredicto& veredicto = formateado.veredicto;
+    if (EsFallo(veredicto)) {
+        throw FalloDelVeredicto(veredicto, nombre);
+    }
+    if (!Escribible(veredicto)) {
+        avisos.SetLog(LineaDeRechazo(nombre, veredicto));
         return Estado::NoCuadra;
     }
-    if (EstaFormateado(original, formateado, config, nombre)) {
+    if (EstaFormateado(original, formateado, config)) {
         return Estado::YaFormateado;
     }
     return Estado::PorFormatear;

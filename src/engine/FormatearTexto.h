@@ -5,22 +5,21 @@
 
 #include "ConfigIndentacion.h"
 #include "Lineas.h"
+#include "Veredicto.h"
 
 namespace sangrix {
 
-// What formatting one text gives: the new text, whether it may be written
-// back, the log line when its blocks do not balance, and its line break.
+// What formatting one text gives: the new text, its line break, and whether
+// it may be written back. After a failure (EsFallo) the text is empty; a file
+// whose blocks do not balance still gets its text, to be shown, not written.
 struct TextoFormateado {
     std::string texto;
-    bool valido = true;
-    std::string lineaLog;  // empty when there is nothing to log
     SaltoLinea salto = SaltoLinea::CrLf;
+    Veredicto veredicto;
 };
 
-// The pure core of the engine: normalises and re-indents `texto`. `nombre`
-// names the file in the log line and in failures. Throws Fallo, also when
-// memory runs out.
-TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& config,
-                               std::string_view nombre);
+// The engine: normalises and re-indents `texto`. A function of its arguments
+// only; it reads and writes nothing and never throws.
+TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& config) noexcept;
 
 }  // namespace sangrix

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Fallo.h"
+#include "Detencion.h"
 #include "ObtenerIndentacion.h"
 #include "Texto.h"
 
@@ -61,18 +61,82 @@ bool AbreRutina(Clave clave) {
            clave == Clave::Enum;
 }
 
+// How a block is named in a message, from the word that opens it; empty for
+// a word that opens none.
+const char* NombreDeBloque(Clave clave) {
+    switch (clave) {
+        case Clave::If:
+            return "If";
+        case Clave::NumeralIf:
+            return "#If";
+        case Clave::Select:
+            return "Select";
+        case Clave::Property:
+            return "Property";
+        case Clave::Sub:
+            return "Sub";
+        case Clave::Function:
+            return "Function";
+        case Clave::For:
+            return "For";
+        case Clave::Do:
+            return "Do";
+        case Clave::While:
+            return "While";
+        case Clave::Type:
+            return "Type";
+        case Clave::Enum:
+            return "Enum";
+        case Clave::With:
+            return "With";
+        default:
+            return "";
+    }
+}
+
+// The openers the last rule of the table counts, and what their closers close.
+bool AbreBloque(Clave clave) {
+    switch (clave) {
+        case Clave::Sub:
+        case Clave::Function:
+        case Clave::For:
+        case Clave::Do:
+        case Clave::While:
+        case Clave::Type:
+        case Clave::Enum:
+        case Clave::With:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Clave BloqueQueCierra(Clave clave) {
+    switch (clave) {
+        case Clave::Next:
+            return Clave::For;
+        case Clave::Loop:
+            return Clave::Do;
+        case Clave::Wend:
+            return Clave::While;
+        default:
+            return Clave::Otra;
+    }
+}
+
 }  // namespace
 
 Indentador::Indentador(std::string_view salto, const ConfigIndentacion& config,
-                       std::string_view nombre, std::size_t tamanoMaximo)
-    : salto_(salto), config_(config), nombre_(nombre), tamanoMaximo_(tamanoMaximo) {}
+                       std::size_t tamanoMaximo)
+    : salto_(salto), config_(config), tamanoMaximo_(tamanoMaximo) {}
 
 void Indentador::Reservar(std::size_t bytes) {
-    resultado_.texto.reserve(std::min(bytes, tamanoMaximo_));
+    texto_.reserve(std::min(bytes, tamanoMaximo_));
 }
 
-void Indentador::Linea(std::string_view linea) {
-    ++numeroLinea_;
+void Indentador::Linea(std::string_view linea, std::size_t numero) {
+    ++lineasEscritas_;
+    lineaEntrada_ = numero;
     nivel_ = nivelPendiente_;
     prefijo_ = false;
     if (!linea.empty()) {
@@ -81,10 +145,26 @@ void Indentador::Linea(std::string_view linea) {
     Escribir(linea);
 }
 
+// Blocks left open at the end outweigh a line that went below zero.
 TextoIndentado Indentador::Resultado() && {
-    resultado_.texto.resize(escrito_);
-    resultado_.desbalanceado = numeroLinea_ > 0 && nivel_ != 0;
-    return std::move(resultado_);
+    TextoIndentado resultado;
+    texto_.resize(escrito_);
+    resultado.texto = std::move(texto_);
+    if (lineasEscritas_ > 0 && nivel_ != 0) {
+        Veredicto& v = resultado.veredicto;
+        v.motivo = Motivo::Desbalanceado;
+        const std::optional<Abierto> abierto =
+            abiertos_.empty() ? sinCerrar_ : std::optional<Abierto>(abiertos_.back());
+        if (abierto) {
+            v.linea = abierto->linea;
+            v.bloque = NombreDeBloque(abierto->clave);
+        } else {
+            v.linea = lineaEntrada_;
+        }
+    } else {
+        resultado.veredicto = std::move(bajoCero_);
+    }
+    return resultado;
 }
 
 void Indentador::AplicarReglas(std::string_view linea) {
@@ -106,9 +186,7 @@ Clave Indentador::ClaveDeLaLinea(Clave primera, Palabras& palabras) const {
     if (clave == Clave::Public || clave == Clave::Private) {
         const std::optional<std::string_view> despues = palabras.Siguiente();
         if (!despues) {
-            throw Fallo(numero_fallo::kSubindiceFueraDeRango,
-                        std::string(clave == Clave::Public ? "\"Public\"" : "\"Private\"") +
-                            " sin una palabra detrás en la " + LugarDeLaLinea());
+            Detener(Motivo::SinPalabraDetras, clave == Clave::Public ? "Public" : "Private");
         }
         clave = ClasificarPalabra(*despues);
     }
@@ -130,6 +208,7 @@ void Indentador::AplicarRegla(Clave clave, std::string_view linea) {
         case Clave::NumeralIf:
             if (EsIfDeBloque(linea)) {
                 nivelPendiente_ = Sumar(l, config_.If);
+                Abrir(clave);
             }
             break;
         case Clave::ElseIf:
@@ -137,10 +216,19 @@ void Indentador::AplicarRegla(Clave clave, std::string_view linea) {
         case Clave::Else:
         case Clave::NumeralElse:
             nivel_ = Restar(l, config_.If);
+            if (nivel_ < 0) {
+                AnotarBajoCero(
+                    clave == Clave::ElseIf          ? "ElseIf"
+                    : clave == Clave::NumeralElseIf ? "#ElseIf"
+                    : clave == Clave::Else          ? "Else"
+                                                    : "#Else",
+                    clave == Clave::ElseIf || clave == Clave::Else ? Clave::If : Clave::NumeralIf);
+            }
             break;
         case Clave::Select:
             nivelPendiente_ = Sumar(l, config_.Select);
             primerCase_ = true;
+            Abrir(clave);
             break;
         case Clave::Case:
             if (primerCase_) {
@@ -148,19 +236,33 @@ void Indentador::AplicarRegla(Clave clave, std::string_view linea) {
                 primerCase_ = false;
             } else {
                 nivel_ = Restar(l, config_.Select);
+                if (nivel_ < 0) {
+                    AnotarBajoCero("Case", Clave::Select);
+                }
             }
             break;
         case Clave::Property:
             nivelPendiente_ = Sumar(l, config_.Property);
+            Abrir(clave);
             break;
         case Clave::End:
         case Clave::NumeralEnd:
             // The second word of the line, also after a Public or Private.
             if (const std::optional<std::string_view> segunda = SegundaPalabra(linea)) {
-                const Clave cierra = ClasificarPalabra(*segunda);
+                Clave cierra = ClasificarPalabra(*segunda);
                 const std::int32_t k =
                     cierra == Clave::Select ? Sumar(config_.Select, config_.Select) : Ancho(cierra);
                 nivel_ = nivelPendiente_ = Restar(l, k);
+                if (clave == Clave::NumeralEnd && cierra == Clave::If) {
+                    cierra = Clave::NumeralIf;
+                }
+                if (nivel_ < 0) {
+                    const std::string nombre = NombreDeBloque(cierra);
+                    AnotarBajoCero((clave == Clave::End ? "End " : "#End ") +
+                                       (cierra == Clave::NumeralIf ? std::string("If") : nombre),
+                                   cierra);
+                }
+                Cerrar(cierra);
             }
             break;
         default: {
@@ -170,8 +272,45 @@ void Indentador::AplicarRegla(Clave clave, std::string_view linea) {
             }
             nivelPendiente_ = Sumar(l, v);
             prefijo_ = config_.LineaVacia && AbreRutina(clave);
+            if (AbreBloque(clave)) {
+                Abrir(clave);
+            } else if (const Clave abierto = BloqueQueCierra(clave); abierto != Clave::Otra) {
+                if (nivel_ < 0) {
+                    AnotarBajoCero(clave == Clave::Next   ? "Next"
+                                   : clave == Clave::Loop ? "Loop"
+                                                          : "Wend",
+                                   abierto);
+                }
+                Cerrar(abierto);
+            }
             break;
         }
+    }
+}
+
+void Indentador::Abrir(Clave clave) {
+    abiertos_.push_back({clave, lineaEntrada_});
+}
+
+// Closes the innermost open block of its kind; the blocks opened inside it
+// and left open are remembered for the message. A closer with nothing of its
+// kind open closes nothing.
+void Indentador::Cerrar(Clave clave) {
+    for (std::size_t i = abiertos_.size(); i-- > 0;) {
+        if (abiertos_[i].clave == clave) {
+            if (i + 1 < abiertos_.size() && !sinCerrar_) {
+                sinCerrar_ = abiertos_.back();
+            }
+            abiertos_.resize(i);
+            return;
+        }
+    }
+}
+
+void Indentador::AnotarBajoCero(std::string palabra, Clave necesaria) {
+    if (bajoCero_.motivo == Motivo::Ninguno) {
+        bajoCero_ = {Motivo::BajoCero, lineaEntrada_, std::move(palabra),
+                     NombreDeBloque(necesaria)};
     }
 }
 
@@ -179,7 +318,7 @@ void Indentador::AplicarRegla(Clave clave, std::string_view linea) {
 // no empty line before it.
 void Indentador::Escribir(std::string_view linea) {
     const bool bajoCero = nivel_ < 0;
-    const std::size_t separador = numeroLinea_ > 1 ? salto_.size() : 0;
+    const std::size_t separador = lineasEscritas_ > 1 ? salto_.size() : 0;
     const std::size_t prefijo = prefijo_ && !bajoCero ? salto_.size() : 0;
     const auto sangria = static_cast<std::size_t>(bajoCero ? -static_cast<std::int64_t>(nivel_)
                                                            : static_cast<std::int64_t>(nivel_));
@@ -188,25 +327,24 @@ void Indentador::Escribir(std::string_view linea) {
     destino = std::copy_n(salto_.data(), prefijo, destino);
     destino = std::fill_n(destino, sangria, bajoCero ? '\'' : ' ');
     std::copy_n(linea.data(), linea.size(), destino);
-    resultado_.bajoCero = resultado_.bajoCero || bajoCero;
+    if (bajoCero && bajoCero_.motivo == Motivo::Ninguno) {
+        bajoCero_ = {Motivo::BajoCero, lineaEntrada_, {}, {}};
+    }
 }
 
 // Where the next `bytes` go. The text is kept a little larger than what is
 // written, and cut to size at the end, so that a line costs a few plain
 // copies; it grows by small steps, each zeroed just before it is written
-// over. It fails before it grows past its limit rather than after.
+// over. It stops before it grows past its limit rather than after.
 char* Indentador::HacerLugar(std::size_t bytes) {
-    std::string& texto = resultado_.texto;
     if (bytes > tamanoMaximo_ - escrito_) {
-        throw Fallo(numero_fallo::kMemoriaInsuficiente,
-                    "Memoria insuficiente: el texto formateado no cabe en memoria en la " +
-                        LugarDeLaLinea());
+        Detener(Motivo::MemoriaInsuficiente);
     }
-    if (escrito_ + bytes > texto.size()) {
+    if (escrito_ + bytes > texto_.size()) {
         constexpr std::size_t kPaso = 64 * 1024;
-        texto.resize(std::min(std::max(texto.size() + kPaso, escrito_ + bytes), tamanoMaximo_));
+        texto_.resize(std::min(std::max(texto_.size() + kPaso, escrito_ + bytes), tamanoMaximo_));
     }
-    char* destino = texto.data() + escrito_;
+    char* destino = texto_.data() + escrito_;
     escrito_ += bytes;
     return destino;
 }
@@ -214,16 +352,16 @@ char* Indentador::HacerLugar(std::size_t bytes) {
 std::int32_t Indentador::Ancho(Clave clave) const {
     try {
         return AnchoDe(clave, config_);
-    } catch (const Fallo& fallo) {
-        throw Fallo(fallo.Numero(), fallo.Descripcion() + " en la " + LugarDeLaLinea());
+    } catch (Detencion& detencion) {
+        detencion.veredicto.linea = lineaEntrada_;
+        throw;
     }
 }
 
 std::int32_t Indentador::Sumar(std::int32_t a, std::int32_t b) const {
     std::int32_t suma;
     if (__builtin_add_overflow(a, b, &suma)) {
-        throw Fallo(numero_fallo::kDesbordamiento,
-                    "Desbordamiento del nivel de indentación en la " + LugarDeLaLinea());
+        Detener(Motivo::Desbordamiento);
     }
     return suma;
 }
@@ -231,14 +369,13 @@ std::int32_t Indentador::Sumar(std::int32_t a, std::int32_t b) const {
 std::int32_t Indentador::Restar(std::int32_t a, std::int32_t b) const {
     std::int32_t resta;
     if (__builtin_sub_overflow(a, b, &resta)) {
-        throw Fallo(numero_fallo::kDesbordamiento,
-                    "Desbordamiento del nivel de indentación en la " + LugarDeLaLinea());
+        Detener(Motivo::Desbordamiento);
     }
     return resta;
 }
 
-std::string Indentador::LugarDeLaLinea() const {
-    return "línea " + std::to_string(numeroLinea_) + " del archivo " + std::string(nombre_);
+void Indentador::Detener(Motivo motivo, std::string palabra) const {
+    throw Detencion({motivo, lineaEntrada_, std::move(palabra), {}});
 }
 
 }  // namespace sangrix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,10 +20,11 @@
 // that the whole chain compiles into a single loop.
 namespace sangrix {
 
-// A stage: takes lines one at a time, then the end.
+// A stage: takes lines one at a time, each with the 1-based number of the
+// input line it begins on, then the end.
 template <typename T>
-concept ReceptorLineas = requires(T& t, std::string_view linea) {
-    t.Linea(linea);
+concept ReceptorLineas = requires(T& t, std::string_view linea, std::size_t numero) {
+    t.Linea(linea, numero);
     t.Fin();
 };
 
@@ -35,12 +37,15 @@ class UnirContinuadas {
   public:
     explicit UnirContinuadas(Siguiente& siguiente) : siguiente_(siguiente) {}
 
-    void Linea(std::string_view linea) {
+    void Linea(std::string_view linea, std::size_t numero) {
         const bool continua =
             linea.size() >= 2 && linea[linea.size() - 2] == ' ' && linea.back() == '_';
         if (!continua && unida_.empty()) {
-            siguiente_.Linea(linea);  // already trimmed
+            siguiente_.Linea(linea, numero);  // already trimmed
             return;
+        }
+        if (unida_.empty()) {
+            numero_ = numero;
         }
         if (continua) {
             unida_ += linea.substr(0, linea.size() - 1);
@@ -60,12 +65,13 @@ class UnirContinuadas {
 
   private:
     void Entregar() {
-        siguiente_.Linea(texto::Recortar(unida_));
+        siguiente_.Linea(texto::Recortar(unida_), numero_);
         unida_.clear();
     }
 
     Siguiente& siguiente_;
     std::string unida_;
+    std::size_t numero_ = 0;  // where the joined line began
 };
 
 // Step 3. Replacing every group of three consecutive breaks by one until no
@@ -78,15 +84,18 @@ class ColapsarVacias {
   public:
     explicit ColapsarVacias(Siguiente& siguiente) : siguiente_(siguiente) {}
 
-    void Linea(std::string_view linea) {
+    void Linea(std::string_view linea, std::size_t numero) {
         if (linea.empty()) {
+            if (vacias_ == 0) {
+                primeraVacia_ = numero;
+            }
             ++vacias_;
             return;
         }
         if (vacias_ > 0 || !hayTexto_) {
             EntregarVacias(false);
         }
-        siguiente_.Linea(linea);
+        siguiente_.Linea(linea, numero);
         hayTexto_ = true;
     }
 
@@ -106,12 +115,13 @@ class ColapsarVacias {
         }
         const std::int64_t quedan = (saltos % 2 == 1 ? 1 : 2) - 1 + alInicio + enElFin;
         for (std::int64_t i = 0; i < quedan; ++i) {
-            siguiente_.Linea({});
+            siguiente_.Linea({}, primeraVacia_ + static_cast<std::size_t>(i));
         }
     }
 
     Siguiente& siguiente_;
     std::int64_t vacias_ = 0;
+    std::size_t primeraVacia_ = 0;
     bool hayTexto_ = false;
 };
 
@@ -121,8 +131,9 @@ template <ReceptorLineas Receptor>
 void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor) {
     ColapsarVacias<Receptor> colapsar(receptor);
     UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar);
+    std::size_t numero = 0;
     ParaCadaLinea(texto, salto,
-                  [&](std::string_view linea) { unir.Linea(texto::Recortar(linea)); });
+                  [&](std::string_view linea) { unir.Linea(texto::Recortar(linea), ++numero); });
     unir.Fin();
 }
 

@@ -1,9 +1,7 @@
 #include "ObtenerIndentacion.h"
 
 #include <limits>
-#include <string>
-
-#include "Fallo.h"
+#include "Detencion.h"
 
 namespace sangrix {
 
@@ -11,9 +9,7 @@ namespace {
 
 std::int32_t Cierre(std::int32_t ancho, const char* palabra) {
     if (ancho == std::numeric_limits<std::int32_t>::min()) {
-        throw Fallo(
-            numero_fallo::kDesbordamiento,
-            "Desbordamiento: el ancho de \"" + std::string(palabra) + "\" no se puede restar");
+        throw Detencion({Motivo::AnchoNoRestable, 0, palabra, {}});
     }
     return -ancho;
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "BarraFinal.h"
-#include "engine/Cp1252.h"
+#include "errors/Cp1252.h"
 
 namespace sangrix {
 

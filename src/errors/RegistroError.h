@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

@@ -6,7 +6,7 @@
 #include "Interaccion.h"
 #include "RegistroError.h"
 #include "Reloj.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "RutaInexistente.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

@@ -9,7 +9,7 @@
 #include "LectorLineas.h"
 #include "ObtenerRuta.h"
 #include "TiposDeMiembro.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "RutaInexistente.h"
-#include "engine/Cp1252.h"
-#include "engine/Fallo.h"
+#include "errors/Cp1252.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

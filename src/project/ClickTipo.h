@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "engine/Avisos.h"
+#include "errors/Avisos.h"
 #include "project/ListaArchivos.h"
 
 namespace sangrix {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Cp1252.h"
+#include "errors/Cp1252.h"
 
 namespace sangrix {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

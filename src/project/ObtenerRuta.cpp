@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "BuscarArchivo.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

@@ -3,7 +3,7 @@
 #include "Aplicacion.h"
 #include "FormatearObjetos.h"
 #include "HabilitarControles.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "settings/CargarConfiguracion.h"
 
 namespace sangrix {

@@ -4,7 +4,7 @@
 
 #include "AvanzarProgreso.h"
 #include "EscribirArchivo.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

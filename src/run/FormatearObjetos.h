@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/FormatearArchivo.h"
+#include "run/FormatearArchivo.h"
 #include "run/VentanaFormateo.h"
 
 namespace sangrix {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "engine/Avisos.h"
 #include "engine/ConfigIndentacion.h"
+#include "errors/Avisos.h"
 
 namespace sangrix {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

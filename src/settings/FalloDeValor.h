@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EntradasConfig.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

@@ -16,7 +16,7 @@
 #include "FuenteDeVentana.h"
 #include "IconoConfig.h"
 #include "Twips.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "settings/CargarValores.h"
 #include "settings/GuardarValores.h"
 

@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <new>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "frmMain.h"
 
 namespace sangrix {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Avisos.h"
+#include "errors/Avisos.h"
 
 namespace sangrix::prueba {
 

@@ -16,8 +16,8 @@ enum class Queda { Original, Formateado, Ausente, Carpeta };
 inline std::string Formateado(const std::string& original) {
     ConfigIndentacion config;
     config.SubFunction = 5;
-    const TextoFormateado texto = FormatearTexto(original, config, "x");
-    EXPECT_TRUE(texto.valido);
+    const TextoFormateado texto = FormatearTexto(original, config);
+    EXPECT_TRUE(Escribible(texto.veredicto));
     return texto.texto + std::string(TextoSalto(texto.salto));
 }
 

@@ -12,13 +12,13 @@ namespace {
 
 // What the run writes back for `texto`: the engine's text and one break.
 std::string Escribir(const std::string& texto, const ConfigIndentacion& config) {
-    const TextoFormateado formateado = FormatearTexto(texto, config, "a.bas");
-    EXPECT_TRUE(formateado.valido);
+    const TextoFormateado formateado = FormatearTexto(texto, config);
+    EXPECT_TRUE(Escribible(formateado.veredicto));
     return formateado.texto + std::string(TextoSalto(formateado.salto));
 }
 
 bool Formateado(const std::string& texto, const ConfigIndentacion& config) {
-    return EstaFormateado(texto, FormatearTexto(texto, config, "a.bas"), config, "a.bas");
+    return EstaFormateado(texto, FormatearTexto(texto, config), config);
 }
 
 struct Caso {

@@ -54,8 +54,8 @@ class MatarCliTest : public testing::Test {
         for (int i = 0; i < kMiembros; ++i) {
             nombres_.push_back(QString("m%1.bas").arg(i, 4, 10, QChar(u'0')));
             viejos_.push_back(Modulo(i));
-            const TextoFormateado nuevo = FormatearTexto(viejos_.back(), config, "x");
-            ASSERT_TRUE(nuevo.valido);
+            const TextoFormateado nuevo = FormatearTexto(viejos_.back(), config);
+            ASSERT_TRUE(Escribible(nuevo.veredicto));
             nuevos_.push_back(nuevo.texto + std::string(TextoSalto(nuevo.salto)));
             proyecto +=
                 "Module=M" + std::to_string(i) + "; " + nombres_.back().toStdString() + "\r\n";

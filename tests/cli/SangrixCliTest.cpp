@@ -25,7 +25,7 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
     EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
     EXPECT_EQ(e.salida, "");
     EXPECT_EQ(e.errores,
-              "App/Mal.cls: no se formateó el archivo"
+              "App/Mal.cls:3: If abierto en la línea 3 sin End If"
               "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
               "errores.\n");
 }
@@ -89,7 +89,7 @@ TEST_F(SangrixCli, StdoutPrintsOneFileAndTouchesNothing) {
     const Ejecucion mal = Cli({"--stdout", "App/Mal.cls"});
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.salida, kMal);
-    EXPECT_EQ(mal.errores, "App/Mal.cls: no se formateó el archivo\n");
+    EXPECT_EQ(mal.errores, "App/Mal.cls:3: If abierto en la línea 3 sin End If\n");
 }
 
 TEST_F(SangrixCli, ReadOnlyMemberIsReportedAndKeptWhileTheOthersAreWritten) {
@@ -144,7 +144,7 @@ TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
     const Ejecucion e = Cli({"--kind", "Class", "App/App.vbp"});
     EXPECT_EQ(e.estado, 1);
     EXPECT_EQ(e.errores,
-              "App/Mal.cls: no se formateó el archivo"
+              "App/Mal.cls:3: If abierto en la línea 3 sin End If"
               "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n");
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
@@ -158,8 +158,7 @@ TEST_F(SangrixCli, MemberThatGoesBelowLevelZeroIsLeftAloneWithTheReason) {
     Escribir("App/Bajo.bas", bajo);
     const Ejecucion e = Cli({"App/Bajo.bas"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_THAT(e.errores, testing::StartsWith("App/Bajo.bas: una línea queda por debajo del "
-                                               "nivel cero\n"));
+    EXPECT_THAT(e.errores, testing::StartsWith("App/Bajo.bas:2: End Sub sin Sub abierto\n"));
     EXPECT_EQ(Leer("App/Bajo.bas"), bajo);
 }
 

@@ -21,24 +21,23 @@ inline std::string Crlf(std::string_view texto) {
     return s;
 }
 
-inline constexpr const char* kNombre = "prueba.bas";
-
-// Formats `entrada` and checks the text, the verdict and the log line; for a
-// valid result with the blank line before routines off, also checks that
-// formatting the result again changes nothing.
+// Formats `entrada` and checks the text and the verdict (a file marked not
+// valid is unbalanced when `registrado`, else below zero); for a valid result
+// with the blank line before routines off, also checks that formatting the
+// result again changes nothing.
 inline void ComprobarFormato(std::string_view entrada, const ConfigIndentacion& config,
                              std::string_view esperado, bool valido, bool registrado,
                              bool estable = true) {
-    const TextoFormateado r = FormatearTexto(entrada, config, kNombre);
+    const TextoFormateado r = FormatearTexto(entrada, config);
     EXPECT_EQ(r.texto, esperado);
-    EXPECT_EQ(r.valido, valido);
-    EXPECT_EQ(r.lineaLog,
-              registrado ? std::string("No se formateó el archivo ") + kNombre : std::string());
+    EXPECT_EQ(r.veredicto.motivo, valido       ? Motivo::Ninguno
+                                  : registrado ? Motivo::Desbalanceado
+                                               : Motivo::BajoCero);
     if (estable && valido && !config.LineaVacia) {
         SCOPED_TRACE("formatting the result again");
-        const TextoFormateado otra = FormatearTexto(r.texto, config, kNombre);
+        const TextoFormateado otra = FormatearTexto(r.texto, config);
         EXPECT_EQ(otra.texto, r.texto);
-        EXPECT_TRUE(otra.valido);
+        EXPECT_TRUE(Escribible(otra.veredicto));
     }
 }
 

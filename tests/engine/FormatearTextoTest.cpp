@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "ComprobarFormato.h"
-#include "engine/Fallo.h"
+#include "engine/Detencion.h"
 #include "engine/Indentar.h"
 
 namespace sangrix {
@@ -236,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, ReglasTest, testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(FormatearTexto, EveryBreakGivesTheBreakItUsed) {
-    EXPECT_EQ(FormatearTexto("a\r\nb\nc", {}, "x").salto, SaltoLinea::CrLf);
-    EXPECT_EQ(FormatearTexto("a\nb\rc", {}, "x").salto, SaltoLinea::Lf);
-    EXPECT_EQ(FormatearTexto("a\rb", {}, "x").salto, SaltoLinea::CrLf);
+    EXPECT_EQ(FormatearTexto("a\r\nb\nc", {}).salto, SaltoLinea::CrLf);
+    EXPECT_EQ(FormatearTexto("a\nb\rc", {}).salto, SaltoLinea::Lf);
+    EXPECT_EQ(FormatearTexto("a\rb", {}).salto, SaltoLinea::CrLf);
 }
 
 TEST(FormatearTexto, MillionEmptyLinesCollapseToOne) {
@@ -247,15 +247,17 @@ TEST(FormatearTexto, MillionEmptyLinesCollapseToOne) {
         entrada += "\r\n";
     }
     entrada += "y";
-    EXPECT_EQ(FormatearTexto(entrada, {}, "x").texto, "Attribute x\r\n\r\ny");
+    EXPECT_EQ(FormatearTexto(entrada, {}).texto, "Attribute x\r\n\r\ny");
 }
 
-// A failure carries its number, our source and a description naming the file.
+// A formatting that cannot finish gives no text and a verdict with its
+// reason and the input line where it stopped.
 struct CasoFallo {
     const char* nombre;
     const char* entrada;
     ConfigIndentacion config;
-    std::int32_t numero;
+    Motivo motivo;
+    std::size_t linea;
 };
 
 void PrintTo(const CasoFallo& caso, std::ostream* os) {
@@ -264,17 +266,13 @@ void PrintTo(const CasoFallo& caso, std::ostream* os) {
 
 class FallosTest : public testing::TestWithParam<CasoFallo> {};
 
-TEST_P(FallosTest, ThrowsTheFailureNamingTheFile) {
+TEST_P(FallosTest, StopsWithTheReasonAndTheInputLine) {
     const CasoFallo& c = GetParam();
-    try {
-        FormatearTexto(Crlf(c.entrada), c.config, "mod1.bas");
-        FAIL() << "expected a failure";
-    } catch (const Fallo& fallo) {
-        EXPECT_EQ(fallo.Numero(), c.numero);
-        EXPECT_EQ(fallo.Origen(), "Sangrix");
-        EXPECT_NE(fallo.Descripcion().find("mod1.bas"), std::string::npos) << fallo.Descripcion();
-        EXPECT_EQ(fallo.Descripcion().find('\n'), std::string::npos);
-    }
+    const TextoFormateado r = FormatearTexto(Crlf(c.entrada), c.config);
+    EXPECT_EQ(r.texto, "");
+    EXPECT_TRUE(EsFallo(r.veredicto));
+    EXPECT_EQ(r.veredicto.motivo, c.motivo);
+    EXPECT_EQ(r.veredicto.linea, c.linea);
 }
 
 ConfigIndentacion Ancho(std::int32_t ConfigIndentacion::*campo, std::int32_t valor) {
@@ -283,25 +281,24 @@ ConfigIndentacion Ancho(std::int32_t ConfigIndentacion::*campo, std::int32_t val
     return c;
 }
 
+// The lines are counted in the input: joined and dropped lines count.
 const CasoFallo kFallos[] = {
-    {"PublicAloneAfterTheAttribute",
-     "Attribute x\nPublic",
-     {},
-     numero_fallo::kSubindiceFueraDeRango},
+    {"PublicAloneAfterTheAttribute", "Attribute x\nPublic", {}, Motivo::SinPalabraDetras, 2},
     {"PrivateAloneAfterTheAttribute",
-     "Attribute x\nSub A()\n  PRIVATE  \nEnd Sub",
+     "Attribute x\nSub A()\n\n\n  PRIVATE  \nEnd Sub",
      {},
-     numero_fallo::kSubindiceFueraDeRango},
-    {"LevelOverflowsUpwards", "Attribute x\nIf a Then\nIf b Then",
-     Ancho(&ConfigIndentacion::If, INT_MAX), numero_fallo::kDesbordamiento},
+     Motivo::SinPalabraDetras,
+     5},
+    {"LevelOverflowsUpwards", "Attribute x\nx = 1 _\n  + 2\nIf a Then\nIf b Then",
+     Ancho(&ConfigIndentacion::If, INT_MAX), Motivo::Desbordamiento, 5},
     {"LevelOverflowsDownwards", "Attribute x\nLoop\nElse",
-     ConfigIndentacion{.If = INT_MAX, .DoWhile = 2}, numero_fallo::kDesbordamiento},
+     ConfigIndentacion{.If = INT_MAX, .DoWhile = 2}, Motivo::Desbordamiento, 3},
     {"DoubleSelectWidthOverflows", "Attribute x\nEnd Select",
-     Ancho(&ConfigIndentacion::Select, 0x40000000), numero_fallo::kDesbordamiento},
+     Ancho(&ConfigIndentacion::Select, 0x40000000), Motivo::Desbordamiento, 2},
     {"NegatingTheSmallestWidthOverflows", "Attribute x\nNext",
-     Ancho(&ConfigIndentacion::For, INT_MIN), numero_fallo::kDesbordamiento},
+     Ancho(&ConfigIndentacion::For, INT_MIN), Motivo::AnchoNoRestable, 2},
     {"LineTooLargeForMemory", "Attribute x\nSub A()\nx",
-     Ancho(&ConfigIndentacion::SubFunction, INT_MAX), numero_fallo::kMemoriaInsuficiente},
+     Ancho(&ConfigIndentacion::SubFunction, INT_MAX), Motivo::MemoriaInsuficiente, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, FallosTest, testing::ValuesIn(kFallos),
@@ -310,14 +307,14 @@ INSTANTIATE_TEST_SUITE_P(Casos, FallosTest, testing::ValuesIn(kFallos),
 TEST(Indentador, StopsBeforeTheResultOutgrowsItsLimit) {
     ConfigIndentacion c;
     c.SubFunction = 1000;
-    Indentador pequeno("\r\n", c, "m.bas", 500);
-    pequeno.Linea("Attribute x");
-    pequeno.Linea("Sub A()");
-    EXPECT_THROW(pequeno.Linea("x"), Fallo);
-    Indentador suficiente("\r\n", c, "m.bas", 2000);
-    suficiente.Linea("Attribute x");
-    suficiente.Linea("Sub A()");
-    EXPECT_NO_THROW(suficiente.Linea("x"));
+    Indentador pequeno("\r\n", c, 500);
+    pequeno.Linea("Attribute x", 1);
+    pequeno.Linea("Sub A()", 2);
+    EXPECT_THROW(pequeno.Linea("x", 3), Detencion);
+    Indentador suficiente("\r\n", c, 2000);
+    suficiente.Linea("Attribute x", 1);
+    suficiente.Linea("Sub A()", 2);
+    EXPECT_NO_THROW(suficiente.Linea("x", 3));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "engine/Fallo.h"
+#include "engine/Detencion.h"
 #include "engine/ObtenerIndentacion.h"
 
 namespace sangrix {
@@ -67,9 +67,9 @@ TEST(ObtenerIndentacion, CloserOfTheSmallestWidthOverflows) {
     try {
         ObtenerIndentacion("loop", c);
         FAIL() << "expected an overflow";
-    } catch (const Fallo& fallo) {
-        EXPECT_EQ(fallo.Numero(), numero_fallo::kDesbordamiento);
-        EXPECT_EQ(fallo.Origen(), "Sangrix");
+    } catch (const Detencion& detencion) {
+        EXPECT_EQ(detencion.veredicto.motivo, Motivo::AnchoNoRestable);
+        EXPECT_EQ(detencion.veredicto.palabra, "loop");
     }
 }
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/ConfigIndentacion.h"
-#include "engine/Fallo.h"
 #include "engine/FormatearTexto.h"
 #include "engine/Lineas.h"
 #include "engine/Normalizar.h"
@@ -127,8 +126,6 @@ inline EntradaFuzz DecodificarEntrada(std::string_view bytes) {
 // The properties.
 // ---------------------------------------------------------------------------
 
-inline constexpr const char* kNombrePropiedades = "propiedades.bas";
-
 inline bool TodosLosAnchosCero(const ConfigIndentacion& c) {
     return c.If == 0 && c.With == 0 && c.SubFunction == 0 && c.For == 0 && c.DoWhile == 0 &&
            c.TypeEnum == 0 && c.Select == 0 && c.Property == 0;
@@ -192,13 +189,27 @@ inline bool CambiaElSalto(const TextoFormateado& r) {
     return DetectarSalto(r.texto) != r.salto && r.texto.find('\n') != std::string::npos;
 }
 
-inline bool FalloAdmitido(const Fallo& fallo) {
-    using namespace numero_fallo;
-    const std::int32_t n = fallo.Numero();
-    return (n == kDesbordamiento || n == kMemoriaInsuficiente || n == kSubindiceFueraDeRango) &&
-           fallo.Origen() == kOrigenPropio &&
-           fallo.Descripcion().find(kNombrePropiedades) != std::string::npos &&
-           fallo.Descripcion().find('\n') == std::string::npos;
+// How many lines the input has, as the verdict counts them.
+inline std::size_t LineasDeEntrada(std::string_view texto) {
+    const std::string_view salto = TextoSalto(DetectarSalto(texto));
+    std::size_t lineas = 0;
+    ParaCadaLinea(texto, salto, [&](std::string_view) { ++lineas; });
+    return lineas;
+}
+
+// A verdict names a line of the input (a failure of memory may name none)
+// and has a reason to give.
+inline bool VeredictoCoherente(std::string_view entrada, const TextoFormateado& r) {
+    const Veredicto& v = r.veredicto;
+    if (Escribible(v)) {
+        return v.linea == 0;
+    }
+    if (EsFallo(v) && !r.texto.empty()) {
+        return false;
+    }
+    const bool sinLinea = v.linea == 0 && v.motivo == Motivo::MemoriaInsuficiente;
+    return (sinLinea || (v.linea >= 1 && v.linea <= LineasDeEntrada(entrada))) &&
+           !DescribirMotivo(v).empty();
 }
 
 // The normalisation the slow way, one step on the whole text after another:
@@ -247,20 +258,20 @@ inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
 
 struct LineasNormalizadas {
     std::vector<std::string> lineas;
-    void Linea(std::string_view linea) { lineas.emplace_back(linea); }
+    void Linea(std::string_view linea, std::size_t) { lineas.emplace_back(linea); }
     void Fin() {}
 };
 
 struct Comprobacion {
     std::string incumplida;  // empty when every property holds
-    bool fallo = false;      // formatting ended in a Fallo
+    bool fallo = false;      // formatting could not finish
     bool estable = false;    // the result was formatted again and compared
 };
 
 namespace detalle {
 
-inline std::string DescribirFallo(const Fallo& f) {
-    return "Fallo " + std::to_string(f.Numero()) + " (" + f.Origen() + "): " + f.Descripcion();
+inline std::string DescribirFallo(const Veredicto& v) {
+    return DescribirMotivo(v) + " at line " + std::to_string(v.linea);
 }
 
 // The streaming normalisation gives the lines of the whole-text steps.
@@ -282,7 +293,7 @@ inline std::string BytesAjenos(std::string_view entrada, const TextoFormateado& 
         presente[static_cast<unsigned char>(c)] = true;
     }
     presente[' '] = presente['\r'] = presente['\n'] = true;
-    if (!r.valido) {
+    if (!Escribible(r.veredicto)) {
         presente['\''] = true;
     }
     for (char c : r.texto) {
@@ -298,7 +309,8 @@ inline std::string BytesAjenos(std::string_view entrada, const TextoFormateado& 
 // only come.
 inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormateado& r) {
     const std::string_view salto = TextoSalto(r.salto);
-    if (Contenido(entrada, salto, !r.valido) != Contenido(r.texto, salto, !r.valido)) {
+    const bool marcado = !Escribible(r.veredicto);
+    if (Contenido(entrada, salto, marcado) != Contenido(r.texto, salto, marcado)) {
         return "the result lost, added or reordered characters other than spaces, breaks, "
                "underscores and apostrophes";
     }
@@ -320,7 +332,7 @@ inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const Texto
     if (!TodosLosAnchosCero(config) || config.LineaVacia) {
         return {};
     }
-    if (!r.valido || !r.lineaLog.empty()) {
+    if (!Escribible(r.veredicto)) {
         return "with every width 0 the result is marked not valid";
     }
     std::string incumplida;
@@ -338,24 +350,22 @@ inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const Texto
 // formatting legitimately sees other lines.
 inline std::string Inestable(const ConfigIndentacion& config, const TextoFormateado& r,
                              bool& comparado) {
-    if (!r.valido || config.LineaVacia || QuedaContinuacion(r.texto, TextoSalto(r.salto)) ||
-        CambiaElSalto(r)) {
+    if (!Escribible(r.veredicto) || config.LineaVacia ||
+        QuedaContinuacion(r.texto, TextoSalto(r.salto)) || CambiaElSalto(r)) {
         return {};
     }
-    TextoFormateado otra;
-    try {
-        otra = FormatearTexto(r.texto, config, kNombrePropiedades);
-    } catch (const Fallo& f) {
-        if (f.Numero() == numero_fallo::kMemoriaInsuficiente) {
+    const TextoFormateado otra = FormatearTexto(r.texto, config);
+    if (EsFallo(otra.veredicto)) {
+        if (otra.veredicto.motivo == Motivo::MemoriaInsuficiente) {
             return {};  // memory may run out the second time as well as the first
         }
-        return "formatting the valid result again fails: " + DescribirFallo(f);
+        return "formatting the valid result again fails: " + DescribirFallo(otra.veredicto);
     }
     comparado = true;
     if (otra.texto != r.texto) {
         return "formatting the valid result again changes it";
     }
-    if (!otra.valido || !otra.lineaLog.empty()) {
+    if (!Escribible(otra.veredicto)) {
         return "formatting the valid result again marks it not valid";
     }
     return {};
@@ -372,22 +382,18 @@ inline Comprobacion ComprobarPropiedades(std::string_view entrada,
     if (!resultado.incumplida.empty()) {
         return resultado;
     }
-    TextoFormateado r;
-    try {
-        r = FormatearTexto(entrada, config, kNombrePropiedades);
-    } catch (const Fallo& f) {
+    const TextoFormateado r = FormatearTexto(entrada, config);
+    if (!VeredictoCoherente(entrada, r)) {
+        resultado.incumplida = "the verdict names no line of the input or no reason: " +
+                               detalle::DescribirFallo(r.veredicto);
+        return resultado;
+    }
+    if (EsFallo(r.veredicto)) {
         resultado.fallo = true;
-        if (!FalloAdmitido(f)) {
-            resultado.incumplida = "unexpected failure: " + detalle::DescribirFallo(f);
-        }
         return resultado;
     }
     if (r.salto != DetectarSalto(entrada)) {
         resultado.incumplida = "the result does not use the input's line break";
-    } else if (!r.lineaLog.empty() &&
-               (r.valido ||
-                r.lineaLog != std::string("No se formateó el archivo ") + kNombrePropiedades)) {
-        resultado.incumplida = "the log line does not go with a text marked not valid";
     }
     for (const std::string& incumplida :
          {detalle::BytesAjenos(entrada, r), detalle::ContenidoPerdido(entrada, r),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Propiedades.h"
+#include "engine/Detencion.h"
 #include "engine/Indentar.h"
 #include "engine/Normalizar.h"
 
@@ -31,11 +32,11 @@ using prueba::Escapar;
 // it, without spending the memory.
 bool CabeEn(const EntradaFuzz& entrada, std::size_t limite) {
     const std::string_view salto = TextoSalto(DetectarSalto(entrada.texto));
-    Indentador indentador(salto, entrada.config, prueba::kNombrePropiedades, limite);
+    Indentador indentador(salto, entrada.config, limite);
     try {
         Normalizar(entrada.texto, salto, indentador);
-    } catch (const Fallo& fallo) {
-        return fallo.Numero() != numero_fallo::kMemoriaInsuficiente;
+    } catch (const Detencion& detencion) {
+        return detencion.veredicto.motivo != Motivo::MemoriaInsuficiente;
     }
     return true;
 }

@@ -9,7 +9,7 @@
 #include "apoyo/AvisosAnotados.h"
 #include "apoyo/ImprimirQString.h"
 #include "apoyo/ListasAnotadas.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "project/CargarObjetos.h"
 
 namespace sangrix {

@@ -6,7 +6,7 @@
 
 #include "ProyectoDePrueba.h"
 #include "apoyo/ImprimirQString.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "project/ObtenerRuta.h"
 
 namespace sangrix {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "run/EscribirArchivo.h"
 #include "run/IgnorarSenalDeLimite.h"
 

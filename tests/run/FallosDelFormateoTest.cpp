@@ -21,8 +21,8 @@
 #include "apoyo/DiscoLimitado.h"
 #include "apoyo/EstadoDelArchivo.h"
 #include "apoyo/ImprimirQString.h"
-#include "engine/Cp1252.h"
 #include "engine/FormatearTexto.h"
+#include "errors/Cp1252.h"
 #include "errors/ReporteroErrores.h"
 #include "run/FormatearCodigoFuente.h"
 
@@ -33,10 +33,10 @@ using prueba::DiscoPequeno;
 using prueba::Esperado;
 using prueba::Estado;
 using prueba::Formateado;
-using prueba::Queda;
 using prueba::InteraccionAnotada;
 using prueba::LimiteDeTamano;
 using prueba::NombresEn;
+using prueba::Queda;
 using prueba::VentanaSimulada;
 
 enum class Averia {
@@ -150,7 +150,6 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
         }
         return bytes;
     }
-
 
     QString Sustituir(const char* texto) const {
         return QString::fromUtf8(texto).replace("{b}", b_).replace("{ini}", RutaIni());

@@ -6,7 +6,7 @@
 
 #include "FormateoDePrueba.h"
 #include "apoyo/ImprimirQString.h"
-#include "engine/Fallo.h"
+#include "errors/Fallo.h"
 #include "run/FormatearObjetos.h"
 
 namespace sangrix {

@@ -70,7 +70,7 @@ class FallosDelProyectoTest : public VentanaDePrueba,
     }
 
     static std::string Formateado() {
-        const TextoFormateado texto = FormatearTexto(kRutina, ConfigIndentacion{}, "x");
+        const TextoFormateado texto = FormatearTexto(kRutina, ConfigIndentacion{});
         return texto.texto + std::string(TextoSalto(texto.salto));
     }
 

@@ -1,7 +1,8 @@
 #include "FormatearArchivo.h"
 
-#include "FormatearTexto.h"
+#include "FalloDelVeredicto.h"
 #include "LeerArchivo.h"
+#include "engine/FormatearTexto.h"
 
 namespace sangrix {
 
@@ -12,12 +13,16 @@ ArchivoFormateado FormatearArchivo(const std::string& ruta, const ConfigIndentac
         TextoFormateado formateado;
         {
             const std::string contenido = LeerArchivo(ruta);
-            formateado = FormatearTexto(contenido, config, ruta);
+            formateado = FormatearTexto(contenido, config);
         }
-        if (!formateado.lineaLog.empty()) {
-            avisos.SetLog(formateado.lineaLog);
+        const Veredicto& veredicto = formateado.veredicto;
+        if (EsFallo(veredicto)) {
+            throw FalloDelVeredicto(veredicto, ruta);
         }
-        archivoNoValido = !formateado.valido;
+        if (veredicto.motivo == Motivo::Desbalanceado) {
+            avisos.SetLog("No se formateó el archivo " + ruta);
+        }
+        archivoNoValido = !Escribible(veredicto);
         return {std::move(formateado.texto), formateado.salto};
     } catch (const Fallo& fallo) {
         archivoNoValido = true;

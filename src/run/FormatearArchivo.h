@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Avisos.h"
-#include "ConfigIndentacion.h"
-#include "Lineas.h"
+#include "engine/ConfigIndentacion.h"
+#include "engine/Lineas.h"
+#include "errors/Avisos.h"
 
 namespace sangrix {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <new>
 
-#include "Fallo.h"
+#include "errors/Fallo.h"
 
 namespace sangrix {
 

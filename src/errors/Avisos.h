@@ -6,7 +6,7 @@
 
 namespace sangrix {
 
-// What the engine and the run need of the main window's log pane and of the
+// What the run needs of the main window's log pane and of the
 // error reporter. Texts are UTF-8. The window implements it; the command-line
 // front implements it on standard error.
 class Avisos {

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "AvisosAnotados.h"
-#include "engine/FormatearArchivo.h"
+#include "apoyo/AvisosAnotados.h"
+#include "run/FormatearArchivo.h"
 
 namespace sangrix {
 namespace {

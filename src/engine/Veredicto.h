@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace sangrix {
+
+// Why the formatted text of a file must not be written back.
+enum class Motivo : std::uint8_t {
+    Ninguno,
+    BajoCero,             // a line went below level zero
+    Desbalanceado,        // the blocks do not balance at the end of the file
+    Desbordamiento,       // the level does not fit in 32 bits
+    AnchoNoRestable,      // a closer's width cannot be negated in 32 bits
+    SinPalabraDetras,     // Public or Private with nothing after it
+    MemoriaInsuficiente,  // the result does not fit in memory
+};
+
+// The engine's word on one text. `linea` is 1-based, counted in the input as
+// it was given (0 when no line is to blame); for unbalanced blocks it is the
+// line that opened the innermost block never closed.
+struct Veredicto {
+    Motivo motivo = Motivo::Ninguno;
+    std::size_t linea = 0;
+    std::string palabra;  // the statement that went wrong: "End If", "Public", "next"
+    std::string bloque;   // the block it needed or left open: "If", "Sub"
+
+    friend bool operator==(const Veredicto&, const Veredicto&) = default;
+};
+
+// The text may be written back.
+constexpr bool Escribible(const Veredicto& veredicto) noexcept {
+    return veredicto.motivo == Motivo::Ninguno;
+}
+
+// The formatting itself could not finish, as opposed to a file whose blocks
+// the rules do not balance: there is no text at all.
+constexpr bool EsFallo(const Veredicto& veredicto) noexcept {
+    return veredicto.motivo >= Motivo::Desbordamiento;
+}
+
+// The reason in a few words of Spanish (UTF-8), without the line number:
+// "End If sin If abierto", "Sub abierto en la línea 88 sin End Sub".
+std::string DescribirMotivo(const Veredicto& veredicto);
+
+}  // namespace sangrix

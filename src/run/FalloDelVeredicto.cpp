@@ -1,0 +1,29 @@
+#include "FalloDelVeredicto.h"
+
+namespace sangrix {
+
+Fallo FalloDelVeredicto(const Veredicto& v, const std::string& ruta) {
+    using namespace numero_fallo;
+    const std::string lugar = " en la línea " + std::to_string(v.linea) + " del archivo " + ruta;
+    switch (v.motivo) {
+        case Motivo::Desbordamiento:
+            return Fallo(kDesbordamiento, "Desbordamiento del nivel de indentación" + lugar);
+        case Motivo::AnchoNoRestable:
+            return Fallo(kDesbordamiento, "Desbordamiento: el ancho de \"" + v.palabra +
+                                              "\" no se puede restar" + lugar);
+        case Motivo::SinPalabraDetras:
+            return Fallo(kSubindiceFueraDeRango,
+                         "\"" + v.palabra + "\" sin una palabra detrás" + lugar);
+        case Motivo::MemoriaInsuficiente:
+            if (v.linea == 0) {
+                return Fallo(kMemoriaInsuficiente,
+                             "Memoria insuficiente para formatear el archivo " + ruta);
+            }
+            return Fallo(kMemoriaInsuficiente,
+                         "Memoria insuficiente: el texto formateado no cabe en memoria" + lugar);
+        default:
+            return Fallo(kLlamadaNoValida, DescribirMotivo(v) + lugar);
+    }
+}
+
+}  // namespace sangrix
