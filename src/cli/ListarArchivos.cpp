@@ -45,16 +45,20 @@ std::string Citar(const QString& linea) {
 // A member inside the project's folder is named from the project's path as
 // the user gave it ("App/App.vbp" gives "App/Utiles.bas"), as the user would
 // name it, so that a diff applies with patch; any other keeps the full path
-// the project reader gives.
+// the project reader gives. The projects of a group are named from the
+// group's path even above its folder ("grupo/../App/App.vbp"): ".." is
+// left for the system to follow, as a link in the path may lead elsewhere.
 class NombresDeMiembros {
   public:
-    explicit NombresDeMiembros(const QString& proyecto)
+    NombresDeMiembros(const QString& proyecto, bool subir)
         : carpeta_(QFileInfo(proyecto).absolutePath()),
-          prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)) {}
+          prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)),
+          subir_(subir) {}
 
     QString Nombre(const QString& miembro) const {
         const QString relativa = carpeta_.relativeFilePath(miembro);
-        if (QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"))) {
+        if (QDir::isAbsolutePath(relativa) ||
+            (!subir_ && relativa.startsWith(QStringLiteral("../")))) {
             return miembro;
         }
         return prefijo_ + relativa;
@@ -63,6 +67,7 @@ class NombresDeMiembros {
   private:
     QDir carpeta_;
     QString prefijo_;
+    bool subir_;
 };
 
 // The members of one project as the listing names them, and its lines that
@@ -70,7 +75,7 @@ class NombresDeMiembros {
 class ListaDelProyecto : public ListaArchivos {
   public:
     ListaDelProyecto(const QString& proyecto, Listado& listado, std::ostream& errores)
-        : proyecto_(proyecto), nombres_(proyecto), listado_(listado), errores_(errores) {}
+        : proyecto_(proyecto), nombres_(proyecto, false), listado_(listado), errores_(errores) {}
 
     void Vaciar() override {}
     void Agregar(const QString& ruta) override {
@@ -110,7 +115,7 @@ void AgregarGrupo(const QString& grupo, const std::string& tipo, Listado& listad
         errores << LineaDeError(Bytes(grupo), fallo.Descripcion()) << '\n';
         return;
     }
-    const NombresDeMiembros nombres(grupo);
+    const NombresDeMiembros nombres(grupo, true);
     for (const ProyectoDelGrupo& proyecto : proyectos) {
         if (proyecto.ruta.isEmpty()) {
             ++listado.fallidos;
