@@ -12,7 +12,7 @@ std::int32_t LeerNumero(const AlmacenConfig& almacen, const char* clave,
                         const char* predeterminado) {
     const QString nombre = QString::fromUtf8(clave);
     const QString texto = almacen.Leer(nombre).value_or(QString::fromUtf8(predeterminado));
-    const EnteroLeido leido = LeerEntero(texto);
+    const EnteroLeido leido = LeerEntero(texto.toStdString());
     switch (leido.lectura) {
         case Lectura::Entero:
             break;

@@ -28,7 +28,7 @@ ValoresLeidos CargarValores(const AlmacenConfig& almacen) {
     const QString clave = QString::fromUtf8(config::kClaveLineaVacia);
     const QString texto =
         almacen.Leer(clave).value_or(QString::fromUtf8(config::kLineaVaciaPredeterminada));
-    const EnteroLeido leido = LeerEntero(texto);
+    const EnteroLeido leido = LeerEntero(texto.toStdString());
     if (leido.lectura == Lectura::Entero && EsEstadoDeCasilla(leido.valor)) {
         leidos.valores.lineaVacia = leido.valor;
     } else {

@@ -17,7 +17,7 @@ constexpr std::size_t kLineaVacia = config::kNumeroAnchos;
 }
 
 std::int32_t LeerAncho(const FuenteConfig& fuente, const QString& clave, const QString& texto) {
-    const EnteroLeido leido = LeerEntero(texto);
+    const EnteroLeido leido = LeerEntero(texto.toStdString());
     if (leido.lectura != Lectura::Entero || leido.valor < 0 || leido.valor > kAnchoMaximo) {
         Rechazar(fuente, clave, texto,
                  "no es un ancho de 0 a " + std::to_string(kAnchoMaximo) + " espacios");
@@ -26,7 +26,7 @@ std::int32_t LeerAncho(const FuenteConfig& fuente, const QString& clave, const Q
 }
 
 bool LeerLineaVacia(const FuenteConfig& fuente, const QString& clave, const QString& texto) {
-    const EnteroLeido leido = LeerEntero(texto);
+    const EnteroLeido leido = LeerEntero(texto.toStdString());
     if (leido.lectura != Lectura::Entero) {
         Rechazar(fuente, clave, texto, "no es un número entero");
     }

@@ -2,21 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string>
-#include <string_view>
 #include <system_error>
+
+#include "engine/Texto.h"
 
 namespace sangrix {
 
 namespace {
-
-std::string_view QuitarEspacios(std::string_view texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) {
-        return {};
-    }
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
 
 bool SonCifras(std::string_view texto) {
     return !texto.empty() &&
@@ -25,9 +17,8 @@ bool SonCifras(std::string_view texto) {
 
 }  // namespace
 
-EnteroLeido LeerEntero(const QString& texto) {
-    const std::string utf8 = texto.toStdString();
-    const std::string_view numero = QuitarEspacios(utf8);
+EnteroLeido LeerEntero(std::string_view texto) {
+    const std::string_view numero = texto::Recortar(texto);
     const bool conSigno = !numero.empty() && (numero.front() == '+' || numero.front() == '-');
     if (!SonCifras(conSigno ? numero.substr(1) : numero)) {
         return {Lectura::NoEsEntero};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
+#include <string_view>
 
 namespace sangrix {
 
@@ -12,8 +12,10 @@ struct EnteroLeido {
     std::int32_t valor = 0;  // only for Lectura::Entero
 };
 
-// Reads a stored text as a 32-bit signed whole number: an optional sign and
-// decimal digits, with spaces (U+0020 only) allowed before and after.
-EnteroLeido LeerEntero(const QString& texto);
+// Reads a text (UTF-8) as a 32-bit signed whole number: an optional sign and
+// decimal digits, with spaces (U+0020 only) allowed before and after, as a
+// value typed into the store by hand may have them (" +4 "). The one rule
+// for every number the user gives the program.
+EnteroLeido LeerEntero(std::string_view texto);
 
 }  // namespace sangrix

@@ -30,6 +30,18 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
               "errores.\n");
 }
 
+// Project files written on a system that does not tell case apart may have
+// any case; taken for a code file, the project itself would be rewritten.
+TEST_F(SangrixCli, ProjectInCapitalsIsReadAsAProjectAndNeverRewritten) {
+    EscribirProyecto({"Module=Uno; Uno.bas"});
+    const std::string proyecto = Leer("App/App.vbp");
+    fs::rename(raiz_ / "App/App.vbp", raiz_ / "App/APP.VBP");
+    const Ejecucion e = Cli({"App/APP.VBP"});
+    EXPECT_EQ(e.estado, 0) << e.errores;
+    EXPECT_EQ(Leer("App/APP.VBP"), proyecto);
+    EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
+}
+
 // Writing a file back never gives a fixed point (the added line break and the
 // blank line before routines come and go); a formatted project must still
 // pass the check, and not be rewritten on every run.

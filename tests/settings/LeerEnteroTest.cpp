@@ -24,7 +24,7 @@ void PrintTo(const CasoEntero& caso, std::ostream* salida) {
 class LeerEnteroTest : public testing::TestWithParam<CasoEntero> {};
 
 TEST_P(LeerEnteroTest, ReadsOnlySignAndDigitsBetweenSpaces) {
-    const EnteroLeido leido = LeerEntero(QString::fromUtf8(GetParam().texto));
+    const EnteroLeido leido = LeerEntero(GetParam().texto);
     EXPECT_EQ(leido.lectura, GetParam().lectura);
     if (GetParam().lectura == Lectura::Entero) {
         EXPECT_EQ(leido.valor, GetParam().valor);

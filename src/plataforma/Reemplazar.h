@@ -1,0 +1,44 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "plataforma/Descriptor.h"
+#include "plataforma/Leer.h"
+
+namespace sangrix::plataforma {
+
+// The calls whose order keeps a replacement safe, so that a test can watch
+// them or make one fail; everything else goes straight to the system.
+struct LlamadasDeReemplazo {
+    int (*sincronizar)(int descriptor);
+    int (*renombrar)(int carpeta, const char* desde, int carpetaDestino, const char* hacia);
+};
+
+const LlamadasDeReemplazo& LlamadasDelSistema() noexcept;
+
+// The prefix and the end of the temporary file's name, ".NAME.sangrix-XXXXXX",
+// so that nothing ever takes one for a member.
+inline constexpr std::string_view kFinTemporal = ".sangrix-";
+
+// True for a name the replacement gives its temporary files.
+bool EsNombreTemporal(std::string_view nombre) noexcept;
+
+// Puts `partes` in place of the regular file `ruta`, whole or not at all:
+// they go to a temporary file beside it, which gets the old file's owner,
+// group, exact mode and extended attributes (ACLs included), is put on the
+// disk and then renamed over it. `leido` is the state of the file as it was
+// read, through `original` (still open); when `ruta` no longer names that
+// same file in that same state just before the rename, nothing is changed and
+// the answer is CambioAlFormatear. A symbolic link gets its target rewritten.
+// A file with more than one hard link, with no write bit, or whose metadata
+// the new file cannot take, is refused. On any failure the temporary file is
+// removed and the old file stays as it was.
+std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor& original,
+                                  const EstadoArchivo& leido,
+                                  std::initializer_list<std::string_view> partes,
+                                  const LlamadasDeReemplazo& llamadas = LlamadasDelSistema());
+
+}  // namespace sangrix::plataforma

@@ -1,0 +1,211 @@
+// Replacing a file in place: the order of the calls that keeps it whole, and
+// what of the old file the new one keeps or why it is refused.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plataforma/Leer.h"
+#include "plataforma/Reemplazar.h"
+
+namespace sangrix::plataforma {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Leer(const fs::path& ruta) {
+    std::ifstream archivo(ruta, std::ios::binary);
+    if (!archivo) {
+        return "<sin archivo>";
+    }
+    std::ostringstream bytes;
+    bytes << archivo.rdbuf();
+    return bytes.str();
+}
+
+void Escribir(const fs::path& ruta, const std::string& bytes) {
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class ReemplazarTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        char plantilla[] = "/tmp/sangrix-reemplazar-XXXXXX";
+        ASSERT_NE(::mkdtemp(plantilla), nullptr);
+        carpeta_ = plantilla;
+        ruta_ = carpeta_ / "m.bas";
+        Escribir(ruta_, "viejo\r\n");
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    // Opens the file as the write-back does, then replaces it with "nuevo".
+    std::error_code Reemplazar(const LlamadasDeReemplazo& llamadas = LlamadasDelSistema(),
+                               const std::function<void()>& antes = {}) {
+        Descriptor original;
+        EstadoArchivo estado;
+        if (const std::error_code error = AbrirArchivoRegular(ruta_.string(), original, estado)) {
+            return error;
+        }
+        if (antes) {
+            antes();
+        }
+        return ReemplazarArchivo(ruta_.string(), original, estado, {"nuevo", "\r\n"}, llamadas);
+    }
+
+    std::vector<std::string> Nombres() const {
+        std::vector<std::string> nombres;
+        for (const fs::directory_entry& entrada : fs::directory_iterator(carpeta_)) {
+            nombres.push_back(entrada.path().filename().string());
+        }
+        std::sort(nombres.begin(), nombres.end());
+        return nombres;
+    }
+
+    fs::path carpeta_;
+    fs::path ruta_;
+};
+
+// What the system was asked, in order, by the two calls of the seam.
+std::vector<std::string> llamadasHechas;
+int errorDeSincronizar = 0;
+
+int SincronizarAnotando(int descriptor) {
+    llamadasHechas.push_back("sincronizar");
+    if (errorDeSincronizar != 0) {
+        errno = errorDeSincronizar;
+        return -1;
+    }
+    return ::fsync(descriptor);
+}
+
+int RenombrarAnotando(int carpeta, const char* desde, int carpetaDestino, const char* hacia) {
+    llamadasHechas.push_back("renombrar");
+    return ::renameat(carpeta, desde, carpetaDestino, hacia);
+}
+
+TEST_F(ReemplazarTest, NewBytesReachTheDiskBeforeTheyTakeTheFilesPlace) {
+    llamadasHechas.clear();
+    errorDeSincronizar = 0;
+    ASSERT_FALSE(Reemplazar({&SincronizarAnotando, &RenombrarAnotando}));
+    EXPECT_EQ(llamadasHechas, (std::vector<std::string>{"sincronizar", "renombrar"}));
+    EXPECT_EQ(Leer(ruta_), "nuevo\r\n");
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+}
+
+TEST_F(ReemplazarTest, FileSystemThatCannotSyncTheBytesLeavesTheOldFileAndNoTemporary) {
+    llamadasHechas.clear();
+    errorDeSincronizar = EIO;
+    const std::error_code error = Reemplazar({&SincronizarAnotando, &RenombrarAnotando});
+    errorDeSincronizar = 0;
+    EXPECT_EQ(error, std::error_code(EIO, std::system_category()));
+    EXPECT_EQ(llamadasHechas, std::vector<std::string>{"sincronizar"});
+    EXPECT_EQ(Leer(ruta_), "viejo\r\n");
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+}
+
+TEST_F(ReemplazarTest, ExactModeAndExtendedAttributesAreKept) {
+    for (const mode_t modo : {0200, 0640, 04755, 02775, 01777}) {
+        SCOPED_TRACE(modo);
+        Escribir(ruta_, "viejo\r\n");
+        ASSERT_EQ(::chmod(ruta_.c_str(), modo), 0);
+        const bool conAtributo = ::setxattr(ruta_.c_str(), "user.sangrix", "valor", 5, 0) == 0;
+        ASSERT_FALSE(Reemplazar());
+        struct stat st {};
+        ASSERT_EQ(::stat(ruta_.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, modo);
+        if (conAtributo) {
+            char valor[16] = {};
+            EXPECT_EQ(::getxattr(ruta_.c_str(), "user.sangrix", valor, sizeof valor), 5);
+            EXPECT_STREQ(valor, "valor");
+        }
+        EXPECT_EQ(Leer(ruta_), "nuevo\r\n");
+    }
+}
+
+TEST_F(ReemplazarTest, SymbolicLinkKeepsPointingAtItsRewrittenTarget) {
+    const fs::path objetivo = carpeta_ / "objetivo.bas";
+    fs::rename(ruta_, objetivo);
+    fs::create_symlink("objetivo.bas", ruta_);
+    ASSERT_FALSE(Reemplazar());
+    EXPECT_TRUE(fs::is_symlink(ruta_));
+    EXPECT_EQ(Leer(objetivo), "nuevo\r\n");
+}
+
+TEST_F(ReemplazarTest, NameOfTheLongestLengthCanBeReplaced) {
+    const fs::path largo = carpeta_ / (std::string(251, 'n') + ".bas");
+    fs::rename(ruta_, largo);
+    ruta_ = largo;
+    ASSERT_FALSE(Reemplazar());
+    EXPECT_EQ(Leer(largo), "nuevo\r\n");
+    EXPECT_EQ(Nombres().size(), 1u);
+}
+
+struct CasoRechazo {
+    const char* nombre;
+    std::function<void(const fs::path& carpeta, const fs::path& ruta)> cambiar;
+    std::error_code error;
+    const char* queda;
+    friend void PrintTo(const CasoRechazo& caso, std::ostream* os) { *os << caso.nombre; }
+};
+
+class RechazoTest : public ReemplazarTest, public testing::WithParamInterface<CasoRechazo> {};
+
+// Each change comes between the reading of the file and its replacement.
+TEST_P(RechazoTest, FileIsLeftAsItWasAndTheReasonIsGiven) {
+    const CasoRechazo& caso = GetParam();
+    const std::error_code error =
+        Reemplazar(LlamadasDelSistema(), [&] { caso.cambiar(carpeta_, ruta_); });
+    EXPECT_EQ(error, caso.error) << error.message();
+    EXPECT_EQ(Leer(ruta_), caso.queda);
+    for (const std::string& nombre : Nombres()) {
+        EXPECT_FALSE(EsNombreTemporal(nombre)) << nombre;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambios, RechazoTest,
+    testing::Values(
+        CasoRechazo{"OtroEnlaceDuro",
+                    [](const fs::path& carpeta, const fs::path& ruta) {
+                        fs::create_hard_link(ruta, carpeta / "otro.bas");
+                    },
+                    ErrorDeArchivo::VariosEnlaces, "viejo\r\n"},
+        CasoRechazo{"LineaAnadida",
+                    [](const fs::path&, const fs::path& ruta) {
+                        std::ofstream(ruta, std::ios::binary | std::ios::app) << "x\r\n";
+                    },
+                    ErrorDeArchivo::CambioAlFormatear, "viejo\r\nx\r\n"},
+        CasoRechazo{"CambiadoPorUnEnlaceAOtroArchivo",
+                    [](const fs::path& carpeta, const fs::path& ruta) {
+                        Escribir(carpeta / "ajeno", "ajeno");
+                        fs::remove(ruta);
+                        fs::create_symlink(carpeta / "ajeno", ruta);
+                    },
+                    ErrorDeArchivo::CambioAlFormatear, "ajeno"},
+        CasoRechazo{"SinPermisoDeEscritura",
+                    [](const fs::path&, const fs::path& ruta) { ::chmod(ruta.c_str(), 0444); },
+                    ErrorDeArchivo::SoloLectura, "viejo\r\n"},
+        CasoRechazo{"Borrado", [](const fs::path&, const fs::path& ruta) { fs::remove(ruta); },
+                    std::error_code(ENOENT, std::system_category()), "<sin archivo>"}),
+    [](const testing::TestParamInfo<CasoRechazo>& info) { return std::string(info.param.nombre); });
+
+TEST(NombreTemporal, IsToldFromEveryMemberName) {
+    EXPECT_TRUE(EsNombreTemporal(".m.bas.sangrix-Ab12Cd"));
+    for (const char* nombre :
+         {"m.bas", ".m.bas", "m.bas.sangrix-Ab12Cd", ".m.bas.sangrix-", "c1_p366.cls.npDxei"}) {
+        EXPECT_FALSE(EsNombreTemporal(nombre)) << nombre;
+    }
+}
+
+}  // namespace
+}  // namespace sangrix::plataforma
