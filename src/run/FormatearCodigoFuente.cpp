@@ -1,10 +1,14 @@
 #include "FormatearCodigoFuente.h"
 
+#include <QFileInfo>
 #include "Aplicacion.h"
 #include "FormatearObjetos.h"
 #include "HabilitarControles.h"
 #include "errors/Fallo.h"
+
 #include "settings/CargarConfiguracion.h"
+#include "settings/ConfigDelProyecto.h"
+#include "settings/ConfigEnCapas.h"
 
 namespace sangrix {
 
@@ -23,12 +27,24 @@ Mensaje Confirmacion(int marcados) {
     return caja;
 }
 
-// Widths the user did not choose must not reach the files: a stored value
-// that cannot be read is reported and the run does not start.
-bool CargarConfiguracionDe(VentanaFormateo& ventana, const AbrirAlmacen& abrirAlmacen) {
+// The user's settings, under those of the project's .sangrix.ini when it
+// has one (whose path goes in `delProyecto`). Widths the user did not
+// choose must not reach the files: a value that cannot be used is reported
+// and the run does not start.
+bool CargarConfiguracionDe(VentanaFormateo& ventana, const AbrirAlmacen& abrirAlmacen,
+                           const QString& rutaProyecto, QString& delProyecto) {
     try {
         const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
-        ventana.Config() = CargarConfiguracion(*almacen);
+        if (!rutaProyecto.isEmpty()) {
+            delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).absolutePath());
+        }
+        if (delProyecto.isEmpty()) {
+            ventana.Config() = CargarConfiguracion(*almacen);
+        } else {
+            ventana.Config() =
+                AplicarFuentes({LeerFuente(*almacen), LeerFuente(AlmacenConfig(delProyecto))})
+                    .config;
+        }
         return true;
     } catch (const Fallo& fallo) {
         ventana.MostrarError("frmMain - CargarConfiguracion()", "", fallo);
@@ -40,17 +56,21 @@ bool CargarConfiguracionDe(VentanaFormateo& ventana, const AbrirAlmacen& abrirAl
 
 void FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
                            Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
-                           const FormatearUnArchivo& formatear) {
+                           const FormatearUnArchivo& formatear, const QString& rutaProyecto) {
     const int marcados = ventana.NumeroDeMarcados();
     if (interaccion.MostrarMensaje(Confirmacion(marcados)) != RespuestaMensaje::Si) {
         return;
     }
     ventana.TiempoTranscurrido() = cronometro(true);
-    if (!CargarConfiguracionDe(ventana, abrirAlmacen)) {
+    QString delProyecto;
+    if (!CargarConfiguracionDe(ventana, abrirAlmacen, rutaProyecto, delProyecto)) {
         return;
     }
     HabilitarControles(false, ventana, interaccion);
     ventana.SetLog("Empezando formateo");
+    if (!delProyecto.isEmpty()) {
+        ventana.SetLog("Con la configuración del proyecto " + delProyecto.toStdString());
+    }
     FormatearObjetos(ventana, formatear);
     ventana.SetLog("Terminó el formateo");
     HabilitarControles(true, ventana, interaccion);

@@ -306,7 +306,8 @@ void frmMain::PulsarSeleccion(int indice) {
 
 void frmMain::Formatear() {
     formateando_ = true;
-    FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_);
+    FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_, FormatearArchivo,
+                          rutaProyecto_);
     formateando_ = false;
 }
 
