@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,13 +92,20 @@ double DiferenciaDeGnu(const fs::path& a, const fs::path& b) {
     return Segundos(inicio);
 }
 
-// Resident memory now, in bytes.
-std::size_t Residente() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t total = 0;
-    std::size_t residente = 0;
-    statm >> total >> residente;
-    return residente * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+// A figure of /proc/self/status in bytes: "VmRSS:" the resident memory now,
+// "VmHWM:" its peak. Both are of this program's own image; the peak that
+// getrusage gives would carry over that of the process it replaced.
+double Memoria(const std::string& campo) {
+    std::ifstream estado("/proc/self/status");
+    std::string palabra;
+    while (estado >> palabra) {
+        if (palabra == campo) {
+            double kilobytes = 0;
+            estado >> kilobytes;
+            return kilobytes * 1024.0;
+        }
+    }
+    return 0;
 }
 
 // What the diff adds to the peak memory of a fresh process that already
@@ -130,11 +136,9 @@ int MedirMemoria(const char* a, const char* b) {
     const std::string antes = Leer(a);
     const std::string despues = Leer(b);
     (void)sangrix::cli::DiferenciaUnificada("a\n", "b\n", "a.bas");
-    const double base = static_cast<double>(Residente());
+    const double base = Memoria("VmRSS:");
     const std::string diferencia = sangrix::cli::DiferenciaUnificada(antes, despues, "a.bas");
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    std::printf("%f\n", static_cast<double>(uso.ru_maxrss) * 1024.0 - base);
+    std::printf("%f\n", Memoria("VmHWM:") - base);
     return diferencia.empty() ? 1 : 0;
 }
 
