@@ -36,13 +36,6 @@ std::string Escrito(std::string_view original, const TextoFormateado& formateado
     return formateado.texto + std::string(TextoSalto(formateado.salto));
 }
 
-// The refusal as one line: "RUTA:LÍNEA: motivo", or "RUTA: motivo" when no
-// line is to blame.
-std::string LineaDeRechazo(const std::string& nombre, const Veredicto& veredicto) {
-    const std::string linea = veredicto.linea > 0 ? ":" + std::to_string(veredicto.linea) : "";
-    return nombre + linea + ": " + DescribirMotivo(veredicto);
-}
-
 // Formats `original`: the verdict, and the engine's result in `formateado`.
 Estado Juzgar(std::string_view original, const std::string& nombre, const ConfigIndentacion& config,
               TextoFormateado& formateado, Avisos& avisos) {
@@ -52,7 +45,7 @@ Estado Juzgar(std::string_view original, const std::string& nombre, const Config
         throw FalloDelVeredicto(veredicto, nombre);
     }
     if (!Escribible(veredicto)) {
-        avisos.SetLog(LineaDeRechazo(nombre, veredicto));
+        avisos.SetLog(RechazoParaCompilador(veredicto, nombre));
         return Estado::NoCuadra;
     }
     if (EstaFormateado(original, formateado, config)) {

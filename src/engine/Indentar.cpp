@@ -39,89 +39,176 @@ class Palabras {
 
 namespace {
 
-// A block If has nothing after its first "then" but perhaps a comment. The
-// search for "then" takes it anywhere, inside a longer word too; without one
-// the rest is taken from the fourth character.
-bool EsIfDeBloque(std::string_view linea) {
-    const std::size_t then = texto::BuscarSinMayusculas(linea, "then");
+// A character of a name: ASCII letters and digits, the underscore, and the
+// code page's letters above 127.
+bool EsDeNombre(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' ||
+           b >= 0x80;
+}
+
+bool EsDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Where the keyword Then stands in `s`: a whole word, outside string
+// literals and comments; npos without one.
+std::size_t BuscarThen(std::string_view s) {
+    bool enCadena = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"') {
+            enCadena = !enCadena;
+        } else if (enCadena) {
+            continue;
+        } else if (c == '\'') {
+            return std::string_view::npos;
+        } else if ((c == 't' || c == 'T') && (i == 0 || !EsDeNombre(s[i - 1])) &&
+                   texto::EsPalabra(s.substr(i, 4), "then") &&
+                   (i + 4 == s.size() || !EsDeNombre(s[i + 4]))) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// A block If has nothing after its Then but perhaps a comment; without a
+// Then the rest is taken from the fourth character.
+bool EsIfDeBloque(std::string_view sentencia) {
+    const std::size_t then = BuscarThen(sentencia);
     const std::size_t desde = then == std::string_view::npos ? 3 : then + 4;
     const std::string_view resto =
-        desde < linea.size() ? texto::Recortar(linea.substr(desde)) : std::string_view();
+        desde < sentencia.size() ? texto::Recortar(sentencia.substr(desde)) : std::string_view();
     return resto.empty() || resto.front() == '\'';
 }
 
-std::optional<std::string_view> SegundaPalabra(std::string_view linea) {
-    Palabras palabras(linea);
+std::optional<std::string_view> SegundaPalabra(std::string_view sentencia) {
+    Palabras palabras(sentencia);
     palabras.Siguiente();
     return palabras.Siguiente();
 }
 
-bool AbreRutina(Clave clave) {
-    return clave == Clave::Sub || clave == Clave::Function || clave == Clave::Type ||
-           clave == Clave::Enum;
+// How many loops a Next closes: one, or one per name it lists.
+std::int32_t LazosQueCierra(std::string_view sentencia) {
+    std::int32_t lazos = 1;
+    for (const char c : sentencia) {
+        if (c == '\'') {
+            break;
+        }
+        lazos += c == ',' ? 1 : 0;
+    }
+    return lazos;
 }
 
-// How a block is named in a message, from the word that opens it; empty for
-// a word that opens none.
-const char* NombreDeBloque(Clave clave) {
-    switch (clave) {
-        case Clave::If:
-            return "If";
-        case Clave::NumeralIf:
-            return "#If";
-        case Clave::Select:
-            return "Select";
-        case Clave::Property:
-            return "Property";
-        case Clave::Sub:
-            return "Sub";
-        case Clave::Function:
-            return "Function";
-        case Clave::For:
-            return "For";
-        case Clave::Do:
-            return "Do";
-        case Clave::While:
-            return "While";
-        case Clave::Type:
-            return "Type";
-        case Clave::Enum:
-            return "Enum";
-        case Clave::With:
-            return "With";
-        default:
-            return "";
+// The end of a date literal such as #12:30:00# that begins at `i`, or npos:
+// a '#' after a name is a type suffix, and one before a file number or a
+// directive holds characters no date has.
+std::size_t FinDeFecha(std::string_view s, std::size_t i) {
+    if (i > 0 && EsDeNombre(s[i - 1])) {
+        return std::string_view::npos;
     }
+    bool digito = false;
+    for (std::size_t k = i + 1; k < s.size(); ++k) {
+        const char c = texto::MinusculaAscii(s[k]);
+        if (c == '#') {
+            return digito ? k : std::string_view::npos;
+        }
+        digito = digito || EsDigito(c);
+        if (!EsDigito(c) && c != '/' && c != ':' && c != '-' && c != '.' && c != ' ' && c != 'a' &&
+            c != 'p' && c != 'm') {
+            return std::string_view::npos;
+        }
+    }
+    return std::string_view::npos;
 }
 
-// The openers the last rule of the table counts, and what their closers close.
-bool AbreBloque(Clave clave) {
-    switch (clave) {
-        case Clave::Sub:
-        case Clave::Function:
-        case Clave::For:
-        case Clave::Do:
-        case Clave::While:
-        case Clave::Type:
-        case Clave::Enum:
-        case Clave::With:
-            return true;
-        default:
-            return false;
-    }
+// The statement at `desde` takes the rest of the line: an If, whose Then
+// owns what follows it, or a Rem comment.
+bool TomaElResto(std::string_view linea, std::size_t desde) {
+    const std::string_view resto = texto::Recortar(linea.substr(desde));
+    const std::string_view palabra = resto.substr(0, resto.find(' '));
+    const Clave clave = ClasificarPalabra(palabra);
+    return clave == Clave::If || clave == Clave::NumeralIf || texto::EsPalabra(palabra, "rem");
 }
 
-Clave BloqueQueCierra(Clave clave) {
-    switch (clave) {
-        case Clave::Next:
-            return Clave::For;
-        case Clave::Loop:
-            return Clave::Do;
-        case Clave::Wend:
-            return Clave::While;
-        default:
-            return Clave::Otra;
+// Where the statements of a line begin: after a line number (digits and a
+// space) and after a label (a name that is no keyword, and a colon).
+std::size_t InicioDeSentencias(std::string_view linea) {
+    std::size_t i = 0;
+    while (i < linea.size() && EsDigito(linea[i])) {
+        ++i;
     }
+    if (i > 0 && i < linea.size() && linea[i] == ' ') {
+        while (i < linea.size() && linea[i] == ' ') {
+            ++i;
+        }
+    } else {
+        i = 0;
+    }
+    std::size_t fin = i;
+    while (fin < linea.size() && EsDeNombre(linea[fin])) {
+        ++fin;
+    }
+    const bool etiqueta =
+        fin > i && fin < linea.size() && linea[fin] == ':' &&
+        (fin + 1 == linea.size() || linea[fin + 1] != '=') &&
+        (EsDigito(linea[i]) || ClasificarPalabra(linea.substr(i, fin - i)) == Clave::Otra);
+    return etiqueta ? fin + 1 : i;
+}
+
+// Calls `f(sentencia)` for every statement of `linea`, trimmed, in order. A
+// colon separates statements outside string and date literals and comments,
+// unless it is part of ":=" (a named argument).
+template <typename F>
+void ParaCadaSentencia(std::string_view linea, F&& f) {
+    const auto entregar = [&](std::string_view sentencia) {
+        sentencia = texto::Recortar(sentencia);
+        if (!sentencia.empty()) {
+            f(sentencia);
+        }
+    };
+    std::size_t inicio = InicioDeSentencias(linea);
+    if (TomaElResto(linea, inicio)) {
+        entregar(linea.substr(inicio));
+        return;
+    }
+    bool enCadena = false;
+    for (std::size_t i = inicio; i < linea.size(); ++i) {
+        const char c = linea[i];
+        if (c == '"') {
+            enCadena = !enCadena;
+        } else if (enCadena) {
+            continue;
+        } else if (c == '\'') {
+            break;
+        } else if (c == '#') {
+            if (const std::size_t fin = FinDeFecha(linea, i); fin != std::string_view::npos) {
+                i = fin;
+            }
+        } else if (c == ':' && (i + 1 == linea.size() || linea[i + 1] != '=')) {
+            entregar(linea.substr(inicio, i - inicio));
+            inicio = i + 1;
+            if (TomaElResto(linea, inicio)) {
+                break;
+            }
+        }
+    }
+    entregar(linea.substr(inicio));
+}
+
+// Inside Type and Enum only the block's own End and the directives of
+// conditional compilation count; members never open or close anything.
+bool CuentaEnUnTipo(const Palabra& clave, std::string_view sentencia) {
+    if (clave.regla == Regla::NumeralIf || clave.regla == Regla::NumeralElse ||
+        clave.regla == Regla::NumeralEnd) {
+        return true;
+    }
+    if (clave.regla != Regla::End) {
+        return false;
+    }
+    const std::optional<std::string_view> segunda = SegundaPalabra(sentencia);
+    const Clave cierra = segunda ? ClasificarPalabra(*segunda) : Clave::Otra;
+    return cierra == Clave::Type || cierra == Clave::Enum;
 }
 
 }  // namespace
@@ -134,158 +221,245 @@ void Indentador::Reservar(std::size_t bytes) {
     texto_.reserve(std::min(bytes, tamanoMaximo_));
 }
 
-void Indentador::Linea(std::string_view linea, std::size_t numero) {
+void Indentador::Linea(std::string_view linea, const Origen& origen) {
     ++lineasEscritas_;
-    lineaEntrada_ = numero;
+    lineaEntrada_ = origen.numero;
     nivel_ = nivelPendiente_;
     prefijo_ = false;
     if (!linea.empty()) {
         AplicarReglas(linea);
     }
-    Escribir(linea);
+    Escribir(linea, origen);
 }
 
-// Blocks left open at the end outweigh a line that went below zero.
+// The first line that may not be written outweighs blocks left open at the
+// end, which often only follow from it.
 TextoIndentado Indentador::Resultado() && {
     TextoIndentado resultado;
     texto_.resize(escrito_);
     resultado.texto = std::move(texto_);
-    if (lineasEscritas_ > 0 && nivel_ != 0) {
+    if (rechazo_.motivo != Motivo::Ninguno) {
+        resultado.veredicto = std::move(rechazo_);
+    } else if (lineasEscritas_ > 0 && nivel_ != 0) {
         Veredicto& v = resultado.veredicto;
         v.motivo = Motivo::Desbalanceado;
         const std::optional<Abierto> abierto =
             abiertos_.empty() ? sinCerrar_ : std::optional<Abierto>(abiertos_.back());
         if (abierto) {
             v.linea = abierto->linea;
-            v.bloque = NombreDeBloque(abierto->clave);
+            v.bloque = PalabraDe(abierto->clave).escrita;
         } else {
             v.linea = lineaEntrada_;
         }
-    } else {
-        resultado.veredicto = std::move(bajoCero_);
     }
     return resultado;
 }
 
+// The statements of a line act in order: the first one decides where the
+// line is written, all of them together where the next one starts. Most
+// lines hold one statement and no line number; they skip the search.
 void Indentador::AplicarReglas(std::string_view linea) {
-    Palabras palabras(linea);
-    const Clave primera = ClasificarPalabra(*palabras.Siguiente());
-    if (primera == Clave::Attribute) {
-        atributoVisto_ = true;
-    }
     if (!atributoVisto_) {
-        return;  // the header before the first Attribute line stays at level 0
+        Palabras palabras(linea);
+        atributoVisto_ = ClasificarPalabra(*palabras.Siguiente()) == Clave::Attribute;
+        if (!atributoVisto_) {
+            return;  // the header before the first Attribute line stays at level 0
+        }
     }
-    AplicarRegla(ClaveDeLaLinea(primera, palabras), linea);
+    if (linea.find(':') == std::string_view::npos && !EsDigito(linea.front())) {
+        AplicarSentencia(linea, true);
+        return;
+    }
+    bool primera = true;
+    ParaCadaSentencia(linea, [&](std::string_view sentencia) {
+        AplicarSentencia(sentencia, primera);
+        primera = false;
+    });
+}
+
+// A later statement starts where the one before it left the next line, and
+// changes only that.
+void Indentador::AplicarSentencia(std::string_view sentencia, bool primera) {
+    const std::int32_t nivelDeLaLinea = nivel_;
+    const bool prefijoDeLaLinea = prefijo_;
+    if (!primera) {
+        nivel_ = nivelPendiente_;
+    }
+    Palabras palabras(sentencia);
+    const Palabra& clave = PalabraClave(BuscarPalabra(*palabras.Siguiente()), palabras);
+    // "Property As String" declares a variable; it opens nothing.
+    const std::optional<std::string_view> despues = palabras.Siguiente();
+    const bool declaracion = despues && texto::EsPalabra(*despues, "as");
+    if (clave.regla != Regla::Otra && !declaracion &&
+        (tipoAbierto_ == Clave::Otra || CuentaEnUnTipo(clave, sentencia))) {
+        AplicarRegla(clave, sentencia);
+    }
+    if (!primera) {
+        nivel_ = nivelDeLaLinea;
+        prefijo_ = prefijoDeLaLinea;
+    }
 }
 
 // Looks through Public or Private, then through Friend and Static, so that
 // "Public Static Function" is keyed by "function".
-Clave Indentador::ClaveDeLaLinea(Clave primera, Palabras& palabras) const {
-    Clave clave = primera;
-    if (clave == Clave::Public || clave == Clave::Private) {
+const Palabra& Indentador::PalabraClave(const Palabra& primera, Palabras& palabras) const {
+    const Palabra* clave = &primera;
+    if (clave->regla == Regla::Modificador) {
         const std::optional<std::string_view> despues = palabras.Siguiente();
         if (!despues) {
-            Detener(Motivo::SinPalabraDetras, clave == Clave::Public ? "Public" : "Private");
+            Detener(Motivo::SinPalabraDetras, std::string(clave->escrita));
         }
-        clave = ClasificarPalabra(*despues);
+        clave = &BuscarPalabra(*despues);
     }
-    while (clave == Clave::Friend || clave == Clave::Static) {
+    while (clave->regla == Regla::ModificadorLibre) {
         const std::optional<std::string_view> despues = palabras.Siguiente();
         if (!despues) {
             break;  // a modifier alone keeps its own word
         }
-        clave = ClasificarPalabra(*despues);
+        clave = &BuscarPalabra(*despues);
     }
-    return clave;
+    return *clave;
 }
 
-// The first matching rule decides; `l` is the level the line started at.
-void Indentador::AplicarRegla(Clave clave, std::string_view linea) {
+// The rules of the table, one case each; `l` is the level the statement
+// started at, and each case sets where the line is written and where the
+// next one starts.
+void Indentador::AplicarRegla(const Palabra& clave, std::string_view sentencia) {
     const std::int32_t l = nivel_;
-    switch (clave) {
-        case Clave::If:
-        case Clave::NumeralIf:
-            if (EsIfDeBloque(linea)) {
+    switch (clave.regla) {
+        case Regla::If:  // a block If opens, a single-line If changes nothing
+            if (EsIfDeBloque(sentencia)) {
                 nivelPendiente_ = Sumar(l, config_.If);
-                Abrir(clave);
+                Abrir(clave.clave);
             }
             break;
-        case Clave::ElseIf:
-        case Clave::NumeralElseIf:
-        case Clave::Else:
-        case Clave::NumeralElse:
+        case Regla::Else:
             nivel_ = Restar(l, config_.If);
-            if (nivel_ < 0) {
-                AnotarBajoCero(
-                    clave == Clave::ElseIf          ? "ElseIf"
-                    : clave == Clave::NumeralElseIf ? "#ElseIf"
-                    : clave == Clave::Else          ? "Else"
-                                                    : "#Else",
-                    clave == Clave::ElseIf || clave == Clave::Else ? Clave::If : Clave::NumeralIf);
-            }
+            ComprobarCero(clave.escrita, clave.bloque);
             break;
-        case Clave::Select:
+        case Regla::Select:
             nivelPendiente_ = Sumar(l, config_.Select);
             primerCase_ = true;
-            Abrir(clave);
+            Abrir(clave.clave);
             break;
-        case Clave::Case:
+        case Regla::Case:  // the first Case opens, a later one stands out
             if (primerCase_) {
                 nivelPendiente_ = Sumar(l, config_.Select);
                 primerCase_ = false;
             } else {
                 nivel_ = Restar(l, config_.Select);
-                if (nivel_ < 0) {
-                    AnotarBajoCero("Case", Clave::Select);
-                }
+                ComprobarCero(clave.escrita, clave.bloque);
             }
             break;
-        case Clave::Property:
+        case Regla::Property:
             nivelPendiente_ = Sumar(l, config_.Property);
-            Abrir(clave);
+            Abrir(clave.clave);
             break;
-        case Clave::End:
-        case Clave::NumeralEnd:
-            // The second word of the line, also after a Public or Private.
-            if (const std::optional<std::string_view> segunda = SegundaPalabra(linea)) {
-                Clave cierra = ClasificarPalabra(*segunda);
-                const std::int32_t k =
-                    cierra == Clave::Select ? Sumar(config_.Select, config_.Select) : Ancho(cierra);
-                nivel_ = nivelPendiente_ = Restar(l, k);
-                if (clave == Clave::NumeralEnd && cierra == Clave::If) {
-                    cierra = Clave::NumeralIf;
-                }
-                if (nivel_ < 0) {
-                    const std::string nombre = NombreDeBloque(cierra);
-                    AnotarBajoCero((clave == Clave::End ? "End " : "#End ") +
-                                       (cierra == Clave::NumeralIf ? std::string("If") : nombre),
-                                   cierra);
-                }
-                Cerrar(cierra);
+        case Regla::End:  // closes what its second word names; alone, nothing
+            if (const std::optional<std::string_view> segunda = SegundaPalabra(sentencia)) {
+                Cerrar(clave, BuscarPalabra(*segunda));
             }
             break;
-        default: {
-            const std::int32_t v = Ancho(clave);
+        case Regla::NumeralIf:
+            if (EsIfDeBloque(sentencia)) {
+                nivelPendiente_ = Sumar(l, config_.If);
+                Abrir(clave.clave);
+                AbrirRama();
+            }
+            break;
+        case Regla::NumeralElse:  // without its #If, like Else
+            if (ramas_.empty()) {
+                nivel_ = Restar(l, config_.If);
+                ComprobarCero(clave.escrita, clave.bloque);
+            } else {
+                SiguienteRama();
+            }
+            break;
+        case Regla::NumeralEnd:
+            if (const std::optional<std::string_view> segunda = SegundaPalabra(sentencia)) {
+                const Palabra& cierra = BuscarPalabra(*segunda);
+                if (cierra.clave == Clave::If && !ramas_.empty()) {
+                    CerrarRamas();
+                } else {
+                    Cerrar(clave, cierra);
+                }
+            }
+            break;
+        default: {  // any other word moves by its own width
+            std::int32_t v = Ancho(clave.clave);
+            const std::int32_t lazos = clave.clave == Clave::Next ? LazosQueCierra(sentencia) : 1;
+            for (std::int32_t i = 1; i < lazos; ++i) {
+                v = Sumar(v, Ancho(clave.clave));
+            }
             if (v < 0) {
                 nivel_ = Sumar(l, v);
             }
             nivelPendiente_ = Sumar(l, v);
-            prefijo_ = config_.LineaVacia && AbreRutina(clave);
-            if (AbreBloque(clave)) {
-                Abrir(clave);
-            } else if (const Clave abierto = BloqueQueCierra(clave); abierto != Clave::Otra) {
-                if (nivel_ < 0) {
-                    AnotarBajoCero(clave == Clave::Next   ? "Next"
-                                   : clave == Clave::Loop ? "Loop"
-                                                          : "Wend",
-                                   abierto);
+            prefijo_ = config_.LineaVacia && clave.regla == Regla::AbreRutina;
+            if (clave.regla == Regla::Abre || clave.regla == Regla::AbreRutina) {
+                Abrir(clave.clave);
+                if (clave.clave == Clave::Type || clave.clave == Clave::Enum) {
+                    tipoAbierto_ = clave.clave;
                 }
-                Cerrar(abierto);
+            } else if (clave.regla == Regla::Cierra) {
+                ComprobarCero(clave.escrita, clave.bloque);
+                for (std::int32_t i = 0; i < lazos; ++i) {
+                    QuitarAbierto(clave.bloque);
+                }
             }
             break;
         }
     }
+}
+
+// An End line goes back by the width of what it closes, twice the Select
+// width for End Select, on this line and the next.
+void Indentador::Cerrar(const Palabra& end, const Palabra& cierra) {
+    const std::int32_t k =
+        cierra.clave == Clave::Select ? Sumar(config_.Select, config_.Select) : Ancho(cierra.clave);
+    nivel_ = nivelPendiente_ = Restar(nivel_, k);
+    const Clave bloque = end.clave == Clave::NumeralEnd && cierra.clave == Clave::If
+                             ? Clave::NumeralIf
+                             : cierra.clave;
+    ComprobarCero(std::string(end.escrita) + " " + std::string(cierra.escrita), bloque);
+    QuitarAbierto(bloque);
+    if (bloque == tipoAbierto_) {
+        tipoAbierto_ = Clave::Otra;
+    }
+}
+
+// Conditional compilation keeps one branch: every branch starts from the
+// state the first one started from, and after #End If the text goes on from
+// where the first branch ended. #ElseIf, #Else and #End If stand where their
+// #If stands.
+void Indentador::AbrirRama() {
+    ramas_.push_back({nivel_, EstadoActual(), std::nullopt});
+}
+
+void Indentador::SiguienteRama() {
+    Rama& rama = ramas_.back();
+    if (!rama.finDeLaPrimera) {
+        rama.finDeLaPrimera = EstadoActual();
+    }
+    nivel_ = rama.nivelDelIf;
+    nivelPendiente_ = rama.inicio.nivel;
+    primerCase_ = rama.inicio.primerCase;
+    abiertos_ = rama.inicio.abiertos;
+}
+
+void Indentador::CerrarRamas() {
+    Rama rama = std::move(ramas_.back());
+    ramas_.pop_back();
+    Estado fin = rama.finDeLaPrimera ? std::move(*rama.finDeLaPrimera) : EstadoActual();
+    nivel_ = rama.nivelDelIf;
+    nivelPendiente_ = Restar(fin.nivel, config_.If);
+    primerCase_ = fin.primerCase;
+    abiertos_ = std::move(fin.abiertos);
+    QuitarAbierto(Clave::NumeralIf);
+}
+
+Indentador::Estado Indentador::EstadoActual() const {
+    return {nivelPendiente_, primerCase_, abiertos_};
 }
 
 void Indentador::Abrir(Clave clave) {
@@ -295,7 +469,7 @@ void Indentador::Abrir(Clave clave) {
 // Closes the innermost open block of its kind; the blocks opened inside it
 // and left open are remembered for the message. A closer with nothing of its
 // kind open closes nothing.
-void Indentador::Cerrar(Clave clave) {
+void Indentador::QuitarAbierto(Clave clave) {
     for (std::size_t i = abiertos_.size(); i-- > 0;) {
         if (abiertos_[i].clave == clave) {
             if (i + 1 < abiertos_.size() && !sinCerrar_) {
@@ -307,17 +481,33 @@ void Indentador::Cerrar(Clave clave) {
     }
 }
 
-void Indentador::AnotarBajoCero(std::string palabra, Clave necesaria) {
-    if (bajoCero_.motivo == Motivo::Ninguno) {
-        bajoCero_ = {Motivo::BajoCero, lineaEntrada_, std::move(palabra),
-                     NombreDeBloque(necesaria)};
+void Indentador::ComprobarCero(std::string_view palabra, Clave necesaria) {
+    if (nivel_ < 0) {
+        Rechazar(Motivo::BajoCero, lineaEntrada_, std::string(palabra), necesaria);
+    }
+}
+
+// Only the first line that may not be written is told.
+void Indentador::Rechazar(Motivo motivo, std::size_t linea, std::string palabra, Clave necesaria) {
+    if (rechazo_.motivo == Motivo::Ninguno) {
+        rechazo_ = {motivo, linea, std::move(palabra), std::string(PalabraDe(necesaria).escrita)};
     }
 }
 
 // Below level zero a line gets one apostrophe per missing space instead, and
-// no empty line before it.
-void Indentador::Escribir(std::string_view linea) {
+// no empty line before it. A joined line that would be too long for the
+// editor is written as the lines it was joined from.
+void Indentador::Escribir(std::string_view linea, const Origen& origen) {
     const bool bajoCero = nivel_ < 0;
+    if (bajoCero) {
+        Rechazar(Motivo::BajoCero, lineaEntrada_);
+    } else if (origen.piezas.size() > 1 &&
+               static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) {
+        EscribirPiezas(origen);
+        return;
+    } else {
+        ComprobarLargo(nivel_, linea.size(), origen.largoEntrada, lineaEntrada_);
+    }
     const std::size_t separador = lineasEscritas_ > 1 ? salto_.size() : 0;
     const std::size_t prefijo = prefijo_ && !bajoCero ? salto_.size() : 0;
     const auto sangria = static_cast<std::size_t>(bajoCero ? -static_cast<std::int64_t>(nivel_)
@@ -327,8 +517,57 @@ void Indentador::Escribir(std::string_view linea) {
     destino = std::copy_n(salto_.data(), prefijo, destino);
     destino = std::fill_n(destino, sangria, bajoCero ? '\'' : ' ');
     std::copy_n(linea.data(), linea.size(), destino);
-    if (bajoCero && bajoCero_.motivo == Motivo::Ninguno) {
-        bajoCero_ = {Motivo::BajoCero, lineaEntrada_, {}, {}};
+}
+
+// The first physical line goes where the joined one would; each following
+// one moves by as many spaces as the first did, never past the margin, and
+// keeps its " _".
+void Indentador::EscribirPiezas(const Origen& origen) {
+    const std::span<const Pieza> piezas = origen.piezas;
+    const auto primera = static_cast<std::int64_t>(piezas.front().sangria);
+    std::size_t bytes = (lineasEscritas_ > 1 ? salto_.size() : 0) + (prefijo_ ? salto_.size() : 0) +
+                        (piezas.size() - 1) * salto_.size();
+    const auto texto = [&](std::size_t k) {
+        const std::string_view parte = origen.unida.substr(piezas[k].inicio, piezas[k].largo);
+        return k + 1 < piezas.size() ? parte : texto::Recortar(parte);
+    };
+    const auto sangria = [&](std::size_t k) {
+        return std::max<std::int64_t>(
+            0, nivel_ + static_cast<std::int64_t>(piezas[k].sangria) - primera);
+    };
+    for (std::size_t k = 0; k < piezas.size(); ++k) {
+        const std::size_t largo = texto(k).size() + (k + 1 < piezas.size() ? 1 : 0);
+        ComprobarLargo(sangria(k), largo, piezas[k].largoEntrada, origen.numero + k);
+        bytes += static_cast<std::size_t>(sangria(k)) + largo;
+    }
+    char* destino = HacerLugar(bytes);
+    if (lineasEscritas_ > 1) {
+        destino = std::copy_n(salto_.data(), salto_.size(), destino);
+    }
+    if (prefijo_) {
+        destino = std::copy_n(salto_.data(), salto_.size(), destino);
+    }
+    for (std::size_t k = 0; k < piezas.size(); ++k) {
+        if (k > 0) {
+            destino = std::copy_n(salto_.data(), salto_.size(), destino);
+        }
+        destino = std::fill_n(destino, sangria(k), ' ');
+        const std::string_view parte = texto(k);
+        destino = std::copy_n(parte.data(), parte.size(), destino);
+        if (k + 1 < piezas.size()) {
+            *destino++ = '_';
+        }
+    }
+}
+
+// A line the editor would not load, unless the input already held it so.
+void Indentador::ComprobarLargo(std::int64_t sangria, std::size_t largo, std::size_t largoEntrada,
+                                std::size_t linea) {
+    if (sangria > kSangriaMaxima) {
+        Rechazar(Motivo::SangriaExcesiva, linea);
+    } else if (static_cast<std::size_t>(sangria) + largo > kLargoMaximoLinea &&
+               largoEntrada <= kLargoMaximoLinea) {
+        Rechazar(Motivo::LineaDemasiadoLarga, linea);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Lineas.h"
 #include "Texto.h"
@@ -20,44 +22,65 @@
 // that the whole chain compiles into a single loop.
 namespace sangrix {
 
-// A stage: takes lines one at a time, each with the 1-based number of the
-// input line it begins on, then the end.
+// Where a normalised line came from: the input line it begins on and, for a
+// continued statement, the physical lines it was joined from, so that the
+// indentation can write them apart again when the joined line is too long.
+struct Pieza {
+    std::size_t inicio;        // where its text starts in `unida`
+    std::size_t largo;         // its text, without the underscore it lost
+    std::size_t sangria;       // the spaces it had in front in the input
+    std::size_t largoEntrada;  // its whole length in the input
+};
+
+struct Origen {
+    std::size_t numero = 0;         // 1-based input line
+    std::size_t largoEntrada = 0;   // the input line's length, for a line not joined
+    std::span<const Pieza> piezas;  // two or more for a joined line, else none
+    std::string_view unida;         // the joined text the pieces point into
+};
+
+// A stage: takes lines one at a time, each with its origin, then the end.
 template <typename T>
-concept ReceptorLineas = requires(T& t, std::string_view linea, std::size_t numero) {
-    t.Linea(linea, numero);
+concept ReceptorLineas = requires(T& t, std::string_view linea, const Origen& origen) {
+    t.Linea(linea, origen);
     t.Fin();
 };
 
 // Step 2: a trimmed line that ends in a space and an underscore and is not
 // the last line loses the underscore and its break, so it runs on into the
-// next line. A line "_" alone is no continuation: its space would have to be
-// the break before it.
+// next line. Inside a continued statement a line "_" alone runs on as well:
+// the space before it is the one its predecessor kept.
 template <ReceptorLineas Siguiente>
 class UnirContinuadas {
   public:
     explicit UnirContinuadas(Siguiente& siguiente) : siguiente_(siguiente) {}
 
-    void Linea(std::string_view linea, std::size_t numero) {
+    // `linea` trimmed, `sangria` the spaces it had in front, `largo` its
+    // length untrimmed.
+    void Linea(std::string_view linea, std::size_t numero, std::size_t sangria, std::size_t largo) {
         const bool continua =
-            linea.size() >= 2 && linea[linea.size() - 2] == ' ' && linea.back() == '_';
-        if (!continua && unida_.empty()) {
-            siguiente_.Linea(linea, numero);  // already trimmed
+            (linea.size() >= 2 && linea[linea.size() - 2] == ' ' && linea.back() == '_') ||
+            (enCadena_ && linea == "_");
+        if (!continua && !enCadena_) {
+            siguiente_.Linea(linea, Origen{numero, largo, {}, {}});  // already trimmed
             return;
         }
-        if (unida_.empty()) {
+        if (!enCadena_) {
+            enCadena_ = true;
             numero_ = numero;
         }
-        if (continua) {
-            unida_ += linea.substr(0, linea.size() - 1);
-            return;
+        const std::size_t parte = continua ? linea.size() - 1 : linea.size();
+        piezas_.push_back({unida_.size(), parte, sangria, largo});
+        unida_ += linea.substr(0, parte);
+        if (!continua) {
+            Entregar();
         }
-        unida_ += linea;
-        Entregar();
     }
 
     void Fin() {
-        if (!unida_.empty()) {
+        if (enCadena_) {
             unida_ += '_';  // the last line has no break to join with
+            ++piezas_.back().largo;
             Entregar();
         }
         siguiente_.Fin();
@@ -65,13 +88,20 @@ class UnirContinuadas {
 
   private:
     void Entregar() {
-        siguiente_.Linea(texto::Recortar(unida_), numero_);
+        const std::span<const Pieza> piezas =
+            piezas_.size() > 1 ? std::span<const Pieza>(piezas_) : std::span<const Pieza>();
+        siguiente_.Linea(texto::Recortar(unida_),
+                         Origen{numero_, piezas_.front().largoEntrada, piezas, unida_});
         unida_.clear();
+        piezas_.clear();
+        enCadena_ = false;
     }
 
     Siguiente& siguiente_;
     std::string unida_;
+    std::vector<Pieza> piezas_;
     std::size_t numero_ = 0;  // where the joined line began
+    bool enCadena_ = false;
 };
 
 // Step 3. Replacing every group of three consecutive breaks by one until no
@@ -84,10 +114,10 @@ class ColapsarVacias {
   public:
     explicit ColapsarVacias(Siguiente& siguiente) : siguiente_(siguiente) {}
 
-    void Linea(std::string_view linea, std::size_t numero) {
+    void Linea(std::string_view linea, const Origen& origen) {
         if (linea.empty()) {
             if (vacias_ == 0) {
-                primeraVacia_ = numero;
+                primeraVacia_ = origen.numero;
             }
             ++vacias_;
             return;
@@ -95,7 +125,7 @@ class ColapsarVacias {
         if (vacias_ > 0 || !hayTexto_) {
             EntregarVacias(false);
         }
-        siguiente_.Linea(linea, numero);
+        siguiente_.Linea(linea, origen);
         hayTexto_ = true;
     }
 
@@ -115,7 +145,7 @@ class ColapsarVacias {
         }
         const std::int64_t quedan = (saltos % 2 == 1 ? 1 : 2) - 1 + alInicio + enElFin;
         for (std::int64_t i = 0; i < quedan; ++i) {
-            siguiente_.Linea({}, primeraVacia_ + static_cast<std::size_t>(i));
+            siguiente_.Linea({}, Origen{primeraVacia_ + static_cast<std::size_t>(i), 0, {}, {}});
         }
     }
 
@@ -132,8 +162,12 @@ void Normalizar(std::string_view texto, std::string_view salto, Receptor& recept
     ColapsarVacias<Receptor> colapsar(receptor);
     UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar);
     std::size_t numero = 0;
-    ParaCadaLinea(texto, salto,
-                  [&](std::string_view linea) { unir.Linea(texto::Recortar(linea), ++numero); });
+    ParaCadaLinea(texto, salto, [&](std::string_view linea) {
+        const std::string_view recortada = texto::Recortar(linea);
+        const std::size_t sangria =
+            recortada.empty() ? 0 : static_cast<std::size_t>(recortada.data() - linea.data());
+        unir.Linea(recortada, ++numero, sangria, linea.size());
+    });
     unir.Fin();
 }
 

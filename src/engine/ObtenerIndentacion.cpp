@@ -1,51 +1,24 @@
 #include "ObtenerIndentacion.h"
 
 #include <limits>
+
 #include "Detencion.h"
 
 namespace sangrix {
 
-namespace {
-
-std::int32_t Cierre(std::int32_t ancho, const char* palabra) {
+std::int32_t AnchoDe(Clave clave, const ConfigIndentacion& config) {
+    const Palabra& palabra = PalabraDe(clave);
+    if (palabra.ancho == nullptr) {
+        return 0;
+    }
+    const std::int32_t ancho = config.*palabra.ancho;
+    if (!palabra.resta) {
+        return ancho;
+    }
     if (ancho == std::numeric_limits<std::int32_t>::min()) {
-        throw Detencion({Motivo::AnchoNoRestable, 0, palabra, {}});
+        throw Detencion({Motivo::AnchoNoRestable, 0, std::string(palabra.minusculas), {}});
     }
     return -ancho;
-}
-
-}  // namespace
-
-std::int32_t AnchoDe(Clave clave, const ConfigIndentacion& config) {
-    switch (clave) {
-        case Clave::If:
-            return config.If;
-        case Clave::Sub:
-        case Clave::Function:
-            return config.SubFunction;
-        case Clave::For:
-            return config.For;
-        case Clave::Next:
-            return Cierre(config.For, "next");
-        case Clave::Do:
-        case Clave::While:
-            return config.DoWhile;
-        case Clave::Loop:
-            return Cierre(config.DoWhile, "loop");
-        case Clave::Wend:
-            return Cierre(config.DoWhile, "wend");
-        case Clave::Type:
-        case Clave::Enum:
-            return config.TypeEnum;
-        case Clave::Select:
-            return config.Select;
-        case Clave::With:
-            return config.With;
-        case Clave::Property:
-            return config.Property;
-        default:
-            return 0;
-    }
 }
 
 std::int32_t ObtenerIndentacion(std::string_view palabra, const ConfigIndentacion& config) {

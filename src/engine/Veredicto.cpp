@@ -38,6 +38,10 @@ std::string DescribirMotivo(const Veredicto& v) {
             }
             return v.bloque + " abierto en la línea " + std::to_string(v.linea) + " sin " +
                    CierreDe(v.bloque);
+        case Motivo::SangriaExcesiva:
+            return "la línea necesitaría más de 256 espacios delante";
+        case Motivo::LineaDemasiadoLarga:
+            return "la línea pasaría de 1.023 bytes";
         case Motivo::Desbordamiento:
             return "desbordamiento del nivel de indentación";
         case Motivo::AnchoNoRestable:

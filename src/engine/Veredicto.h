@@ -11,6 +11,8 @@ enum class Motivo : std::uint8_t {
     Ninguno,
     BajoCero,             // a line went below level zero
     Desbalanceado,        // the blocks do not balance at the end of the file
+    SangriaExcesiva,      // a line would need more leading spaces than the editor loads
+    LineaDemasiadoLarga,  // indenting would make a line longer than the editor loads
     Desbordamiento,       // the level does not fit in 32 bits
     AnchoNoRestable,      // a closer's width cannot be negated in 32 bits
     SinPalabraDetras,     // Public or Private with nothing after it

@@ -20,6 +20,11 @@ class Avisos {
     // an empty `mensaje` lets the report show the failure's own details.
     virtual void MostrarError(const std::string& lugar, const std::string& mensaje,
                               const Fallo& fallo) = 0;
+
+    // Appends `fallo` to the error log without telling the user now: what
+    // the log line already says (a file that was left alone) stays on record.
+    // Where there is no error log, nothing.
+    virtual void AnotarError(const std::string& /*lugar*/, const Fallo& /*fallo*/) {}
 };
 
 }  // namespace sangrix

@@ -26,4 +26,17 @@ Fallo FalloDelVeredicto(const Veredicto& v, const std::string& ruta) {
     }
 }
 
+std::string TextoDelRechazo(const Veredicto& veredicto, const std::string& ruta) {
+    // Blocks left open are told by the line that opened them already.
+    const bool nombraLaLinea =
+        veredicto.motivo == Motivo::Desbalanceado && !veredicto.bloque.empty();
+    return "No se formateó el archivo " + ruta + ": " +
+           (nombraLaLinea ? "" : "línea " + std::to_string(veredicto.linea) + ": ") +
+           DescribirMotivo(veredicto);
+}
+
+std::string RechazoParaCompilador(const Veredicto& veredicto, const std::string& ruta) {
+    return ruta + ":" + std::to_string(veredicto.linea) + ": " + DescribirMotivo(veredicto);
+}
+
 }  // namespace sangrix

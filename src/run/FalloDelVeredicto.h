@@ -11,4 +11,12 @@ namespace sangrix {
 // (EsFallo), naming the file at `ruta` and the line.
 Fallo FalloDelVeredicto(const Veredicto& veredicto, const std::string& ruta);
 
+// Why the file at `ruta` was left alone, for the log: "No se formateó el
+// archivo RUTA: línea 120: End If sin If abierto", or "…: Sub abierto en la
+// línea 88 sin End Sub".
+std::string TextoDelRechazo(const Veredicto& veredicto, const std::string& ruta);
+
+// The same for tools that turn it into a link: "RUTA:120: End If sin If abierto".
+std::string RechazoParaCompilador(const Veredicto& veredicto, const std::string& ruta);
+
 }  // namespace sangrix

@@ -6,6 +6,12 @@
 
 namespace sangrix {
 
+namespace {
+
+constexpr const char* kLugar = "frmMain - FormatearArchivo()";
+
+}  // namespace
+
 ArchivoFormateado FormatearArchivo(const std::string& ruta, const ConfigIndentacion& config,
                                    Avisos& avisos, bool& archivoNoValido) {
     archivoNoValido = false;
@@ -19,14 +25,16 @@ ArchivoFormateado FormatearArchivo(const std::string& ruta, const ConfigIndentac
         if (EsFallo(veredicto)) {
             throw FalloDelVeredicto(veredicto, ruta);
         }
-        if (veredicto.motivo == Motivo::Desbalanceado) {
-            avisos.SetLog("No se formateó el archivo " + ruta);
+        if (!Escribible(veredicto)) {
+            const std::string rechazo = TextoDelRechazo(veredicto, ruta);
+            avisos.SetLog(rechazo);
+            avisos.AnotarError(kLugar, Fallo(numero_fallo::kLlamadaNoValida, rechazo));
         }
         archivoNoValido = !Escribible(veredicto);
         return {std::move(formateado.texto), formateado.salto};
     } catch (const Fallo& fallo) {
         archivoNoValido = true;
-        avisos.MostrarError("frmMain - FormatearArchivo()", "", fallo);
+        avisos.MostrarError(kLugar, "", fallo);
         return {};
     }
 }

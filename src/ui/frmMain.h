@@ -51,6 +51,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
 
     // Avisos: one line at the end of the log pane, and the error reporter.
     void SetLog(const std::string& texto) override;
+    void AnotarError(const std::string& lugar, const Fallo& fallo) override;
     void MostrarError(const std::string& lugar, const std::string& mensaje,
                       const Fallo& fallo) override;
 

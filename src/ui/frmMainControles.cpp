@@ -51,6 +51,12 @@ void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
     reportero_.Reportar(lugar, mensaje, fallo);
 }
 
+void frmMain::AnotarError(const std::string& lugar, const Fallo& fallo) {
+    reportero_.ErrorActual() = RegistroDe(fallo);
+    reportero_.GrabarError(QString::fromStdString(lugar));
+    reportero_.ErrorActual() = RegistroError{};
+}
+
 void frmMain::Vaciar() {
     lstVBProj_->clear();
     marcadosEnLista_ = 0;

@@ -21,6 +21,9 @@ struct Reporte {
 class AvisosAnotados : public Avisos {
   public:
     void SetLog(const std::string& texto) override { log.push_back(texto); }
+    void AnotarError(const std::string& lugar, const Fallo& fallo) override {
+        anotados.push_back({lugar, "", fallo.Numero(), fallo.Origen(), fallo.Descripcion()});
+    }
     void MostrarError(const std::string& lugar, const std::string& mensaje,
                       const Fallo& fallo) override {
         reportes.push_back({lugar, mensaje, fallo.Numero(), fallo.Origen(), fallo.Descripcion()});
@@ -28,6 +31,7 @@ class AvisosAnotados : public Avisos {
 
     std::vector<std::string> log;
     std::vector<Reporte> reportes;
+    std::vector<Reporte> anotados;  // through AnotarError: on record, not shown
 };
 
 }  // namespace sangrix::prueba

@@ -162,8 +162,8 @@ TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
 }
 
-// The engine has no log line of its own for a file that ends at level zero
-// after going below it.
+// Refused files are told as compilers tell errors, so that editors and CI
+// link them to the line.
 TEST_F(SangrixCli, MemberThatGoesBelowLevelZeroIsLeftAloneWithTheReason) {
     const std::string bajo =
         "Attribute VB_Name = \"Bajo\"\r\nEnd Sub\r\nSub A()\r\nSub B()\r\nEnd Sub\r\n";

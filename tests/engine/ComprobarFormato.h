@@ -21,19 +21,28 @@ inline std::string Crlf(std::string_view texto) {
     return s;
 }
 
-// Formats `entrada` and checks the text and the verdict (a file marked not
-// valid is unbalanced when `registrado`, else below zero); for a valid result
-// with the blank line before routines off, also checks that formatting the
-// result again changes nothing.
+// The verdict a case expects: its reason, the input line it names and, when
+// given, the words that tell it.
+struct Esperado {
+    Motivo motivo = Motivo::Ninguno;
+    std::size_t linea = 0;
+    const char* explicacion = nullptr;
+};
+
+// Formats `entrada` and checks the text and the verdict; for a result that
+// may be written, with the blank line before routines off, also checks that
+// formatting it again changes nothing.
 inline void ComprobarFormato(std::string_view entrada, const ConfigIndentacion& config,
-                             std::string_view esperado, bool valido, bool registrado,
+                             std::string_view esperado, const Esperado& veredicto = {},
                              bool estable = true) {
     const TextoFormateado r = FormatearTexto(entrada, config);
     EXPECT_EQ(r.texto, esperado);
-    EXPECT_EQ(r.veredicto.motivo, valido       ? Motivo::Ninguno
-                                  : registrado ? Motivo::Desbalanceado
-                                               : Motivo::BajoCero);
-    if (estable && valido && !config.LineaVacia) {
+    EXPECT_EQ(r.veredicto.motivo, veredicto.motivo);
+    EXPECT_EQ(r.veredicto.linea, veredicto.linea);
+    if (veredicto.explicacion != nullptr) {
+        EXPECT_EQ(DescribirMotivo(r.veredicto), veredicto.explicacion);
+    }
+    if (estable && Escribible(r.veredicto) && !config.LineaVacia) {
         SCOPED_TRACE("formatting the result again");
         const TextoFormateado otra = FormatearTexto(r.texto, config);
         EXPECT_EQ(otra.texto, r.texto);

@@ -30,22 +30,23 @@ std::string LeerDatos(const std::string& nombre) {
 
 TEST(FormatearTexto, WorkedExampleByteForByte) {
     ComprobarFormato(LeerDatos("ejemplo.bas"), Anchos(3, true), LeerDatos("ejemplo.esperado.bas"),
-                     true, false);
+                     {});
 }
 
 TEST(FormatearTexto, FormWithDesignerHeader) {
     ComprobarFormato(LeerDatos("frmPrincipal.frm"), Anchos(3, false),
-                     LeerDatos("frmPrincipal.esperado.frm"), true, false);
+                     LeerDatos("frmPrincipal.esperado.frm"), {});
 }
 
 TEST(FormatearTexto, ClassWithFriendAndStaticProcedures) {
     ComprobarFormato(LeerDatos("clsCuenta.cls"), Anchos(4, true),
-                     LeerDatos("clsCuenta.esperado.cls"), true, false);
+                     LeerDatos("clsCuenta.esperado.cls"), {});
 }
 
 TEST(FormatearTexto, UnbalancedModuleIsMarkedAndLogged) {
     ComprobarFormato(LeerDatos("modDesbalanceado.bas"), Anchos(3, false),
-                     LeerDatos("modDesbalanceado.esperado.bas"), false, true);
+                     LeerDatos("modDesbalanceado.esperado.bas"),
+                     {Motivo::Desbalanceado, 7, "If abierto en la línea 7 sin End If"});
 }
 
 // One row: an input written with "\n" (made CR LF unless `lf`), the settings,
@@ -54,8 +55,7 @@ struct Caso {
     const char* nombre;
     const char* entrada;
     const char* esperado;
-    bool valido = true;
-    bool registrado = false;
+    prueba::Esperado veredicto = {};
     ConfigIndentacion config = Anchos(3, false);
     bool lf = false;
     // Formatting the output again gives it back; the single joining pass
@@ -74,7 +74,7 @@ TEST_P(ReglasTest, FormatsAsTheRulesSay) {
     const Caso& c = GetParam();
     const std::string entrada = c.lf ? std::string(c.entrada) : Crlf(c.entrada);
     const std::string esperado = c.lf ? std::string(c.esperado) : Crlf(c.esperado);
-    ComprobarFormato(entrada, c.config, esperado, c.valido, c.registrado, c.estable);
+    ComprobarFormato(entrada, c.config, esperado, c.veredicto, c.estable);
 }
 
 #define A "Attribute VB_Name = \"m\"\n"
@@ -93,16 +93,17 @@ const Caso kCasos[] = {
     {"ConditionalCompilationUsesTheIfWidth",
      A "#If Win32 Then\nx\n#ElseIf Win16 Then\ny\n#Else\nz\n#End If",
      A "#If Win32 Then\n   x\n#ElseIf Win16 Then\n   y\n#Else\n   z\n#End If"},
-    {"WordHoldingThenMakesASingleLineIfAndItsEndIfGoesBelowZero",
-     A "If bThen Then\nx\nEnd If",
-     A "If bThen Then\nx\n'''End If", false, true},
+    {"ThenIsFoundAsAWholeWordOutsideStringsAndComments",
+     A "If bThen Then\nx\nEnd If\nIf sAuthentication Then ' then\ny\nEnd If\nIf s = \"then\" Then\nz\nEnd If",
+     A "If bThen Then\n   x\nEnd If\nIf sAuthentication Then ' then\n   y\nEnd If\nIf s = \"then\" Then\n"
+       "   z\nEnd If"},
     {"NestedSelectsIndentCaseAndStatements",
      A "Select Case a\nCase 1\nSelect Case b\nCase 2\nx\nEnd Select\nCase 3\ny\nEnd Select",
      A "Select Case a\n   Case 1\n      Select Case b\n         Case 2\n            x\n      End Select\n"
        "   Case 3\n      y\nEnd Select"},
     {"SelectWithoutCaseGoesBackTooFar",
      A "Select Case x\nEnd Select",
-     A "Select Case x\n'''End Select", false, true},
+     A "Select Case x\n'''End Select", {Motivo::BajoCero, 3, "End Select sin Select abierto"}},
     {"EndAloneAndEndWithCommentChangeNothing",
      A "Sub A()\nEnd\nEnd ' fin\nEnd Sub",
      A "Sub A()\n   End\n   End ' fin\nEnd Sub"},
@@ -126,19 +127,19 @@ const Caso kCasos[] = {
      A "Sub A()\n   Static n As Long\n   Friend\n   Static\nEnd Sub"},
     {"StaticSubGetsTheBlankLineOfItsRoutine",
      A "x\nStatic Sub A()\nEnd Sub",
-     A "x\n\nStatic Sub A()\nEnd Sub", true, false, Anchos(3, true)},
+     A "x\n\nStatic Sub A()\nEnd Sub", {}, Anchos(3, true)},
     {"DeclareFunctionIsNoOpener",
      A "Private Declare Function GetTickCount Lib \"kernel32\" () As Long\nx",
      A "Private Declare Function GetTickCount Lib \"kernel32\" () As Long\nx"},
     {"TwoSpacesAfterPublicMakeAnEmptyKeyWord",
      A "Public  Sub Uno()\nEnd Sub",
-     A "Public  Sub Uno()\n'''End Sub", false, true},
+     A "Public  Sub Uno()\n'''End Sub", {Motivo::BajoCero, 3, "End Sub sin Sub abierto"}},
     {"OpenerBelowZeroIsWrittenThereAndLiftsTheNextLine",
      A "End Sub\nx\nSub A()\ny\nEnd Sub",
-     A "'''End Sub\n'''x\n'''Sub A()\ny\n'''End Sub", false, true},
+     A "'''End Sub\n'''x\n'''Sub A()\ny\n'''End Sub", {Motivo::BajoCero, 2}},
     {"BelowZeroButBalancedAtTheEndIsMarkedNotLogged",
      A "Next\nFor i = 1 To 2\nx",
-     A "'''Next\n'''For i = 1 To 2\nx", false, false},
+     A "'''Next\n'''For i = 1 To 2\nx", {Motivo::BajoCero, 2, "Next sin For abierto"}},
     {"PublicAloneBeforeTheFirstAttributeIsOnlyTrimmed",
      "  Public  \n" A "x",
      "Public\n" A "x"},
@@ -167,19 +168,19 @@ const Caso kCasos[] = {
      A "x = 1\ny"},
     {"CommentEndingInSpaceUnderscoreTakesTheNextLine",
      A "' nota _\nSub A()\nEnd Sub",
-     A "' nota Sub A()\n'''End Sub", false, true},
+     A "' nota Sub A()\n'''End Sub", {Motivo::BajoCero, 4}},
     {"UnderscoreWithoutSpaceIsNoContinuation",
      A "Dim valor_\nx",
      A "Dim valor_\nx"},
-    {"UnderscoreLineAfterAJoinStaysALine",
-     A "a _\n_\nb",
-     A "a _\nb", true, false, Anchos(3, false), false, false},
+    {"UnderscoreLineInsideAContinuedStatementIsJoinedToo",
+     A "x = a & _\n  _\n  b\na _\n_",
+     A "x = a & b\na _"},
     {"ContinuationThatTakesTheOnlyCrLfLeavesLineFeedsInsideOneLine",
      "Attribute x _\r\nSub A()\nb\nEnd Sub",
-     "Attribute x Sub A()\nb\nEnd Sub", true, false, Anchos(3, false), true, false},
+     "Attribute x Sub A()\nb\nEnd Sub", {}, Anchos(3, false), true, false},
     {"CrBeforeTrimmedSpacesInALineFeedFileBecomesACrLf",
      A "Sub A()\r  \nb\nEnd Sub",
-     A "Sub A()\r\n   b\nEnd Sub", true, false, Anchos(3, false), true, false},
+     A "Sub A()\r\n   b\nEnd Sub", {}, Anchos(3, false), true, false},
     {"RunsOfEmptyLinesBetweenLines",
      A "a\n\nb\n\n\nc\n\n\n\nd\n\n\n\n\ne",
      A "a\n\nb\nc\n\nd\ne"},
@@ -196,37 +197,57 @@ const Caso kCasos[] = {
      A "x\n\nSub A()\nEnd Sub\nPrivate Function F()\nEnd Function\nType T\nEnd Type\nEnum E\nEnd Enum\n"
        "Property Get P()\nEnd Property",
      A "x\n\n\nSub A()\nEnd Sub\n\nPrivate Function F()\nEnd Function\n\nType T\nEnd Type\n\nEnum E\n"
-       "End Enum\nProperty Get P()\nEnd Property", true, false, Anchos(3, true)},
+       "End Enum\nProperty Get P()\nEnd Property", {}, Anchos(3, true)},
     {"FormattingAgainTakesTheDoubleBlankLineBackToOne",
      A "x\n\n\nSub A()\nEnd Sub",
-     A "x\n\nSub A()\nEnd Sub", true, false, Anchos(3, true)},
+     A "x\n\nSub A()\nEnd Sub", {}, Anchos(3, true)},
+    {"EveryKindOfBlockMovesByItsOwnWidth",
+     A "Private Type T\na As Long\nEnd Type\nEnum E\nUno\nEnd Enum\nProperty Get P() As Long\nP = 1\n"
+       "End Property\nSub A()\nIf x Then\nWith y\n.z = 1\nEnd With\nElseIf w Then\nFor i = 1 To 2\n"
+       "Next\nElse\nDo\nWhile v\nWend\nLoop\nEnd If\nSelect Case n\nCase 1\nq = 1\nCase Else\n"
+       "q = 2\nEnd Select\n#If Win32 Then\nr = 1\n#Else\nr = 2\n#End If\nEnd Sub\n",
+     A "Private Type T\n       a As Long\nEnd Type\nEnum E\n       Uno\nEnd Enum\n"
+       "Property Get P() As Long\n         P = 1\nEnd Property\nSub A()\n    If x Then\n      With y\n"
+       "         .z = 1\n      End With\n    ElseIf w Then\n      For i = 1 To 2\n      Next\n    Else\n"
+       "      Do\n            While v\n            Wend\n      Loop\n    End If\n    Select Case n\n"
+       "            Case 1\n                    q = 1\n            Case Else\n                    q = 2\n"
+       "    End Select\n    #If Win32 Then\n      r = 1\n    #Else\n      r = 2\n    #End If\nEnd Sub\n",
+     {}, ConfigIndentacion{.If = 2, .With = 3, .SubFunction = 4, .For = 5, .DoWhile = 6,
+                           .TypeEnum = 7, .Select = 8, .Property = 9, .LineaVacia = false}},
+    {"RoutineBelowZeroGetsNoBlankLine",
+     A "End Sub\nSub A()\nEnd Sub",
+     A "'''End Sub\n'''Sub A()\n'''End Sub", {Motivo::BajoCero, 2}, Anchos(3, true)},
     {"BlockOpenedOnTheLastLineIsNotNoticed",
      A "x\nSub A()",
      A "x\nSub A()"},
-    {"NextClosingTwoLoopsLeavesTheFileUnbalanced",
-     A "For i = 1 To 2\nFor j = 1 To 2\nx\nNext j, i\ny",
-     A "For i = 1 To 2\n   For j = 1 To 2\n      x\n   Next j, i\n   y", false, true},
+    {"NextClosesOneLoopPerNameItLists",
+     A "For i = 1 To 2\nFor j = 1 To 2\nx\nNext j, i\nFor k = 1 To 2\nNext k ' uno, dos\ny",
+     A "For i = 1 To 2\n   For j = 1 To 2\n      x\nNext j, i\nFor k = 1 To 2\nNext k ' uno, dos\ny"},
+    {"ForLeftOpenIsToldByTheLineThatOpenedIt",
+     A "Sub A()\nFor i = 1 To 2\nx\nEnd Sub",
+     A "Sub A()\n   For i = 1 To 2\n      x\n   End Sub",
+     {Motivo::Desbalanceado, 3, "For abierto en la línea 3 sin Next"}},
     {"AllWidthsZeroWriteFlushLeftAndStillAddBlankLines",
      A "  Sub A()\n    If x Then\n  y\n\n\n  End If\nEnd Sub",
-     A "\nSub A()\nIf x Then\ny\nEnd If\nEnd Sub", true, false, Anchos(0, true)},
+     A "\nSub A()\nIf x Then\ny\nEnd If\nEnd Sub", {}, Anchos(0, true)},
     {"LowercasingTouchesOnlyAsciiSoCodePageBytesPassThrough",
      A "SUB A()\n\xC9ND SUB\n\xD1o = \"\xE1\xE9\"\nEND SUB",
      A "SUB A()\n   \xC9ND SUB\n   \xD1o = \"\xE1\xE9\"\nEND SUB"},
     {"LoneLineFeedInACrLfFileIsAnOrdinaryCharacter",
      "Attribute x\r\nSub A()\n  x\r\nEnd Sub\r\n",
-     "Attribute x\r\nSub A()\n  x\r\nEnd Sub\r\n", true, false, Anchos(3, false), true},
+     "Attribute x\r\nSub A()\n  x\r\nEnd Sub\r\n", {}, Anchos(3, false), true},
     {"LineFeedOnlyFileUsesLineFeedThroughout",
      A "Sub A()\n   x = 1 _\n   + 2\n\n\nIf y Then\nz\nEnd If\nEnd Sub\n",
-     A "Sub A()\n   x = 1 + 2\n   If y Then\n      z\n   End If\nEnd Sub\n", true, false,
+     A "Sub A()\n   x = 1 + 2\n   If y Then\n      z\n   End If\nEnd Sub\n", {},
      Anchos(3, false), true},
     {"LineFeedOnlyFileGetsLineFeedBlankLines",
      A "x\nSub A()\nEnd Sub\n",
-     A "x\n\nSub A()\nEnd Sub\n", true, false, Anchos(3, true), true},
+     A "x\n\nSub A()\nEnd Sub\n", {}, Anchos(3, true), true},
     {"TextWithoutAnyBreakIsOneTrimmedLine",
      "   Attribute x   ",
-     "Attribute x", true, false, Anchos(3, false), true},
+     "Attribute x", {}, Anchos(3, false), true},
     {"EmptyTextGivesNoLines",
-     "", "", true, false, Anchos(3, true)},
+     "", "", {}, Anchos(3, true)},
 };
 // clang-format on
 
@@ -268,11 +289,8 @@ class FallosTest : public testing::TestWithParam<CasoFallo> {};
 
 TEST_P(FallosTest, StopsWithTheReasonAndTheInputLine) {
     const CasoFallo& c = GetParam();
-    const TextoFormateado r = FormatearTexto(Crlf(c.entrada), c.config);
-    EXPECT_EQ(r.texto, "");
-    EXPECT_TRUE(EsFallo(r.veredicto));
-    EXPECT_EQ(r.veredicto.motivo, c.motivo);
-    EXPECT_EQ(r.veredicto.linea, c.linea);
+    ComprobarFormato(Crlf(c.entrada), c.config, "", {c.motivo, c.linea});
+    EXPECT_TRUE(EsFallo(FormatearTexto(Crlf(c.entrada), c.config).veredicto));
 }
 
 ConfigIndentacion Ancho(std::int32_t ConfigIndentacion::*campo, std::int32_t valor) {

@@ -243,7 +243,12 @@ inline std::string RecortarLineas(std::string_view s, std::string_view salto) {
 inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
                                                     std::string_view salto) {
     std::string s = RecortarLineas(texto, salto);
-    s = Reemplazar(s, std::string(" _").append(salto), " ");  // one pass, left to right
+    // Left to right, again and again: a line "_" alone inside a continued
+    // statement runs on as well.
+    const std::string continuacion = std::string(" _").append(salto);
+    while (s.find(continuacion) != std::string::npos) {
+        s = Reemplazar(s, continuacion, " ");
+    }
     s = RecortarLineas(s, salto);
     const std::string tres = std::string(salto).append(salto).append(salto);
     while (s.find(tres) != std::string::npos) {
@@ -258,7 +263,7 @@ inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
 
 struct LineasNormalizadas {
     std::vector<std::string> lineas;
-    void Linea(std::string_view linea, std::size_t) { lineas.emplace_back(linea); }
+    void Linea(std::string_view linea, const Origen&) { lineas.emplace_back(linea); }
     void Fin() {}
 };
 

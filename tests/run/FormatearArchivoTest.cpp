@@ -61,17 +61,36 @@ TEST_F(FormatearArchivoTest, BalancedFileGivesItsTextAndLeavesTheFileAlone) {
     EXPECT_EQ(Leer(ruta), original);
 }
 
-TEST_F(FormatearArchivoTest, UnbalancedFileIsLoggedAndMarkedButStillGivesItsText) {
-    const std::string original = "Attribute x\r\nSub A()\r\nx";
-    const std::string ruta = Escribir("m.bas", original);
+// A refused file is logged with its line and reason, and kept on record in
+// the error log, without an error box.
+TEST_F(FormatearArchivoTest, RefusedFileIsLoggedWithItsLineAndReasonAndKept) {
+    struct Caso {
+        const char* entrada;
+        const char* texto;
+        const char* rechazo;
+    };
+    const Caso casos[] = {
+        {"Attribute x\r\nSub A()\r\nx", "Attribute x\r\nSub A()\r\n   x",
+         ": Sub abierto en la línea 2 sin End Sub"},
+        {"Attribute x\r\n\r\nEnd If\r\nx", "Attribute x\r\n\r\n'''End If\r\n'''x",
+         ": línea 3: End If sin If abierto"},
+    };
     config_.LineaVacia = false;
-    const ArchivoFormateado r = FormatearArchivo(ruta, config_, avisos_, noValido_);
-    EXPECT_EQ(r.texto, "Attribute x\r\nSub A()\r\n   x");
-    EXPECT_TRUE(noValido_);
-    ASSERT_EQ(avisos_.log.size(), 1u);
-    EXPECT_EQ(avisos_.log[0], "No se formateó el archivo " + ruta);
-    EXPECT_TRUE(avisos_.reportes.empty());
-    EXPECT_EQ(Leer(ruta), original);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        AvisosAnotados avisos;
+        const std::string ruta = Escribir("m.bas", c.entrada);
+        const ArchivoFormateado r = FormatearArchivo(ruta, config_, avisos, noValido_);
+        EXPECT_EQ(r.texto, c.texto);
+        EXPECT_TRUE(noValido_);
+        const std::string rechazo = "No se formateó el archivo " + ruta + c.rechazo;
+        EXPECT_EQ(avisos.log, std::vector<std::string>{rechazo});
+        ASSERT_EQ(avisos.anotados.size(), 1u);
+        EXPECT_EQ(avisos.anotados[0].lugar, "frmMain - FormatearArchivo()");
+        EXPECT_EQ(avisos.anotados[0].descripcion, rechazo);
+        EXPECT_TRUE(avisos.reportes.empty());
+        EXPECT_EQ(Leer(ruta), c.entrada);
+    }
 }
 
 TEST_F(FormatearArchivoTest, EmptyFileIsValidAndEmpty) {

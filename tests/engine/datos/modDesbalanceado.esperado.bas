@@ -2,10 +2,10 @@ Attribute VB_Name = "modDesbalanceado"
 Option Explicit
 
 Public Sub Procesar()
-   Dim i As Long, j As Long
+   Dim i As Long
    For i = 1 To 10
-      For j = 1 To 10
-         Debug.Print i * j
-      Next j, i
+      If i Mod 2 = 0 Then
+         Debug.Print i
+      Next i
    End Sub
    

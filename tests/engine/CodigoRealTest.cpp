@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ComprobarFormato.h"
+
+// Constructs that real projects hold and that a first-word reading gets
+// wrong: each row is shaped like the code it comes from.
+
+namespace sangrix {
+namespace {
+
+using prueba::ComprobarFormato;
+using prueba::Crlf;
+using prueba::Esperado;
+
+ConfigIndentacion Tres() {
+    ConfigIndentacion c;
+    c.LineaVacia = false;
+    return c;
+}
+
+struct Caso {
+    const char* nombre;
+    const char* entrada;
+    const char* esperado;
+    Esperado veredicto = {};
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
+
+class CodigoRealTest : public testing::TestWithParam<Caso> {};
+
+TEST_P(CodigoRealTest, FormatsWhatTheCompilerSees) {
+    const Caso& c = GetParam();
+    ComprobarFormato(Crlf(c.entrada), Tres(), Crlf(c.esperado), c.veredicto);
+}
+
+#define A "Attribute VB_Name = \"m\"\n"
+
+// clang-format off
+const Caso kCasos[] = {
+    // Conditional compilation: one branch is compiled, so each starts where
+    // the first did and the text goes on from where the first ended.
+    {"IfDirectiveGivesOneProcedureTwoHeaders",
+     A "#If Win64 Then\nPrivate Sub X(ByVal p As LongPtr)\n#Else\nPrivate Sub X(ByVal p As Long)\n#End If\n"
+       "y = p\nEnd Sub",
+     A "#If Win64 Then\n   Private Sub X(ByVal p As LongPtr)\n#Else\n   Private Sub X(ByVal p As Long)\n"
+       "#End If\n   y = p\nEnd Sub"},
+    {"IfDirectiveBranchesNestAndElseIfStartsWhereTheFirstDid",
+     A "Sub A()\n#If VBA7 Then\n#If Win64 Then\nDim h As LongPtr\n#Else\nDim h As Long\n#End If\n"
+       "#ElseIf Mac Then\nFor i = 1 To 2\n#Else\nDim h As Long\n#End If\nx\nEnd Sub",
+     A "Sub A()\n   #If VBA7 Then\n      #If Win64 Then\n         Dim h As LongPtr\n      #Else\n"
+       "         Dim h As Long\n      #End If\n   #ElseIf Mac Then\n      For i = 1 To 2\n   #Else\n"
+       "      Dim h As Long\n   #End If\n   x\nEnd Sub"},
+    {"IfDirectiveWithoutItsIfGoesBelowZero",
+     A "#Else\nx\n#End If",
+     A "'''#Else\nx\n'''#End If", {Motivo::BajoCero, 2, "#Else sin #If abierto"}},
+
+    // Several statements on one line act in order.
+    {"RoutineOpenedAndClosedOnOneLine",
+     A "Private Sub X(): End Sub\ny",
+     A "Private Sub X(): End Sub\ny"},
+    {"LoopOnOneLine",
+     A "Sub A()\nFor i = 1 To 3: a(i) = 0: Next\nWith x: .A = 1: End With\nEnd Sub",
+     A "Sub A()\n   For i = 1 To 3: a(i) = 0: Next\n   With x: .A = 1: End With\nEnd Sub"},
+    {"CaseWithItsStatementOnTheSameLine",
+     A "Select Case n\nCase 1: y = 2\nCase Else: y = 3\nEnd Select",
+     A "Select Case n\n   Case 1: y = 2\n   Case Else: y = 3\nEnd Select"},
+    {"BlockOpenedAfterAStatementOnItsLine",
+     A "Sub A()\nx = 1: If x Then\ny\nEnd If\nEnd Sub",
+     A "Sub A()\n   x = 1: If x Then\n      y\n   End If\nEnd Sub"},
+    {"ColonsThatSeparateNothing",
+     A "Sub A()\nMsgBox \"a: End Sub\", Title:=\"t\"\nd = #12:30:00 PM#\nx = 1 ' nota: End Sub\n"
+       "If x Then y = 1: End Sub\nz\nEnd Sub",
+     A "Sub A()\n   MsgBox \"a: End Sub\", Title:=\"t\"\n   d = #12:30:00 PM#\n   x = 1 ' nota: End Sub\n"
+       "   If x Then y = 1: End Sub\n   z\nEnd Sub"},
+    {"LabelIsNoStatement",
+     A "Sub A()\nOn Error GoTo Fin\nx\nFin:\nIf Err Then\ny\nEnd If\nSalir: End Sub",
+     A "Sub A()\n   On Error GoTo Fin\n   x\n   Fin:\n   If Err Then\n      y\n   End If\nSalir: End Sub"},
+    {"LineNumbersAreLikeLabels",
+     A "Sub A()\n10      If x Then\n20          y\n30      End If\n132 For i = 1 To 2\n140 Next\nEnd Sub",
+     A "Sub A()\n   10      If x Then\n      20          y\n   30      End If\n   132 For i = 1 To 2\n"
+       "   140 Next\nEnd Sub"},
+
+    // Words that are not what their first letters say.
+    {"MembersOfTypeAndEnumOpenNothing",
+     A "Private Type Campo\nType As Integer\nProperty As String\nSelect As Long\nEnd Type\n"
+       "Public Enum Modo\nIf = 1\nNext\nEnd Enum\nx",
+     A "Private Type Campo\n   Type As Integer\n   Property As String\n   Select As Long\nEnd Type\n"
+       "Public Enum Modo\n   If = 1\n   Next\nEnd Enum\nx"},
+    {"DeclarationWhoseSecondWordIsAsOpensNothing",
+     A "Private Property As String\nPublic Type As Long\nx",
+     A "Private Property As String\nPublic Type As Long\nx"},
+
+    // Refusals name the first line that goes wrong.
+    {"ClosingWithoutOpeningIsToldAtItsLine",
+     A "Sub A()\nx\nEnd Sub\nEnd If\ny",
+     A "Sub A()\n   x\nEnd Sub\n'''End If\n'''y", {Motivo::BajoCero, 5, "End If sin If abierto"}},
+    {"RoutineLeftOpenIsToldByItsHeader",
+     A "Sub A()\nx\nSub B()\ny\nEnd Sub",
+     A "Sub A()\n   x\n   Sub B()\n      y\n   End Sub",
+     {Motivo::Desbalanceado, 2, "Sub abierto en la línea 2 sin End Sub"}},
+};
+// clang-format on
+
+#undef A
+
+INSTANTIATE_TEST_SUITE_P(Casos, CodigoRealTest, testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+std::string LeerDatos(const std::string& nombre) {
+    std::ifstream archivo(std::string(SANGRIX_DATOS) + "/" + nombre, std::ios::binary);
+    std::ostringstream s;
+    s << archivo.rdbuf();
+    return s.str();
+}
+
+TEST(CodigoReal, ClassWithConditionalHeadersAndOneLineStatements) {
+    ComprobarFormato(LeerDatos("clsVentana.cls"), Tres(), LeerDatos("clsVentana.esperado.cls"));
+}
+
+TEST(CodigoReal, ContinuedStatementTooLongToJoinKeepsItsLines) {
+    const std::string cabecera = "Attribute VB_Name = \"m\"\r\nSub A()\r\n";
+    const std::string a400 = "\"" + std::string(400, 'a') + "\"";
+    // Joined, it would pass 1,023 bytes. The first line goes where the
+    // statement goes; each of the others moves by as many spaces as the first
+    // did (from 4 to 3), and none goes past the margin.
+    ComprobarFormato(cabecera + "    x = " + a400 + " & _\r\n        " + a400 +
+                         " & _\r\n\"b\" & _   \r\n  " + a400 + "\r\nEnd Sub\r\n",
+                     Tres(),
+                     cabecera + "   x = " + a400 + " & _\r\n       " + a400 +
+                         " & _\r\n\"b\" & _\r\n " + a400 + "\r\nEnd Sub\r\n");
+    // Short enough, it is joined as ever.
+    const std::string a100 = "\"" + std::string(100, 'a') + "\"";
+    ComprobarFormato(
+        cabecera + "x = " + a100 + " & _\r\n    " + a100 + " & _\r\n    " + a100 + "\r\nEnd Sub",
+        Tres(), cabecera + "   x = " + a100 + " & " + a100 + " & " + a100 + "\r\nEnd Sub");
+}
+
+TEST(CodigoReal, LineTheEditorCouldNotLoadRefusesTheFile) {
+    const std::string cabecera = "Attribute VB_Name = \"m\"\r\nSub A()\r\n";
+    const std::string linea = "x = \"" + std::string(1016, 'a') + "\"";  // 1,022 bytes
+    const TextoFormateado largo = FormatearTexto(cabecera + linea + "\r\nEnd Sub", Tres());
+    EXPECT_EQ(largo.veredicto.motivo, Motivo::LineaDemasiadoLarga);
+    EXPECT_EQ(largo.veredicto.linea, 3u);
+    EXPECT_EQ(DescribirMotivo(largo.veredicto), "la línea pasaría de 1.023 bytes");
+
+    // A line already too long in the input is not the formatting's doing.
+    const std::string yaLarga = linea + std::string(10, 'b');
+    ComprobarFormato(cabecera + yaLarga + "\r\nEnd Sub", Tres(),
+                     cabecera + "   " + yaLarga + "\r\nEnd Sub");
+
+    std::string hondo = "Attribute VB_Name = \"m\"\r\n";
+    for (int i = 0; i < 86; ++i) {  // 86 levels of 3 spaces: 258
+        hondo += "If x Then\r\n";
+    }
+    hondo += "y\r\n";
+    const TextoFormateado r = FormatearTexto(hondo, Tres());
+    EXPECT_EQ(r.veredicto.motivo, Motivo::SangriaExcesiva);
+    EXPECT_EQ(r.veredicto.linea, 88u);
+}
+
+}  // namespace
+}  // namespace sangrix
