@@ -14,40 +14,43 @@ struct DefinicionOpcion {
 
 inline constexpr DefinicionOpcion kOpciones[] = {
     {nullptr, "check", nullptr,
-     "no escribe nada; lista los archivos que cambiarían o que no se\n"
-     "pueden formatear; con --diff, muestra las diferencias en su lugar",
+     "no escribe nada; lista los archivos que cambiarían o\n"
+     "que no se pueden formatear; con --diff, muestra las\n"
+     "diferencias en su lugar",
      true},
     {nullptr, "diff", nullptr, "no escribe nada; muestra las diferencias (diff -u)", true},
     {nullptr, "stdout", nullptr, "muestra el resultado de un solo archivo", true},
     {nullptr, "print-config", "RUTA",
-     "muestra los anchos y la línea vacía que valen para RUTA y de\n"
-     "dónde sale cada valor",
+     "muestra los anchos y la línea vacía que valen para\n"
+     "RUTA y de dónde sale cada valor",
      true},
     {nullptr, "kind", "TIPO",
-     "tipo de miembro de los proyectos: \"< Todo >\" (todos, si no se\n"
-     "indica), Form, Module, Class, UserControl, PropertyPage,\n"
-     "Designer o UserDocument",
+     "tipo de miembro de los proyectos: \"< Todo >\" (todos,\n"
+     "si no se indica), Form, Module, Class, UserControl,\n"
+     "PropertyPage, Designer o UserDocument",
      false},
     {nullptr, "widths", "K=N,...",
-     "anchos en espacios, de 0 a 99 (claves DoWhile, If, Select,\n"
-     "SubFunction, TypeEnum, For, With, Property)",
+     "anchos en espacios, de 0 a 99 (claves DoWhile, If,\n"
+     "Select, SubFunction, TypeEnum, For, With, Property)",
      false},
     {nullptr, "blank-line", "0|1", "línea vacía antes de cada rutina", false},
     {nullptr, "settings", "ARCHIVO",
-     "toma la configuración de un archivo INI (sección \"Config\"),\n"
-     "por encima de .sangrix.ini y de la del usuario",
+     "toma la configuración de un archivo INI (sección\n"
+     "\"Config\"), por encima de .sangrix.ini y de la del\n"
+     "usuario",
      false},
     {nullptr, "stdin-filepath", "RUTA",
-     "con \"-\": el nombre del texto en los mensajes y la ruta desde la\n"
-     "que se busca .sangrix.ini",
+     "con \"-\": el nombre del texto en los mensajes y la ruta\n"
+     "desde la que se busca .sangrix.ini",
      false},
     {nullptr, "exclude", "PATRÓN",
-     "deja fuera los archivos de una carpeta cuya ruta, relativa a\n"
-     "ella, cumple el patrón (*, ?, [...]); se puede repetir",
+     "deja fuera los archivos de una carpeta cuya ruta,\n"
+     "relativa a ella, cumple el patrón (*, ?, [...]); se\n"
+     "puede repetir",
      false},
     {"j", "jobs", "N",
-     "formatea N archivos a la vez (uno por núcleo si no se indica);\n"
-     "lo que muestra es igual que con -j 1",
+     "formatea N archivos a la vez (uno por núcleo si no se\n"
+     "indica); lo que muestra es igual que con -j 1",
      false},
     {"q", "quiet", nullptr, "solo muestra los errores y los archivos rechazados", false},
     {"h", "help", nullptr, "muestra esta ayuda", false},
