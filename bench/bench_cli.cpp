@@ -1,7 +1,7 @@
 // Times sangrix-cli over a generated project of 10,000 members (about 100 MB)
 // in a temporary folder, formatting in place with one thread and with one
 // per core, against a baseline that reads and rewrites every file unchanged
-// with the same calls (LeerArchivo and the run's EscribirArchivo). Every run
+// with the same calls (the write-back's reading and replacing). Every run
 // starts from the same unformatted files, and the runs take turns. Prints the
 // median of a few repetitions, the peak memory of sangrix-cli on 1,000 and on
 // 10,000 files, and ends with the ratio of sangrix-cli on every core to the
@@ -28,8 +28,10 @@
 #include "GenerarModulo.h"
 #include "engine/Lineas.h"
 #include "errors/Fallo.h"
-#include "run/EscribirArchivo.h"
+#include "errors/FalloDeArchivo.h"
+#include "plataforma/Reemplazar.h"
 #include "run/LeerArchivo.h"
+#include "run/ReescribirArchivo.h"
 
 namespace {
 
@@ -159,11 +161,12 @@ Medida EjecutarBase(const Proyecto& proyecto, unsigned hilos) {
             for (std::size_t i = siguiente++; i < proyecto.Miembros(); i = siguiente++) {
                 const std::string ruta = (proyecto.Carpeta() / Nombre(i)).string();
                 try {
-                    const std::string contenido = sangrix::LeerArchivo(ruta);
-                    // The file's own last CR LF is what the write-back adds.
-                    sangrix::EscribirArchivo(QString::fromStdString(ruta),
-                                             contenido.substr(0, contenido.size() - 2),
-                                             sangrix::SaltoLinea::CrLf);
+                    const sangrix::ArchivoLeido leido =
+                        sangrix::AbrirYLeer(ruta, sangrix::kTamanoMaximoTexto);
+                    if (const std::error_code error = sangrix::plataforma::ReemplazarArchivo(
+                            ruta, leido.descriptor, leido.estado, {leido.contenido})) {
+                        throw sangrix::FalloDeArchivo(error, "escribir", ruta);
+                    }
                 } catch (const sangrix::Fallo& f) {
                     std::fprintf(stderr, "%s\n", f.Descripcion().c_str());
                     fallo = true;

@@ -6,8 +6,8 @@
 #include "app/HayPantalla.h"
 #include "errors/CarpetaDelEjecutable.h"
 #include "errors/ReporteroErrores.h"
+#include "plataforma/Senales.h"
 #include "run/Cronometro.h"
-#include "run/IgnorarSenalDeLimite.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/InteraccionQt.h"
 #include "ui/frmMain.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    sangrix::IgnorarSenalDeLimiteDeTamano();
+    sangrix::plataforma::IgnorarLimiteDeTamano();
     QApplication aplicacion(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));
     QCoreApplication::setApplicationName(QString::fromUtf8(sangrix::aplicacion::kNombreProducto));

@@ -8,8 +8,7 @@ void AvisosConsola::SetLog(const std::string& texto) {
     salida_ << texto << '\n';
 }
 
-void AvisosConsola::MostrarError(const std::string& /*lugar*/, const std::string& mensaje,
-                                 const Fallo& fallo) {
+void AvisosConsola::MostrarError(Lugar /*lugar*/, const std::string& mensaje, const Fallo& fallo) {
     huboError_ = true;
     const std::string descripcion =
         mensaje.empty() ? fallo.Descripcion() : mensaje + ": " + fallo.Descripcion();

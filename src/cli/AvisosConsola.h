@@ -16,8 +16,7 @@ class AvisosConsola : public Avisos {
         : salida_(salida), ruta_(std::move(ruta)) {}
 
     void SetLog(const std::string& texto) override;
-    void MostrarError(const std::string& lugar, const std::string& mensaje,
-                      const Fallo& fallo) override;
+    void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override;
 
     bool HuboError() const { return huboError_; }
 

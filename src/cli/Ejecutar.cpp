@@ -1,6 +1,7 @@
 #include "Ejecutar.h"
 
-#include <QDir>
+#include <csignal>
+#include <optional>
 #include <thread>
 
 #include "ConfiguracionDeEjecucion.h"
@@ -11,6 +12,8 @@
 #include "ProcesarEnOrden.h"
 #include "Progreso.h"
 #include "errors/Fallo.h"
+#include "errors/FalloActual.h"
+#include "plataforma/Senales.h"
 
 namespace sangrix::cli {
 
@@ -42,6 +45,10 @@ const char* Accion(Modo modo) {
     return modo == Modo::EnSitio ? "Formateando" : "Comprobando";
 }
 
+const char* NombreDeSenal(int senal) {
+    return senal == SIGINT ? "SIGINT" : senal == SIGTERM ? "SIGTERM" : "una señal";
+}
+
 int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configuracion,
                    std::ostream& salida, std::ostream& errores, bool terminal) {
     const Listado listado =
@@ -70,13 +77,27 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
     const std::size_t ventana =
         hilos *
         (opciones.modo == Modo::Diferencias ? kVentanaDeDiferenciasPorHilo : kVentanaPorHilo);
-    ProcesarEnOrden<ResultadoArchivo>(
+    // After a SIGINT or SIGTERM the files at hand are finished and no other
+    // is started.
+    ProcesarEnOrden<std::optional<ResultadoArchivo>>(
         archivos.size(), hilos, ventana,
-        [&](std::size_t i) { return ProcesarArchivo(archivos[i], opciones.modo, *configs[i]); },
-        [&](std::size_t i, ResultadoArchivo&& resultado) {
-            informe.Anotar(archivos[i], resultado);
+        [&](std::size_t i) -> std::optional<ResultadoArchivo> {
+            if (plataforma::SenalRecibida() != 0) {
+                return std::nullopt;
+            }
+            return ProcesarArchivo(archivos[i], opciones.modo, *configs[i]);
+        },
+        [&](std::size_t i, std::optional<ResultadoArchivo>&& resultado) {
+            if (resultado) {
+                informe.Anotar(archivos[i], *resultado);
+            }
         });
     informe.Terminar();
+    if (const int senal = plataforma::SenalRecibida()) {
+        errores << "sangrix-cli: interrumpido por " << NombreDeSenal(senal)
+                << ": los archivos que faltan quedan como estaban\n";
+        return plataforma::EstadoDeSalidaPorSenal(senal);
+    }
     return informe.EstadoDeSalida();
 }
 
@@ -84,6 +105,7 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
 
 int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
              std::ostream& errores, bool terminal) {
+    const plataforma::InterrupcionesAtendidas interrupciones;
     try {
         ConfiguracionDeEjecucion configuracion(opciones);
         if (opciones.modo == Modo::ImprimirConfig) {
@@ -105,6 +127,9 @@ int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& sali
         return FormatearLista(opciones, configuracion, salida, errores, terminal);
     } catch (const Fallo& fallo) {
         errores << fallo.Descripcion() << '\n';
+        return kError;
+    } catch (...) {
+        errores << "sangrix-cli: " << FalloActual("terminar la ejecución").Descripcion() << '\n';
         return kError;
     }
 }

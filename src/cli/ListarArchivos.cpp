@@ -1,7 +1,5 @@
 #include "ListarArchivos.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,6 +16,7 @@
 #include "LineaDeError.h"
 #include "Patron.h"
 #include "errors/Fallo.h"
+#include "plataforma/Leer.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
 #include "project/ListaArchivos.h"
@@ -34,14 +33,6 @@ QString Texto(const std::string& ruta) {
     return QFile::decodeName(QByteArray::fromStdString(ruta));
 }
 
-// A project line as a message quotes it: whole, unless it is too long to
-// read on one line.
-std::string Citar(const QString& linea) {
-    constexpr qsizetype kCaracteres = 80;
-    return linea.size() <= kCaracteres ? linea.toStdString()
-                                       : linea.first(kCaracteres).toStdString() + "…";
-}
-
 // A member inside the project's folder is named from the project's path as
 // the user gave it ("App/App.vbp" gives "App/Utiles.bas"), as the user would
 // name it, so that a diff applies with patch; any other keeps the full path
@@ -56,12 +47,13 @@ class NombresDeMiembros {
           subir_(subir) {}
 
     QString Nombre(const QString& miembro) const {
+        return !subir_ && Fuera(miembro) ? miembro : prefijo_ + carpeta_.relativeFilePath(miembro);
+    }
+
+    // Outside the folder, as "..\Comun\x.bas" often is.
+    bool Fuera(const QString& miembro) const {
         const QString relativa = carpeta_.relativeFilePath(miembro);
-        if (QDir::isAbsolutePath(relativa) ||
-            (!subir_ && relativa.startsWith(QStringLiteral("../")))) {
-            return miembro;
-        }
-        return prefijo_ + relativa;
+        return QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"));
     }
 
   private:
@@ -80,12 +72,25 @@ class ListaDelProyecto : public ListaArchivos {
     void Vaciar() override {}
     void Agregar(const QString& ruta) override {
         const QString nombre = nombres_.Nombre(ruta);
+        if (nombres_.Fuera(ruta)) {
+            errores_ << Bytes(proyecto_)
+                     << ": aviso: nombra un miembro fuera de su carpeta: " << Bytes(nombre) << '\n';
+        }
         listado_.archivos.push_back({Bytes(nombre), nombre});
     }
     void NoEncontrado(std::size_t numero, const QString& linea) override {
         ++listado_.fallidos;
         errores_ << Bytes(proyecto_) << ':' << numero << ": no se encuentra el miembro \""
-                 << Citar(linea) << "\"\n";
+                 << linea.toStdString() << "\"\n";
+    }
+    void Rechazar(const QString& linea, const QString& motivo) override {
+        Rechazar(0, linea, motivo);
+    }
+    void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override {
+        ++listado_.fallidos;
+        errores_ << Bytes(proyecto_) << (numero > 0 ? ":" + std::to_string(numero) : "")
+                 << ": no se formatea el miembro \"" << linea.toStdString()
+                 << "\": " << motivo.toStdString() << '\n';
     }
 
   private:
@@ -117,10 +122,15 @@ void AgregarGrupo(const QString& grupo, const std::string& tipo, Listado& listad
     }
     const NombresDeMiembros nombres(grupo, true);
     for (const ProyectoDelGrupo& proyecto : proyectos) {
-        if (proyecto.ruta.isEmpty()) {
+        if (!proyecto.rechazo.isEmpty()) {
+            ++listado.fallidos;
+            errores << Bytes(grupo) << ':' << proyecto.numero << ": no se lee el proyecto \""
+                    << proyecto.linea.toStdString() << "\": " << proyecto.rechazo.toStdString()
+                    << '\n';
+        } else if (proyecto.ruta.isEmpty()) {
             ++listado.fallidos;
             errores << Bytes(grupo) << ':' << proyecto.numero << ": no se encuentra el proyecto \""
-                    << Citar(proyecto.linea) << "\"\n";
+                    << proyecto.linea.toStdString() << "\"\n";
         } else {
             AgregarProyecto(nombres.Nombre(proyecto.ruta), tipo, listado, errores);
         }
@@ -191,12 +201,12 @@ void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& err
 // through another link to it, is formatted once: twice would format the
 // result again, and two at once would write the one file from two threads.
 void QuitarRepetidos(std::vector<ArchivoPorFormatear>& archivos) {
-    std::set<std::pair<dev_t, ino_t>> vistos;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> vistos;
     std::set<std::string> sinArchivo;  // what names no file fails on its own, once
     std::erase_if(archivos, [&](const ArchivoPorFormatear& archivo) {
-        struct stat estado {};
-        if (::stat(archivo.ruta.c_str(), &estado) == 0) {
-            return !vistos.insert({estado.st_dev, estado.st_ino}).second;
+        plataforma::EstadoArchivo estado;
+        if (!plataforma::EstadoDeRuta(archivo.ruta, estado)) {
+            return !vistos.insert({estado.identidad.dispositivo, estado.identidad.nodo}).second;
         }
         return !sinArchivo.insert(archivo.ruta).second;
     });

@@ -2,19 +2,17 @@
 
 #include <iterator>
 
+#include <QFile>
 #include "EsMiembro.h"
-#include "LineaDeError.h"
+
 #include "ProcesarArchivo.h"
-#include "errors/Fallo.h"
-#include "run/LeerArchivo.h"
 
 namespace sangrix::cli {
 
 namespace {
 
-int Mostrar(const std::string& original, const std::string& nombre, Modo modo, bool estricto,
-            const ConfigIndentacion& config, std::ostream& salida, std::ostream& errores) {
-    const ResultadoArchivo resultado = ProcesarTexto(original, nombre, modo, config);
+int Mostrar(const ResultadoArchivo& resultado, const std::string& nombre, Modo modo, bool estricto,
+            std::ostream& salida, std::ostream& errores) {
     salida << resultado.salida;
     if (modo == Modo::Comprobar && resultado.estado == Estado::PorFormatear) {
         salida << "por formatear: " << nombre << '\n';
@@ -41,14 +39,9 @@ int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, s
         errores << ruta << ": " << kNoEsMiembro << '\n';
         return 2;
     }
-    std::string original;
-    try {
-        original = LeerArchivo(ruta);
-    } catch (const Fallo& fallo) {
-        errores << LineaDeError(ruta, fallo.Descripcion()) << '\n';
-        return 2;
-    }
-    return Mostrar(original, ruta, Modo::Stdout, false, config, salida, errores);
+    const ArchivoPorFormatear archivo{ruta, QFile::decodeName(QByteArray::fromStdString(ruta))};
+    return Mostrar(ProcesarArchivo(archivo, Modo::Stdout, config), ruta, Modo::Stdout, false,
+                   salida, errores);
 }
 
 int FormatearEntrada(std::istream& entrada, const std::string& nombre, Modo modo, bool estricto,
@@ -59,7 +52,8 @@ int FormatearEntrada(std::istream& entrada, const std::string& nombre, Modo modo
         errores << nombre << ": no se pudo leer la entrada estándar\n";
         return 2;
     }
-    return Mostrar(original, nombre, modo, estricto, config, salida, errores);
+    return Mostrar(ProcesarTexto(original, nombre, modo, config), nombre, modo, estricto, salida,
+                   errores);
 }
 
 }  // namespace sangrix::cli

@@ -1,127 +1,118 @@
 #include "ProcesarArchivo.h"
 
-#include <QFileInfo>
-#include <new>
-#include <sstream>
-
-#include "AvisosConsola.h"
 #include "DiferenciaUnificada.h"
 #include "EstaFormateado.h"
+#include "LineaDeError.h"
 #include "engine/FormatearTexto.h"
-#include "errors/Fallo.h"
-#include "run/EscribirArchivo.h"
+#include "errors/FalloActual.h"
 #include "run/FalloDelVeredicto.h"
-#include "run/LeerArchivo.h"
+#include "run/ReescribirArchivo.h"
 
 namespace sangrix::cli {
 
 namespace {
 
-constexpr const char* kLugar = "sangrix-cli - ProcesarArchivo()";
-
-// A file that went away after it was read is not created again.
-void ComprobarQueSigue(const ArchivoPorFormatear& archivo) {
-    if (!QFileInfo::exists(archivo.rutaQt)) {
-        throw Fallo(numero_fallo::kArchivoNoEncontrado,
-                    "No se pudo escribir el archivo " + archivo.ruta + ": el archivo ya no existe");
-    }
-}
-
-// What the file holds after a run in place: itself when it is already
-// formatted or refused, else the new text and its break.
-std::string Escrito(std::string_view original, const TextoFormateado& formateado, Estado estado) {
-    if (estado != Estado::PorFormatear) {
-        return std::string(original);
-    }
+std::string ConSalto(const TextoFormateado& formateado) {
     return formateado.texto + std::string(TextoSalto(formateado.salto));
 }
 
-// Formats `original`: the verdict, and the engine's result in `formateado`.
-Estado Juzgar(std::string_view original, const std::string& nombre, const ConfigIndentacion& config,
-              TextoFormateado& formateado, Avisos& avisos) {
-    formateado = FormatearTexto(original, config);
-    const Veredicto& veredicto = formateado.veredicto;
-    if (EsFallo(veredicto)) {
-        throw FalloDelVeredicto(veredicto, nombre);
+// What a mode prints for a file the write-back has judged: the diff, or the
+// bytes the file holds once formatted in place (itself when it is already
+// formatted or refused); messages say why a file was refused or failed.
+void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, Modo modo,
+             ResultadoArchivo& resultado) {
+    const bool porFormatear = reescrito.desenlace == Desenlace::PorFormatear;
+    if (modo == Modo::Diferencias && porFormatear) {
+        resultado.salida =
+            DiferenciaUnificada(reescrito.original, ConSalto(reescrito.formateado), nombre);
+    } else if (modo == Modo::Stdout && resultado.estado != Estado::Fallido) {
+        resultado.salida = porFormatear ? ConSalto(reescrito.formateado) : reescrito.original;
     }
-    if (!Escribible(veredicto)) {
-        avisos.SetLog(RechazoParaCompilador(veredicto, nombre));
-        return Estado::NoCuadra;
-    }
-    if (EstaFormateado(original, formateado, config)) {
-        return Estado::YaFormateado;
-    }
-    return Estado::PorFormatear;
-}
-
-Estado Formatear(const ArchivoPorFormatear& archivo, Modo modo, const ConfigIndentacion& config,
-                 Avisos& avisos, std::string& salida) {
-    const std::string original = LeerArchivo(archivo.ruta);
-    TextoFormateado formateado;
-    const Estado estado = Juzgar(original, archivo.ruta, config, formateado, avisos);
-    if (estado != Estado::PorFormatear) {
-        return estado;
-    }
-    switch (modo) {
-        case Modo::Diferencias:
-            salida =
-                DiferenciaUnificada(original, Escrito(original, formateado, estado), archivo.ruta);
-            return Estado::PorFormatear;
-        case Modo::EnSitio:
-            ComprobarQueSigue(archivo);
-            EscribirArchivo(archivo.rutaQt, formateado.texto, formateado.salto);
-            return Estado::Escrito;
+    switch (reescrito.desenlace) {
+        case Desenlace::Rechazado:
+            resultado.mensajes = RechazoParaCompilador(reescrito.veredicto, nombre) + "\n";
+            break;
+        case Desenlace::Desaparecido:
+        case Desenlace::Fallido:
+            resultado.mensajes = LineaDeError(nombre, reescrito.fallo->Descripcion()) + "\n";
+            break;
         default:
-            return Estado::PorFormatear;
+            break;
     }
 }
 
-// Runs `formatear` as the guarded routine of one file: a failure becomes a
-// message and the state Fallido.
-template <typename F>
-ResultadoArchivo Guardar(const std::string& nombre, F&& formatear) {
-    ResultadoArchivo resultado;
-    std::ostringstream mensajes;
-    AvisosConsola avisos(mensajes, nombre);
-    try {
-        try {
-            resultado.estado = formatear(avisos, resultado.salida);
-        } catch (const std::bad_alloc&) {
-            throw Fallo(numero_fallo::kMemoriaInsuficiente,
-                        "Memoria insuficiente para formatear el archivo " + nombre);
-        }
-    } catch (const Fallo& fallo) {
-        avisos.MostrarError(kLugar, "", fallo);
-        resultado.estado = Estado::Fallido;
-        resultado.salida.clear();
+Estado EstadoDe(Desenlace desenlace) {
+    switch (desenlace) {
+        case Desenlace::Escrito:
+            return Estado::Escrito;
+        case Desenlace::SinCambios:
+            return Estado::YaFormateado;
+        case Desenlace::PorFormatear:
+            return Estado::PorFormatear;
+        case Desenlace::Rechazado:
+            return Estado::NoCuadra;
+        default:
+            return Estado::Fallido;
     }
-    resultado.mensajes = mensajes.str();
-    return resultado;
+}
+
+// Runs `procesar`; a failure on the way (the diff of a huge file may not fit
+// in memory) becomes the file's message.
+template <typename F>
+ResultadoArchivo Guardar(const std::string& nombre, F&& procesar) {
+    try {
+        return procesar();
+    } catch (...) {
+        ResultadoArchivo resultado;
+        resultado.mensajes =
+            LineaDeError(nombre, FalloActual("formatear el archivo " + nombre).Descripcion()) +
+            "\n";
+        return resultado;
+    }
 }
 
 }  // namespace
 
 ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
                                  const ConfigIndentacion& config) {
-    return Guardar(archivo.ruta, [&](Avisos& avisos, std::string& salida) {
-        return Formatear(archivo, modo, config, avisos, salida);
+    return Guardar(archivo.ruta, [&] {
+        Reescritura como;
+        como.escribir = modo == Modo::EnSitio;
+        como.conservarTextos = modo == Modo::Diferencias || modo == Modo::Stdout;
+        como.yaFormateado = [&config](std::string_view original,
+                                      const TextoFormateado& formateado) {
+            return EstaFormateado(original, formateado, config);
+        };
+        const ResultadoReescritura reescrito = ReescribirArchivo(archivo.ruta, config, como);
+        ResultadoArchivo resultado;
+        resultado.estado = EstadoDe(reescrito.desenlace);
+        Mostrar(reescrito, archivo.ruta, modo, resultado);
+        return resultado;
     });
 }
 
 ResultadoArchivo ProcesarTexto(std::string_view original, const std::string& nombre, Modo modo,
                                const ConfigIndentacion& config) {
-    ResultadoArchivo resultado = Guardar(nombre, [&](Avisos& avisos, std::string& salida) {
-        TextoFormateado formateado;
-        const Estado estado = Juzgar(original, nombre, config, formateado, avisos);
-        if (modo == Modo::Diferencias) {
-            if (estado == Estado::PorFormatear) {
-                salida =
-                    DiferenciaUnificada(original, Escrito(original, formateado, estado), nombre);
-            }
-        } else if (modo != Modo::Comprobar) {
-            salida = Escrito(original, formateado, estado);
+    ResultadoArchivo resultado = Guardar(nombre, [&] {
+        // The same judgement as the write-back's, on a text that is no file.
+        ResultadoReescritura juzgado;
+        juzgado.original = std::string(original);
+        juzgado.formateado = FormatearTexto(original, config);
+        juzgado.veredicto = juzgado.formateado.veredicto;
+        if (EsFallo(juzgado.veredicto)) {
+            juzgado.desenlace = Desenlace::Fallido;
+            juzgado.fallo = FalloDelVeredicto(juzgado.veredicto, nombre);
+        } else if (!Escribible(juzgado.veredicto)) {
+            juzgado.desenlace = Desenlace::Rechazado;
+        } else if (EstaFormateado(original, juzgado.formateado, config)) {
+            juzgado.desenlace = Desenlace::SinCambios;
+        } else {
+            juzgado.desenlace = Desenlace::PorFormatear;
         }
-        return estado;
+        ResultadoArchivo juzgadoArchivo;
+        juzgadoArchivo.estado = EstadoDe(juzgado.desenlace);
+        Mostrar(juzgado, nombre, modo == Modo::EnSitio ? Modo::Stdout : modo, juzgadoArchivo);
+        return juzgadoArchivo;
     });
     // Whatever went wrong, an editor that takes the output in place of its
     // text must get the user's text back.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -23,10 +24,13 @@ template <typename R>
 void ProcesarEnOrden(std::size_t n, unsigned hilos, std::size_t ventana,
                      const std::function<R(std::size_t)>& trabajo,
                      const std::function<void(std::size_t, R&&)>& entregar) {
-    if (hilos <= 1 || n <= 1) {
+    const auto enEsteHilo = [&] {
         for (std::size_t i = 0; i < n; ++i) {
             entregar(i, trabajo(i));
         }
+    };
+    if (hilos <= 1 || n <= 1) {
+        enEsteHilo();
         return;
     }
     ventana = std::max<std::size_t>(ventana, hilos);
@@ -78,8 +82,18 @@ void ProcesarEnOrden(std::size_t n, unsigned hilos, std::size_t ventana,
         cambio.notify_all();
         trabajadores.clear();  // joins
     };
+    // A thread the system cannot start (memory, a limit on processes) means
+    // fewer threads; none at all, the work on this one.
     for (unsigned h = 0; h < std::min<std::size_t>(hilos, n); ++h) {
-        trabajadores.emplace_back(trabajar);
+        try {
+            trabajadores.emplace_back(trabajar);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (trabajadores.empty()) {
+        enEsteHilo();
+        return;
     }
     try {
         for (std::size_t i = 0; i < n; ++i) {

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,11 +6,12 @@
 #include "Ejecutar.h"
 #include "Opciones.h"
 #include "TextoAyuda.h"
-#include "run/IgnorarSenalDeLimite.h"
+#include "plataforma/Senales.h"
+#include "plataforma/Terminal.h"
 
 int main(int argc, char** argv) {
     using namespace sangrix::cli;
-    sangrix::IgnorarSenalDeLimiteDeTamano();
+    sangrix::plataforma::IgnorarLimiteDeTamano();
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     Opciones opciones;
     try {
@@ -30,6 +29,7 @@ int main(int argc, char** argv) {
             std::cout << "sangrix-cli " << sangrix::aplicacion::kVersionTexto << '\n';
             return 0;
         default:
-            return Ejecutar(opciones, std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+            return Ejecutar(opciones, std::cin, std::cout, std::cerr,
+                            sangrix::plataforma::ErrorEstandarEsTerminal());
     }
 }

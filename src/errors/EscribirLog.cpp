@@ -7,25 +7,18 @@
 
 #include "BarraFinal.h"
 #include "errors/Cp1252.h"
+#include "plataforma/Anexar.h"
 
 namespace sangrix {
 
 namespace {
 
-// Gives false when the bytes could not all be written; the file is then cut
-// back to its old size, so that the log never holds half an entry. Unbuffered,
-// so that a full disk shows in write() and nothing is left to flush later.
+// Gives false when the bytes could not all be written; the file then keeps
+// its old size, so that the log never holds half an entry. A link, a pipe or
+// a device in the log's place is never written through nor waited on.
 bool AnexarArchivo(const QString& ruta, const QByteArray& bytes) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        return false;
-    }
-    const qint64 tamanoAnterior = archivo.size();
-    if (archivo.write(bytes) == bytes.size()) {
-        return true;
-    }
-    archivo.resize(tamanoAnterior);
-    return false;
+    return !plataforma::AnexarArchivo(QFile::encodeName(ruta).toStdString(),
+                                      std::string_view(bytes.constData(), bytes.size()));
 }
 
 // The user's data folder, created if missing; empty when there is none.

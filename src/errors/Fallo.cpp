@@ -41,6 +41,11 @@ Motivo MotivoDe(int codigoErrno) {
             return {kErrorAccesoRuta, "la ruta es demasiado larga"};
         case EIO:
             return {kErrorEntradaSalida, "error de entrada/salida del dispositivo"};
+        case EMFILE:
+        case ENFILE:
+            return {kDemasiadosArchivos, "hay demasiados archivos abiertos"};
+        case ELOOP:
+            return {kErrorAccesoRuta, "la ruta tiene demasiados enlaces simbólicos"};
         default:
             return {kErrorEntradaSalida, std::strerror(codigoErrno)};
     }

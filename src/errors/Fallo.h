@@ -17,6 +17,7 @@ inline constexpr std::int32_t kTiposNoCoinciden = 13;
 inline constexpr std::int32_t kArchivoNoEncontrado = 53;
 inline constexpr std::int32_t kErrorEntradaSalida = 57;
 inline constexpr std::int32_t kDiscoLleno = 61;
+inline constexpr std::int32_t kDemasiadosArchivos = 67;
 inline constexpr std::int32_t kPermisoDenegado = 70;
 inline constexpr std::int32_t kErrorAccesoRuta = 75;
 }  // namespace numero_fallo

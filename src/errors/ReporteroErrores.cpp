@@ -47,10 +47,16 @@ void ReporteroErrores::GrabarError(const QString& lugar) {
     interaccion_.SetPunteroOcupado(false);
 }
 
-void ReporteroErrores::Reportar(const std::string& lugar, const std::string& mensaje,
-                                const Fallo& fallo) {
+void ReporteroErrores::Anotar(Lugar lugar, const Fallo& fallo) {
+    const QString marcaDeTiempo = MarcaDeTiempo(reloj_());
+    EscribirLog(
+        RutaLog(carpetaLog_),
+        EntradaLog(marcaDeTiempo, QString::fromStdString(TextoDeLugar(lugar)), RegistroDe(fallo)));
+}
+
+void ReporteroErrores::Reportar(Lugar lugar, const std::string& mensaje, const Fallo& fallo) {
     errorActual_ = RegistroDe(fallo);
-    MostrarError(QString::fromStdString(lugar), QString::fromStdString(mensaje));
+    MostrarError(QString::fromStdString(TextoDeLugar(lugar)), QString::fromStdString(mensaje));
 }
 
 }  // namespace sangrix

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Interaccion.h"
+#include "Lugares.h"
 #include "RegistroError.h"
 #include "Reloj.h"
 #include "errors/Fallo.h"
@@ -19,25 +20,27 @@ class ReporteroErrores {
     // `carpetaLog` is where "Errores.log" goes (the executable's directory).
     ReporteroErrores(Interaccion& interaccion, QString carpetaLog, Reloj reloj = RelojDelSistema);
 
-    // The failure being handled; fill it before calling MostrarError.
-    RegistroError& ErrorActual() { return errorActual_; }
+    // What a guarded routine's catch does (and what the window's
+    // Avisos::MostrarError forwards to): takes `fallo` as the current failure,
+    // logs it as reported by `lugar`, then shows `mensaje` or, when it is
+    // empty, the failure's number, source and description, and clears the
+    // failure. Texts are UTF-8.
+    void Reportar(Lugar lugar, const std::string& mensaje, const Fallo& fallo);
+
+    // Appends an entry for `fallo` to the log and shows nothing, the pointer
+    // and the current failure left as they are: for what the window's log
+    // already tells the user, such as a file that was left alone.
+    void Anotar(Lugar lugar, const Fallo& fallo);
+
+    // The failure being handled: cleared once a report is over.
     const RegistroError& ErrorActual() const { return errorActual_; }
 
-    // Logs the current failure as reported by `lugar` ("frmMain - SetLog()"),
-    // then shows `mensaje` or, when it is empty, the failure's number, source
-    // and description, and clears the failure.
+  private:
     void MostrarError(const QString& lugar, const QString& mensaje);
-
     // Appends one entry for the current failure to the log, with the busy
-    // pointer showing while it writes. Its caller is MostrarError.
+    // pointer showing while it writes.
     void GrabarError(const QString& lugar);
 
-    // What a guarded routine's catch does (and what the window's
-    // Avisos::MostrarError forwards to): takes `fallo` as the current failure
-    // and reports it. Texts are UTF-8.
-    void Reportar(const std::string& lugar, const std::string& mensaje, const Fallo& fallo);
-
-  private:
     Interaccion& interaccion_;
     QString carpetaLog_;
     Reloj reloj_;

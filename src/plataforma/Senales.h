@@ -19,7 +19,7 @@ class InterrupcionesAtendidas {
     InterrupcionesAtendidas& operator=(const InterrupcionesAtendidas&) = delete;
 };
 
-// The signal that came since the last InterrupcionesAtendidas began; 0 for none.
+// The signal that came while an InterrupcionesAtendidas lives; 0 for none.
 int SenalRecibida() noexcept;
 
 // The exit status of a program that stops on `senal`, as shells give it

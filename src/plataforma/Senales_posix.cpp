@@ -39,6 +39,7 @@ InterrupcionesAtendidas::InterrupcionesAtendidas() {
 InterrupcionesAtendidas::~InterrupcionesAtendidas() {
     ::sigaction(SIGINT, &anteriorInt, nullptr);
     ::sigaction(SIGTERM, &anteriorTerm, nullptr);
+    senalRecibida.store(0);
 }
 
 int SenalRecibida() noexcept {

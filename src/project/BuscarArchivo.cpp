@@ -1,15 +1,15 @@
 #include "BuscarArchivo.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <utility>
 
 #include "RutaInexistente.h"
-#include "errors/Fallo.h"
+#include "errors/FalloDeArchivo.h"
+#include "plataforma/ErrorDeArchivo.h"
 
 namespace sangrix {
 
@@ -53,8 +53,8 @@ QString Absoluta(const QStringList& componentes, qsizetype cuantos) {
 
 // Follows the components after the fixed ones through every folder whose name
 // matches regardless of case; gives the one ordinary file reached, if only one.
-QString BuscarSinMayusculas(const RutaResuelta& ruta, const QString& rutaBuscada,
-                            Carpetas& carpetas) {
+Hallazgo BuscarSinMayusculas(const RutaResuelta& ruta, const QString& rutaBuscada,
+                             Carpetas& carpetas) {
     QStringList candidatos{Absoluta(ruta.componentes, ruta.fijos)};
     for (qsizetype i = ruta.fijos; i < ruta.componentes.size(); ++i) {
         QStringList siguientes;
@@ -72,36 +72,56 @@ QString BuscarSinMayusculas(const RutaResuelta& ruta, const QString& rutaBuscada
     QString hallado;
     int archivos = 0;
     for (const QString& candidato : candidatos) {
-        if (EsArchivoComun(candidato)) {
+        if (!Examinar(candidato).ruta.isEmpty()) {
             hallado = candidato;
             ++archivos;
         }
     }
-    return archivos == 1 ? hallado : QString();
+    return {archivos == 1 ? hallado : QString(), {}};
 }
 
 }  // namespace
 
-bool EsArchivoComun(const QString& ruta) {
-    struct stat estado {};
-    if (::stat(QFile::encodeName(ruta).constData(), &estado) != 0) {
-        if (EsRutaInexistente(errno)) {
-            return false;
-        }
-        throw FalloDeSistema(errno, "buscar", ruta.toStdString());
+Hallazgo Examinar(const QString& ruta) {
+    namespace fs = std::filesystem;
+    using plataforma::ErrorDeArchivo;
+    std::error_code error;
+    const fs::file_status estado = fs::status(QFile::encodeName(ruta).toStdString(), error);
+    switch (estado.type()) {
+        case fs::file_type::regular:
+            return {ruta, {}};
+        case fs::file_type::directory:
+            return {{}, ErrorDeArchivo::Carpeta};
+        case fs::file_type::fifo:
+            return {{}, ErrorDeArchivo::Fifo};
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return {{}, ErrorDeArchivo::Dispositivo};
+        case fs::file_type::socket:
+            return {{}, ErrorDeArchivo::Socket};
+        case fs::file_type::not_found:
+            return {};
+        default:
+            break;
     }
-    return S_ISREG(estado.st_mode);
+    if (error == std::errc::filename_too_long) {
+        return {{}, error};
+    }
+    if (error && !EsRutaInexistente(error.value())) {
+        throw FalloDeArchivo(error, "buscar", ruta.toStdString());
+    }
+    return error ? Hallazgo{} : Hallazgo{{}, ErrorDeArchivo::OtroTipo};
 }
 
-QString BuscarArchivo(const QString& base, const QString& relativa, Carpetas& carpetas) {
+Hallazgo BuscarArchivo(const QString& base, const QString& relativa, Carpetas& carpetas) {
     // A name with a NUL in it would be cut short by the system.
     if (base.contains(QChar(u'\0')) || relativa.contains(QChar(u'\0'))) {
         return {};
     }
     const RutaResuelta ruta = Resolver(base, relativa);
     const QString exacta = Absoluta(ruta.componentes, ruta.componentes.size());
-    if (EsArchivoComun(exacta)) {
-        return exacta;
+    if (Hallazgo hallazgo = Examinar(exacta); !hallazgo.ruta.isEmpty() || hallazgo.rechazo) {
+        return hallazgo;
     }
     return BuscarSinMayusculas(ruta, exacta, carpetas);
 }

@@ -1,21 +1,29 @@
 #pragma once
 
 #include <QString>
+#include <system_error>
 
 #include "project/Carpetas.h"
 
 namespace sangrix {
 
+// What a path names: `ruta` when it is an ordinary file; otherwise, when it
+// names something that is no file (a folder, a pipe, a device) or cannot be
+// named at all (too long), why not; both empty when it names nothing.
+struct Hallazgo {
+    QString ruta;
+    std::error_code rechazo;
+};
+
 // The ordinary file that `relativa` ("/"-separated, ".." allowed) names below
 // the absolute folder `base`, as a clean absolute path: the exact path when it
 // names an ordinary file; otherwise the one path whose components taken from
 // `relativa` match them when case is ignored, since the files come from a
-// system that does not tell case apart. Empty when there is none, or more
+// system that does not tell case apart. None when there is none, or more
 // than one. Throws Fallo when the system cannot tell.
-QString BuscarArchivo(const QString& base, const QString& relativa, Carpetas& carpetas);
+Hallazgo BuscarArchivo(const QString& base, const QString& relativa, Carpetas& carpetas);
 
-// True when `ruta` names an ordinary file (or a link to one); a folder does not
-// count. Throws Fallo when the system cannot tell.
-bool EsArchivoComun(const QString& ruta);
+// What `ruta` names, following links. Throws Fallo when the system cannot tell.
+Hallazgo Examinar(const QString& ruta);
 
 }  // namespace sangrix

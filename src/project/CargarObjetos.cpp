@@ -9,44 +9,48 @@
 #include "LectorLineas.h"
 #include "ObtenerRuta.h"
 #include "TiposDeMiembro.h"
-#include "errors/Fallo.h"
+#include "errors/FalloActual.h"
 
 namespace sangrix {
 
 namespace {
 
-constexpr const char* kLugar = "frmMain - CargarObjetos()";
+// No path the system takes is longer; what is kept of a longer line is only
+// what tells its kind, and the whole of it is never held in memory.
+constexpr std::size_t kLargoMaximoDeLinea = 64 * 1024;
+
+// A line is named in a refusal by its start at most.
+constexpr qsizetype kCaracteresCitados = 80;
 
 // The kinds whose lines are listed when `tipo` is chosen, in the order a line
 // is tried against them; none for a text that is no kind.
-std::vector<std::string_view> TiposBuscados(const QString& tipo) {
-    const QByteArray elegido = tipo.toUtf8();
-    const std::string_view texto(elegido.constData(), static_cast<std::size_t>(elegido.size()));
-    if (texto == kTodo) {
-        return {kNombresDeTipo.begin(), kNombresDeTipo.end()};
-    }
-    for (const std::string_view nombre : kNombresDeTipo) {
-        if (texto == nombre) {
-            return {nombre};
+std::vector<const TipoDeMiembro*> TiposBuscados(const QString& tipo) {
+    const std::string texto = tipo.toStdString();
+    std::vector<const TipoDeMiembro*> tipos;
+    for (const TipoDeMiembro& uno : kTiposDeMiembro) {
+        if (texto == kTodo || texto == uno.nombre) {
+            tipos.push_back(&uno);
         }
     }
-    return {};
+    return tipos;
 }
 
 // The first kind whose name begins the line, character for character; only
 // the name is looked at, not what follows it.
-const std::string_view* TipoDeLinea(std::string_view linea,
-                                    const std::vector<std::string_view>& tipos) {
-    for (const std::string_view& tipo : tipos) {
-        if (linea.starts_with(tipo)) {
-            return &tipo;
+const TipoDeMiembro* TipoDeLinea(std::string_view linea,
+                                 const std::vector<const TipoDeMiembro*>& tipos) {
+    for (const TipoDeMiembro* tipo : tipos) {
+        if (linea.starts_with(tipo->nombre)) {
+            return tipo;
         }
     }
     return nullptr;
 }
 
-QString Texto(std::string_view ascii) {
-    return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+QString Cita(const QString& linea) {
+    return linea.size() <= kCaracteresCitados
+               ? linea
+               : linea.first(kCaracteresCitados) + QStringLiteral("…");
 }
 
 }  // namespace
@@ -54,26 +58,35 @@ QString Texto(std::string_view ascii) {
 void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchivos& lista,
                    Avisos& avisos) {
     try {
-        LectorLineas proyecto(rutaProyecto);
+        LectorLineas proyecto(rutaProyecto, kLargoMaximoDeLinea);
         lista.Vaciar();
 
-        const std::vector<std::string_view> tipos = TiposBuscados(tipo);
+        const std::vector<const TipoDeMiembro*> tipos = TiposBuscados(tipo);
         Carpetas carpetas;
         std::string linea;
         for (std::size_t numero = 1; proyecto.Siguiente(linea); ++numero) {
-            if (const std::string_view* tipoDeLinea = TipoDeLinea(linea, tipos)) {
-                const QString texto = DecodificarLinea(linea);
-                const QString ruta =
-                    ObtenerRuta(texto, Texto(*tipoDeLinea), rutaProyecto, carpetas);
-                if (ruta.isEmpty()) {
-                    lista.NoEncontrado(numero, texto);
-                } else {
-                    lista.Agregar(ruta);
-                }
+            const TipoDeMiembro* tipoDeLinea = TipoDeLinea(linea, tipos);
+            if (tipoDeLinea == nullptr) {
+                continue;
+            }
+            const QString texto = DecodificarLinea(linea);
+            if (proyecto.Cortada()) {
+                lista.Rechazar(numero, Cita(texto), QStringLiteral("la ruta es demasiado larga"));
+                continue;
+            }
+            const MiembroDelProyecto miembro =
+                ObtenerMiembro(texto, *tipoDeLinea, rutaProyecto, carpetas);
+            if (!miembro.rechazo.isEmpty()) {
+                lista.Rechazar(numero, Cita(texto), miembro.rechazo);
+            } else if (miembro.ruta.isEmpty()) {
+                lista.NoEncontrado(numero, Cita(texto));
+            } else {
+                lista.Agregar(miembro.ruta);
             }
         }
-    } catch (const Fallo& fallo) {
-        avisos.MostrarError(kLugar, "", fallo);
+    } catch (...) {
+        avisos.MostrarError(Lugar::CargarObjetos, "",
+                            FalloActual("leer el proyecto " + rutaProyecto.toStdString()));
     }
 }
 

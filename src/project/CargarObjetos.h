@@ -9,7 +9,10 @@ namespace sangrix {
 
 // Reads the project file at `rutaProyecto` and fills `lista` with the full
 // paths of its members of kind `tipo` ("< Todo >": of every kind), one entry
-// per member line, an empty entry for a member found nowhere. Guards itself:
+// per member line, an empty entry for a member found nowhere. A line that
+// names no member file (another extension, a folder, a pipe, a device, a
+// path too long) is refused through the list, with the reason, and never
+// read. Guards itself:
 // a failure is reported through `avisos` and ends the listing. When the file
 // cannot be opened the list keeps its entries; a failure later keeps the
 // entries added so far.

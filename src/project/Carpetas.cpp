@@ -1,35 +1,17 @@
 #include "Carpetas.h"
 
-#include <dirent.h>
-
 #include <QFile>
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "RutaInexistente.h"
 #include "errors/Cp1252.h"
-#include "errors/Fallo.h"
+#include "errors/FalloDeArchivo.h"
+#include "plataforma/Reemplazar.h"
 
 namespace sangrix {
 
 namespace {
-
-class Directorio {
-  public:
-    explicit Directorio(DIR* dir) : dir_(dir) {}
-    ~Directorio() {
-        if (dir_ != nullptr) {
-            ::closedir(dir_);
-        }
-    }
-    Directorio(const Directorio&) = delete;
-    Directorio& operator=(const Directorio&) = delete;
-    DIR* dir() const { return dir_; }
-
-  private:
-    DIR* dir_;
-};
 
 bool EsPuntoOPuntoPunto(std::string_view nombre) {
     return nombre == "." || nombre == "..";
@@ -47,30 +29,22 @@ const Carpetas::Listado& Carpetas::Listar(const QString& carpeta, const QString&
         return *visto;
     }
     Listado listado;
-    const Directorio directorio(::opendir(QFile::encodeName(carpeta).constData()));
-    if (directorio.dir() == nullptr) {
-        if (!EsRutaInexistente(errno)) {
-            throw FalloDeSistema(errno, "buscar", rutaBuscada.toStdString());
-        }
-        return *listados_.insert(carpeta, listado);
-    }
-    for (;;) {
-        errno = 0;
-        const dirent* entrada = ::readdir(directorio.dir());
-        if (entrada == nullptr) {
-            if (errno != 0) {
-                throw FalloDeSistema(errno, "buscar", rutaBuscada.toStdString());
-            }
-            break;
-        }
-        const std::string_view nombre(entrada->d_name);
-        // A name that is not UTF-8 could not be opened again from its text.
-        if (EsPuntoOPuntoPunto(nombre) || !cp1252::EsUtf8Valido(nombre)) {
+    std::error_code error;
+    std::filesystem::directory_iterator entrada(QFile::encodeName(carpeta).toStdString(), error);
+    for (; !error && entrada != std::filesystem::directory_iterator(); entrada.increment(error)) {
+        const std::string nombre = entrada->path().filename().string();
+        // A name that is not UTF-8 could not be opened again from its text;
+        // a temporary file of a write-back is never anybody's member.
+        if (EsPuntoOPuntoPunto(nombre) || !cp1252::EsUtf8Valido(nombre) ||
+            plataforma::EsNombreTemporal(nombre)) {
             continue;
         }
         const QString texto =
             QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size()));
         listado[texto.toCaseFolded()].append(texto);
+    }
+    if (error && !EsRutaInexistente(error.value())) {
+        throw FalloDeArchivo(error, "buscar", rutaBuscada.toStdString());
     }
     return *listados_.insert(carpeta, listado);
 }

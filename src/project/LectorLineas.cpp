@@ -1,15 +1,12 @@
 #include "LectorLineas.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <new>
 
-#include "errors/Fallo.h"
+#include "errors/FalloActual.h"
+#include "errors/FalloDeArchivo.h"
+#include "plataforma/Leer.h"
 
 namespace sangrix {
 
@@ -19,33 +16,27 @@ constexpr std::size_t kTamanoBufer = 64 * 1024;
 
 }  // namespace
 
-LectorLineas::LectorLineas(const QString& ruta) : ruta_(ruta.toStdString()) {
+LectorLineas::LectorLineas(const QString& ruta, std::size_t largoMaximo)
+    : ruta_(ruta.toStdString()), largoMaximo_(largoMaximo) {
     // A name with a NUL in it would open a shorter one.
     if (ruta.contains(QChar(u'\0'))) {
-        throw FalloDeSistema(ENOENT, "abrir", ruta_);
+        throw FalloDeArchivo(std::make_error_code(std::errc::no_such_file_or_directory), "abrir",
+                             ruta_);
     }
-    fd_ = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        throw FalloDeSistema(errno, "abrir", ruta_);
-    }
-    struct stat estado {};
-    const int error = ::fstat(fd_, &estado) != 0 ? errno : (S_ISDIR(estado.st_mode) ? EISDIR : 0);
-    if (error != 0) {
-        ::close(fd_);
-        throw FalloDeSistema(error, "abrir", ruta_);
+    plataforma::EstadoArchivo estado;
+    if (const std::error_code error = plataforma::AbrirArchivoRegular(
+            QFile::encodeName(ruta).toStdString(), archivo_, estado)) {
+        throw FalloDeArchivo(error, "abrir", ruta_);
     }
     bufer_.resize(kTamanoBufer);
 }
 
-LectorLineas::~LectorLineas() {
-    ::close(fd_);
-}
-
 bool LectorLineas::Siguiente(std::string& linea) {
     linea.clear();
+    cortada_ = false;
     for (;;) {
         if (inicio_ == fin_ && !Rellenar()) {
-            return !linea.empty();
+            return !linea.empty() || cortada_;
         }
         const char* desde = bufer_.data() + inicio_;
         const std::size_t disponibles = fin_ - inicio_;
@@ -58,7 +49,7 @@ bool LectorLineas::Siguiente(std::string& linea) {
         Anadir(linea, desde, static_cast<std::size_t>(salto - desde));
         inicio_ += static_cast<std::size_t>(salto - desde) + 1;
         // The CR may have come in the previous block, so it is dropped here.
-        if (!linea.empty() && linea.back() == '\r') {
+        if (!cortada_ && !linea.empty() && linea.back() == '\r') {
             linea.pop_back();
         }
         return true;
@@ -66,26 +57,26 @@ bool LectorLineas::Siguiente(std::string& linea) {
 }
 
 bool LectorLineas::Rellenar() {
-    for (;;) {
-        const ssize_t n = ::read(fd_, bufer_.data(), bufer_.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw FalloDeSistema(errno, "leer", ruta_);
-        }
-        inicio_ = 0;
-        fin_ = static_cast<std::size_t>(n);
-        return n > 0;
+    std::size_t leidos = 0;
+    if (const std::error_code error =
+            plataforma::LeerBloque(archivo_, bufer_.data(), bufer_.size(), leidos)) {
+        throw FalloDeArchivo(error, "leer", ruta_);
     }
+    inicio_ = 0;
+    fin_ = leidos;
+    return leidos > 0;
 }
 
-void LectorLineas::Anadir(std::string& linea, const char* desde, std::size_t cuantos) const {
+void LectorLineas::Anadir(std::string& linea, const char* desde, std::size_t cuantos) {
+    const std::size_t sitio = largoMaximo_ - std::min(largoMaximo_, linea.size());
+    if (cuantos > sitio) {
+        cortada_ = true;
+        cuantos = sitio;
+    }
     try {
         linea.append(desde, cuantos);
-    } catch (const std::bad_alloc&) {
-        throw Fallo(numero_fallo::kMemoriaInsuficiente,
-                    "Memoria insuficiente para leer una línea del archivo " + ruta_);
+    } catch (...) {
+        throw FalloActual("leer una línea del archivo " + ruta_);
     }
 }
 

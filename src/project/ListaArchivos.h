@@ -17,9 +17,16 @@ class ListaArchivos {
     // Adds one entry; `ruta` may be empty (a member found nowhere).
     virtual void Agregar(const QString& ruta) = 0;
 
-    // A member found nowhere: the project's line `linea`, numbered from 1
-    // as `numero`. The window lists it as an empty entry.
+    // A member line that names no member file to format (`linea`, or its
+    // start), and why; it gets no entry.
+    virtual void Rechazar(const QString& linea, const QString& motivo) = 0;
+
+    // The same two with the line's number in the project, from 1, for a
+    // listing that tells it; the window's list has no use for it.
     virtual void NoEncontrado(std::size_t /*numero*/, const QString& /*linea*/) { Agregar({}); }
+    virtual void Rechazar(std::size_t /*numero*/, const QString& linea, const QString& motivo) {
+        Rechazar(linea, motivo);
+    }
 };
 
 }  // namespace sangrix

@@ -3,41 +3,22 @@
 #include <QDir>
 
 #include "BuscarArchivo.h"
+#include "engine/Texto.h"
 #include "errors/Fallo.h"
+#include "errors/FalloDeArchivo.h"
+#include "plataforma/Leer.h"
 
 namespace sangrix {
 
 namespace {
 
-QChar SeparadorDe(const QString& tipo) {
-    if (tipo == u"Module" || tipo == u"Class") {
-        return u';';
-    }
-    if (tipo == u"Form" || tipo == u"UserControl" || tipo == u"PropertyPage" ||
-        tipo == u"Designer" || tipo == u"UserDocument") {
-        return u'=';
-    }
-    throw Fallo(numero_fallo::kLlamadaNoValida,
-                "Tipo de miembro no válido para buscar su archivo: \"" + tipo.toStdString() + "\"");
-}
-
-// Removes leading and trailing spaces only; tabs stay.
-QString Recortar(const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fin = texto.size();
-    while (inicio < fin && texto[inicio] == u' ') {
-        ++inicio;
-    }
-    while (fin > inicio && texto[fin - 1] == u' ') {
-        --fin;
-    }
-    return texto.sliced(inicio, fin - inicio);
-}
-
-// What follows the first separator, or the whole line when there is none.
+// What follows the first separator, or the whole line when there is none,
+// without the spaces around it.
 QString RutaDelMiembro(const QString& linea, QChar separador) {
     const qsizetype posicion = linea.indexOf(separador);
-    return Recortar(posicion < 0 ? linea : linea.sliced(posicion + 1));
+    const std::string ruta = (posicion < 0 ? linea : linea.sliced(posicion + 1)).toStdString();
+    const std::string_view recortada = texto::Recortar(ruta);
+    return QString::fromUtf8(recortada.data(), static_cast<qsizetype>(recortada.size()));
 }
 
 bool EmpiezaConUnidad(const QString& ruta) {
@@ -55,33 +36,52 @@ QString CarpetaDelProyecto(const QString& rutaProyecto) {
     return QDir::currentPath() + u'/' + carpeta;
 }
 
+MiembroDelProyecto Rechazado(const std::string& motivo) {
+    return {{}, QString::fromStdString(motivo)};
+}
+
+MiembroDelProyecto DeHallazgo(const Hallazgo& hallazgo) {
+    if (hallazgo.rechazo) {
+        return Rechazado(MotivoDeArchivo(hallazgo.rechazo));
+    }
+    return {hallazgo.ruta, {}};
+}
+
 }  // namespace
 
-QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& rutaProyecto) {
-    Carpetas carpetas;
-    return ObtenerRuta(linea, tipo, rutaProyecto, carpetas);
-}
-
-QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& rutaProyecto,
-                    Carpetas& carpetas) {
-    return BuscarDesdeProyecto(RutaDelMiembro(linea, SeparadorDe(tipo)), rutaProyecto, carpetas);
-}
-
-QString BuscarDesdeProyecto(QString miembro, const QString& rutaProyecto, Carpetas& carpetas) {
+MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tipo,
+                                  const QString& rutaProyecto, Carpetas& carpetas) {
+    QString miembro = RutaDelMiembro(linea, QChar::fromLatin1(tipo.separador));
     miembro.replace(u'\\', u'/');
 
-    if (EmpiezaConUnidad(miembro)) {
+    if (!TieneExtension(miembro.toStdString(), tipo.extension)) {
+        return Rechazado("no tiene la extensión " + std::string(tipo.extension) +
+                         " de los miembros " + std::string(tipo.nombre));
+    }
+    if (EmpiezaConUnidad(miembro) || miembro.startsWith(QStringLiteral("//"))) {
         return {};
     }
     // Joining an absolute path to the project's folder would name another file.
     if (miembro.startsWith(u'/')) {
-        return BuscarArchivo(QStringLiteral("/"), miembro, carpetas);
+        return DeHallazgo(BuscarArchivo(QStringLiteral("/"), miembro, carpetas));
     }
     const QString carpeta = CarpetaDelProyecto(rutaProyecto);
-    if (QString ruta = BuscarArchivo(carpeta, miembro, carpetas); !ruta.isEmpty()) {
-        return ruta;
+    if (static_cast<std::size_t>(QFile::encodeName(carpeta + miembro).size()) >
+        plataforma::LargoMaximoDeRuta()) {
+        return Rechazado(MotivoDeArchivo(std::make_error_code(std::errc::filename_too_long)));
     }
-    return BuscarArchivo(QDir::currentPath(), miembro, carpetas);
+    return DeHallazgo(BuscarArchivo(carpeta, miembro, carpetas));
+}
+
+QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& rutaProyecto) {
+    const TipoDeMiembro* conocido = BuscarTipo(tipo.toStdString());
+    if (conocido == nullptr) {
+        throw Fallo(
+            numero_fallo::kLlamadaNoValida,
+            "Tipo de miembro no válido para buscar su archivo: \"" + tipo.toStdString() + "\"");
+    }
+    Carpetas carpetas;
+    return ObtenerMiembro(linea, *conocido, rutaProyecto, carpetas).ruta;
 }
 
 }  // namespace sangrix

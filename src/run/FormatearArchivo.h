@@ -3,21 +3,17 @@
 #include <string>
 
 #include "engine/ConfigIndentacion.h"
-#include "engine/Lineas.h"
 #include "errors/Avisos.h"
+#include "run/ReescribirArchivo.h"
 
 namespace sangrix {
 
-struct ArchivoFormateado {
-    std::string texto;  // empty after a failure
-    SaltoLinea salto = SaltoLinea::CrLf;
-};
-
-// Reads the file at `ruta` whole and re-indents it. Clears `archivoNoValido`
-// and sets it when the text must not be written back; logs the file through
-// `avisos` when its blocks do not balance, and reports any failure there.
-// Never writes the file and never throws.
-ArchivoFormateado FormatearArchivo(const std::string& ruta, const ConfigIndentacion& config,
-                                   Avisos& avisos, bool& archivoNoValido);
+// The window's write-back of one ticked file: ReescribirArchivo, with what
+// the window tells about it. A file whose blocks do not balance is logged
+// ("No se formateó el archivo " and its path); a failure to read or format it
+// is reported through `avisos` as one of FormatearArchivo and the run goes
+// on. A failure to write it is left to the caller, which ends the run.
+ResultadoReescritura FormatearArchivo(const std::string& ruta, const ConfigIndentacion& config,
+                                      Avisos& avisos, const Reescritura& como = {});
 
 }  // namespace sangrix

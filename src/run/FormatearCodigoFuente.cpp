@@ -1,11 +1,13 @@
 #include "FormatearCodigoFuente.h"
 
 #include <QFileInfo>
+#include <optional>
+
 #include "Aplicacion.h"
 #include "FormatearObjetos.h"
 #include "HabilitarControles.h"
-#include "errors/Fallo.h"
-
+#include "errors/FalloActual.h"
+#include "plataforma/Senales.h"
 #include "settings/CargarConfiguracion.h"
 #include "settings/ConfigDelProyecto.h"
 #include "settings/ConfigEnCapas.h"
@@ -31,51 +33,55 @@ Mensaje Confirmacion(int marcados) {
 // has one (whose path goes in `delProyecto`). Widths the user did not
 // choose must not reach the files: a value that cannot be used is reported
 // and the run does not start.
-bool CargarConfiguracionDe(VentanaFormateo& ventana, const AbrirAlmacen& abrirAlmacen,
-                           const QString& rutaProyecto, QString& delProyecto) {
+std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
+                                                       const AbrirAlmacen& abrirAlmacen,
+                                                       const QString& rutaProyecto,
+                                                       QString& delProyecto) {
     try {
         const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
         if (!rutaProyecto.isEmpty()) {
             delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).absolutePath());
         }
         if (delProyecto.isEmpty()) {
-            ventana.Config() = CargarConfiguracion(*almacen);
-        } else {
-            ventana.Config() =
-                AplicarFuentes({LeerFuente(*almacen), LeerFuente(AlmacenConfig(delProyecto))})
-                    .config;
+            return CargarConfiguracion(*almacen);
         }
-        return true;
-    } catch (const Fallo& fallo) {
-        ventana.MostrarError("frmMain - CargarConfiguracion()", "", fallo);
-        return false;
+        return AplicarFuentes({LeerFuente(*almacen), LeerFuente(AlmacenConfig(delProyecto))})
+            .config;
+    } catch (...) {
+        ventana.MostrarError(Lugar::CargarConfiguracion, "", FalloActual("leer la configuración"));
+        return std::nullopt;
     }
 }
 
 }  // namespace
 
-void FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
-                           Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
-                           const FormatearUnArchivo& formatear, const QString& rutaProyecto) {
+ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
+                                      Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
+                                      const Reescritura& como, const QString& rutaProyecto) {
     const int marcados = ventana.NumeroDeMarcados();
     if (interaccion.MostrarMensaje(Confirmacion(marcados)) != RespuestaMensaje::Si) {
-        return;
+        return {};
     }
-    ventana.TiempoTranscurrido() = cronometro(true);
+    cronometro(true);
     QString delProyecto;
-    if (!CargarConfiguracionDe(ventana, abrirAlmacen, rutaProyecto, delProyecto)) {
-        return;
+    const std::optional<ConfigIndentacion> config =
+        CargarConfiguracionDe(ventana, abrirAlmacen, rutaProyecto, delProyecto);
+    if (!config) {
+        return {};
     }
+    const plataforma::InterrupcionesAtendidas interrupciones;
     HabilitarControles(false, ventana, interaccion);
     ventana.SetLog("Empezando formateo");
     if (!delProyecto.isEmpty()) {
         ventana.SetLog("Con la configuración del proyecto " + delProyecto.toStdString());
     }
-    FormatearObjetos(ventana, formatear);
+    ResumenFormateo resumen = FormatearObjetos(ventana, *config, como);
+    resumen.empezado = true;
     ventana.SetLog("Terminó el formateo");
     HabilitarControles(true, ventana, interaccion);
-    ventana.TiempoTranscurrido() = cronometro(false);
-    ventana.SetLog("Tiempo: " + ventana.TiempoTranscurrido().toStdString());
+    resumen.tiempo = cronometro(false);
+    ventana.SetLog("Tiempo: " + resumen.tiempo.toStdString());
+    return resumen;
 }
 
 }  // namespace sangrix

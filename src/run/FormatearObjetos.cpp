@@ -1,21 +1,45 @@
 #include "FormatearObjetos.h"
 
-#include <QFileInfo>
-
 #include "AvanzarProgreso.h"
-#include "EscribirArchivo.h"
-#include "errors/Fallo.h"
+#include "FormatearArchivo.h"
+#include "errors/FalloActual.h"
+#include "plataforma/Senales.h"
 
 namespace sangrix {
 
 namespace {
 
-constexpr const char* kLugar = "frmMain - FormatearObjetos()";
 constexpr const char* kMensaje = "Hubo un error al intentar formatear el archivo:\r\n";
+
+// Counts one file; a failure to write it is thrown, to end the loop.
+void Anotar(const QString& ruta, ResultadoReescritura&& resultado, ResumenFormateo& resumen) {
+    switch (resultado.desenlace) {
+        case Desenlace::Escrito:
+            ++resumen.escritos;
+            return;
+        case Desenlace::SinCambios:
+        case Desenlace::PorFormatear:
+            ++resumen.sinCambios;
+            return;
+        case Desenlace::Rechazado:
+            resumen.rechazados.push_back({ruta, DescribirMotivo(resultado.veredicto)});
+            return;
+        case Desenlace::Desaparecido:
+            return;
+        case Desenlace::Fallido:
+            ++resumen.fallidos;
+            if (resultado.alEscribir) {
+                throw std::move(*resultado.fallo);
+            }
+            return;
+    }
+}
 
 }  // namespace
 
-void FormatearObjetos(VentanaFormateo& ventana, const FormatearUnArchivo& formatear) {
+ResumenFormateo FormatearObjetos(VentanaFormateo& ventana, const ConfigIndentacion& config,
+                                 const Reescritura& como) {
+    ResumenFormateo resumen;
     QString ruta;  // the entry being processed, for the message
     try {
         ventana.SetValorProgreso(0);
@@ -24,22 +48,24 @@ void FormatearObjetos(VentanaFormateo& ventana, const FormatearUnArchivo& format
             if (!ventana.ArchivoMarcado(i)) {
                 continue;
             }
+            if ((resumen.senal = plataforma::SenalRecibida()) != 0) {
+                ventana.SetLog("Formateo interrumpido: quedan archivos sin formatear");
+                break;
+            }
             ruta = ventana.TextoArchivo(i);
             AvanzarProgreso(ventana);
             ventana.SetLog("Formateando archivo " + ruta.toStdString());
             ventana.Refrescar();
-
-            const ArchivoFormateado formateado =
-                formatear(ruta.toStdString(), ventana.Config(), ventana, ventana.ArchivoNoValido());
-            // A file removed since the listing is not created again.
-            if (QFileInfo::exists(ruta) && !ventana.ArchivoNoValido()) {
-                EscribirArchivo(ruta, formateado.texto, formateado.salto);
-            }
+            Anotar(ruta, FormatearArchivo(ruta.toStdString(), config, ventana, como), resumen);
         }
-        ventana.SetValorProgreso(0);
-    } catch (const Fallo& fallo) {
-        ventana.MostrarError(kLugar, kMensaje + ruta.toStdString(), fallo);
+        if (resumen.senal == 0) {
+            ventana.SetValorProgreso(0);
+        }
+    } catch (...) {
+        ventana.MostrarError(Lugar::FormatearObjetos, kMensaje + ruta.toStdString(),
+                             FalloActual("formatear el archivo " + ruta.toStdString()));
     }
+    return resumen;
 }
 
 }  // namespace sangrix

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "run/FormatearArchivo.h"
+#include "engine/ConfigIndentacion.h"
+#include "run/ReescribirArchivo.h"
+#include "run/ResumenFormateo.h"
 #include "run/VentanaFormateo.h"
 
 namespace sangrix {
 
-// What reads and formats one file for the run: FormatearArchivo itself, or
-// in tests one that also changes the file between its reading and its
-// write-back.
-using FormatearUnArchivo =
-    std::function<ArchivoFormateado(const std::string& ruta, const ConfigIndentacion& config,
-                                    Avisos& avisos, bool& archivoNoValido)>;
-
-// Formats every ticked file of the window's list, in list order, and writes
-// each result back whole unless the engine marked it not valid or the file
-// is gone. Guards itself: a failure of its own steps (a file that cannot be
-// written, above all) is reported naming the file and ends the loop; files
-// already written stay written and the progress bar keeps its value.
-void FormatearObjetos(VentanaFormateo& ventana,
-                      const FormatearUnArchivo& formatear = FormatearArchivo);
+// Formats every ticked file of the window's list with `config`, in list
+// order, and writes each result back whole unless the engine would not have
+// it written or the file is gone. Guards itself: a failure of its own steps
+// (a file that cannot be written, above all) is reported naming the file and
+// ends the loop; files already written stay written and the progress bar
+// keeps its value. A SIGINT or SIGTERM ends it after the file at hand.
+// Gives what it did; the elapsed time is left to the command.
+ResumenFormateo FormatearObjetos(VentanaFormateo& ventana, const ConfigIndentacion& config,
+                                 const Reescritura& como = {});
 
 }  // namespace sangrix

@@ -1,76 +1,32 @@
 #include "LeerArchivo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
 
-#include <cerrno>
-#include <new>
-
-#include "errors/Fallo.h"
+#include "errors/FalloDeArchivo.h"
 
 namespace sangrix {
 
-namespace {
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite) {
+    ArchivoLeido leido;
+    if (const std::error_code error =
+            plataforma::AbrirArchivoRegular(ruta, leido.descriptor, leido.estado)) {
+        throw FalloDeArchivo(error, "abrir", ruta);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-}  // namespace
-
-std::string LeerArchivo(const std::string& ruta) {
-    const Descriptor archivo(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC));
-    if (archivo.fd() < 0) {
-        throw FalloDeSistema(errno, "abrir", ruta);
+    const auto tamano = static_cast<std::size_t>(leido.estado.identidad.tamano);
+    if (const std::error_code error =
+            plataforma::LeerTodo(leido.descriptor, tamano, limite, leido.contenido)) {
+        throw FalloDeArchivo(error, "leer", ruta);
     }
-    struct stat estado {};
-    if (::fstat(archivo.fd(), &estado) != 0) {
-        throw FalloDeSistema(errno, "leer", ruta);
+    // What was read is the state compared before the write-back.
+    if (const std::error_code error = plataforma::EstadoDe(leido.descriptor, leido.estado)) {
+        throw FalloDeArchivo(error, "leer", ruta);
     }
-    if (S_ISDIR(estado.st_mode)) {
-        throw FalloDeSistema(EISDIR, "abrir", ruta);
+    if (std::memchr(leido.contenido.data(), '\0', leido.contenido.size()) != nullptr) {
+        throw Fallo(numero_fallo::kErrorEntradaSalida,
+                    "No se pudo leer el archivo " + ruta +
+                        ": no es un archivo de texto (contiene bytes nulos)");
     }
-    std::string contenido;
-    try {
-        contenido.resize(estado.st_size > 0 ? static_cast<std::size_t>(estado.st_size) : 0);
-        std::size_t leido = 0;
-        for (;;) {
-            if (leido == contenido.size()) {
-                // The file may have grown since fstat, or reports no size.
-                contenido.resize(contenido.size() + 64 * 1024);
-            }
-            const ssize_t n =
-                ::read(archivo.fd(), contenido.data() + leido, contenido.size() - leido);
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                throw FalloDeSistema(errno, "leer", ruta);
-            }
-            if (n == 0) {
-                break;
-            }
-            leido += static_cast<std::size_t>(n);
-        }
-        contenido.resize(leido);
-    } catch (const std::bad_alloc&) {
-        throw Fallo(numero_fallo::kMemoriaInsuficiente,
-                    "Memoria insuficiente para leer el archivo " + ruta);
-    }
-    return contenido;
+    return leido;
 }
 
 }  // namespace sangrix

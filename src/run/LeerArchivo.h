@@ -2,10 +2,23 @@
 
 #include <string>
 
+#include "plataforma/Descriptor.h"
+#include "plataforma/Leer.h"
+
 namespace sangrix {
 
-// The whole content of the file at `ruta`, one character per byte. Throws
-// Fallo with the system's reason when it cannot be opened or read.
-std::string LeerArchivo(const std::string& ruta);
+// A member file read whole, still open, as it was when read.
+struct ArchivoLeido {
+    plataforma::Descriptor descriptor;
+    plataforma::EstadoArchivo estado;
+    std::string contenido;
+};
+
+// Reads the regular text file at `ruta` whole, one character per byte.
+// Anything but a regular file is refused without being read (nor waited on),
+// as is a file larger than `limite` before its bytes are kept, and a file
+// holding a NUL byte, which is no text. Throws Fallo naming the file with the
+// reason.
+ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite);
 
 }  // namespace sangrix

@@ -2,14 +2,12 @@
 
 #include <QString>
 
-#include "engine/ConfigIndentacion.h"
 #include "errors/Avisos.h"
 
 namespace sangrix {
 
 // What the formatting run needs of the main window: its file list, its
-// progress bar, its log pane, the controls a run locks, and the window's own
-// state that a run reads and writes. Log lines and failure reports go through
+// progress bar, its log pane and the controls a run locks. Log lines and failure reports go through
 // Avisos. Entries are counted from 0, in list order (the sorted order of the
 // paths). The application-wide pointer and the boxes go through Interaccion.
 // Any of these may throw Fallo; the run treats it as a failure of its own.
@@ -38,11 +36,6 @@ class VentanaFormateo : public Avisos {
     // Shows the bar and the log as they are now: the run keeps the thread
     // until it ends, so the window would not repaint on its own.
     virtual void Refrescar() = 0;
-
-    // The window's state for a run.
-    virtual ConfigIndentacion& Config() = 0;
-    virtual bool& ArchivoNoValido() = 0;
-    virtual QString& TiempoTranscurrido() = 0;
 };
 
 }  // namespace sangrix

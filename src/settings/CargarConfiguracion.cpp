@@ -1,5 +1,6 @@
 #include "CargarConfiguracion.h"
 
+#include "ComprobarAnchos.h"
 #include "EntradasConfig.h"
 #include "FalloDeValor.h"
 #include "LeerEntero.h"
@@ -38,6 +39,7 @@ ConfigIndentacion CargarConfiguracion(const AlmacenConfig& almacen) {
     }
     config.LineaVacia =
         LeerNumero(almacen, config::kClaveLineaVacia, config::kLineaVaciaPredeterminada) == 1;
+    ComprobarAnchos(config);
     return config;
 }
 

@@ -7,8 +7,8 @@ namespace sangrix {
 
 // The nine values stored in `almacen`, missing entries as their defaults, for
 // a formatting run. Throws Fallo when the store could not be read or when a
-// stored text is not a 32-bit whole number; nothing is used then. Never
-// writes to the store.
+// stored text is not a 32-bit whole number or a width is outside 0 to 99; nothing is used then.
+// Never writes to the store.
 ConfigIndentacion CargarConfiguracion(const AlmacenConfig& almacen);
 
 }  // namespace sangrix

@@ -225,7 +225,7 @@ void frmConfig::CargarValores() {
     const ValoresLeidos leidos = sangrix::CargarValores(almacen_);
     MostrarValores(leidos.valores);
     for (const ProblemaValor& problema : leidos.problemas) {
-        reportero_.Reportar("frmConfig - CargarValores()", MensajeDe(problema), problema.fallo);
+        reportero_.Reportar(Lugar::CargarValores, MensajeDe(problema), problema.fallo);
     }
 }
 
@@ -326,7 +326,7 @@ bool frmConfig::GuardarValores() {
     try {
         sangrix::GuardarValores(almacen_, LeerControles());
     } catch (const Fallo& fallo) {
-        reportero_.Reportar("frmConfig - GuardarValores()",
+        reportero_.Reportar(Lugar::GuardarValores,
                             fallo.Descripcion() + ". No se guardó ningún valor.", fallo);
         return false;
     }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "CentrarEnPantalla.h"
 #include "FuenteDeVentana.h"
 #include "Twips.h"
+#include "plataforma/Senales.h"
 #include "project/CargarTipos.h"
 #include "project/ClickTipo.h"
 #include "run/FormatearCodigoFuente.h"
@@ -248,15 +250,19 @@ void frmMain::ElegirProyecto() {
     }
     txtProyecto_->setText(nombreDialogo_);
     rutaProyecto_ = nombreDialogo_;
-    ElegirTipo();
     txtLog_->clear();
+    ElegirTipo();
 }
 
 void frmMain::ElegirTipo() {
     listando_ = true;
+    rechazados_.clear();
     ClickTipo(rutaProyecto_, cboObjeto_->currentText(), *this, *this);
     listando_ = false;
     OrdenarLista();
+    for (const QString& rechazo : std::exchange(rechazados_, {})) {
+        SetLog(rechazo.toStdString());
+    }
 }
 
 // The list is filled unsorted and sorted once at the end: inserting each of
@@ -306,9 +312,14 @@ void frmMain::PulsarSeleccion(int indice) {
 
 void frmMain::Formatear() {
     formateando_ = true;
-    FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_, FormatearArchivo,
-                          rutaProyecto_);
+    const ResumenFormateo resumen =
+        FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_, {}, rutaProyecto_);
     formateando_ = false;
+    // A SIGINT or SIGTERM during the run ends the program once the run has
+    // finished the file at hand, as it would have ended it at once.
+    if (resumen.senal != 0) {
+        QCoreApplication::exit(plataforma::EstadoDeSalidaPorSenal(resumen.senal));
+    }
 }
 
 void frmMain::SetFormatearHabilitado(bool habilitado) {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,8 +30,8 @@ class ComboTipos;
 
 // The main window: the project line, the kind combo, the ticked list of
 // member files, the log pane and the progress bar, with the "&Archivo" menu
-// and the about item. It owns the state that the listing, the engine and the
-// run share, and it is how they reach the log pane and the error reporter.
+// and the about item. It holds the chosen project and the ticks; the listing
+// and the run reach the log pane and the error reporter through it.
 // Its controls carry their own names as object names ("lstVBProj",
 // "mnuArch3"...).
 class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos {
@@ -51,13 +52,13 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
 
     // Avisos: one line at the end of the log pane, and the error reporter.
     void SetLog(const std::string& texto) override;
-    void AnotarError(const std::string& lugar, const Fallo& fallo) override;
-    void MostrarError(const std::string& lugar, const std::string& mensaje,
-                      const Fallo& fallo) override;
+    void AnotarError(Lugar lugar, const Fallo& fallo) override;
+    void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override;
 
     // ListaArchivos: what a listing does to lstVBProj.
     void Vaciar() override;
     void Agregar(const QString& ruta) override;
+    void Rechazar(const QString& linea, const QString& motivo) override;
 
     // VentanaFormateo: what the run does to the window.
     int NumeroDeArchivos() const override;
@@ -73,9 +74,6 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void SetMenuAcercaDeHabilitado(bool habilitado) override;
     void SetTiposHabilitado(bool habilitado) override;
     void Refrescar() override;
-    ConfigIndentacion& Config() override { return configIndentacion_; }
-    bool& ArchivoNoValido() override { return archivoNoValido_; }
-    QString& TiempoTranscurrido() override { return tiempoTranscurrido_; }
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -131,13 +129,12 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     bool centrada_ = false;
     bool listando_ = false;
     bool formateando_ = false;
+    // What the listing refused, logged once it ends.
+    QStringList rechazados_;
 
-    // The state shared with the listing, the engine and the run.
-    ConfigIndentacion configIndentacion_;
+    // The project and the tick counter, which the listing and the menu share.
     QString rutaProyecto_;
     std::int16_t archivosMarcados_ = 0;
-    bool archivoNoValido_ = false;
-    QString tiempoTranscurrido_;
 };
 
 }  // namespace sangrix

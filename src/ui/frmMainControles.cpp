@@ -10,6 +10,7 @@
 #include <new>
 
 #include "errors/Fallo.h"
+#include "errors/FalloActual.h"
 #include "frmMain.h"
 
 namespace sangrix {
@@ -35,15 +36,12 @@ void frmMain::SetLog(const std::string& texto) {
         cursor.insertText(QString::fromStdString(texto) + u'\n');
         txtLog_->setTextCursor(cursor);
         txtLog_->ensureCursorVisible();
-    } catch (const std::bad_alloc&) {
-        MostrarError("frmMain - SetLog()", "",
-                     Fallo(numero_fallo::kMemoriaInsuficiente,
-                           "Memoria insuficiente para añadir una línea al registro"));
+    } catch (...) {
+        MostrarError(Lugar::SetLog, "", FalloActual("añadir una línea al registro"));
     }
 }
 
-void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
-                           const Fallo& fallo) {
+void frmMain::MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) {
     // A listing that failed half-way shows what it got, in order, behind the box.
     if (listando_) {
         OrdenarLista();
@@ -51,15 +49,17 @@ void frmMain::MostrarError(const std::string& lugar, const std::string& mensaje,
     reportero_.Reportar(lugar, mensaje, fallo);
 }
 
-void frmMain::AnotarError(const std::string& lugar, const Fallo& fallo) {
-    reportero_.ErrorActual() = RegistroDe(fallo);
-    reportero_.GrabarError(QString::fromStdString(lugar));
-    reportero_.ErrorActual() = RegistroError{};
+void frmMain::AnotarError(Lugar lugar, const Fallo& fallo) {
+    reportero_.Anotar(lugar, fallo);
 }
 
 void frmMain::Vaciar() {
     lstVBProj_->clear();
     marcadosEnLista_ = 0;
+}
+
+void frmMain::Rechazar(const QString& linea, const QString& motivo) {
+    rechazados_.append("No se lista el miembro " + linea + ": " + motivo);
 }
 
 void frmMain::Agregar(const QString& ruta) {

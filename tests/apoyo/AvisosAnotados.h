@@ -21,12 +21,13 @@ struct Reporte {
 class AvisosAnotados : public Avisos {
   public:
     void SetLog(const std::string& texto) override { log.push_back(texto); }
-    void AnotarError(const std::string& lugar, const Fallo& fallo) override {
-        anotados.push_back({lugar, "", fallo.Numero(), fallo.Origen(), fallo.Descripcion()});
+    void AnotarError(Lugar lugar, const Fallo& fallo) override {
+        anotados.push_back(
+            {TextoDeLugar(lugar), "", fallo.Numero(), fallo.Origen(), fallo.Descripcion()});
     }
-    void MostrarError(const std::string& lugar, const std::string& mensaje,
-                      const Fallo& fallo) override {
-        reportes.push_back({lugar, mensaje, fallo.Numero(), fallo.Origen(), fallo.Descripcion()});
+    void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override {
+        reportes.push_back(
+            {TextoDeLugar(lugar), mensaje, fallo.Numero(), fallo.Origen(), fallo.Descripcion()});
     }
 
     std::vector<std::string> log;

@@ -9,7 +9,7 @@
 namespace sangrix::prueba {
 
 // What a fault test expects of a file afterwards.
-enum class Queda { Original, Formateado, Ausente, Carpeta };
+enum class Queda { Original, Formateado, Ausente, Carpeta, Tuberia };
 
 // What a full formatting (every width 3 but Sub/Function 5, the widths the
 // fault tests store) and its write-back make of `original`.
@@ -45,6 +45,7 @@ inline std::string Esperado(Queda queda) {
             return "formateado";
         case Queda::Ausente:
         case Queda::Carpeta:
+        case Queda::Tuberia:
             return "<sin archivo>";
     }
     return {};

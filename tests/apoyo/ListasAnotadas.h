@@ -17,8 +17,12 @@ class ListaArchivosAnotada : public ListaArchivos {
         ++vaciados;
     }
     void Agregar(const QString& ruta) override { entradas.append(ruta); }
+    void Rechazar(const QString& linea, const QString& motivo) override {
+        rechazos.append(linea + ": " + motivo);
+    }
 
     QStringList entradas;
+    QStringList rechazos;  // "line: reason"
     int vaciados = 0;
 };
 

@@ -21,11 +21,12 @@ namespace sangrix::prueba {
 // of their own, so nothing is added to the folders the test looks at, and it
 // never waits for the test to read them. `limiteDeTamano` is the system's
 // limit on the size of the files it writes, for it alone, with SIGXFSZ as the
-// system leaves it.
+// system leaves it; `limiteDeMemoria` its limit on the memory it may map.
 class CliEnMarcha {
   public:
     CliEnMarcha(const std::vector<std::string>& argumentos, const std::string& carpeta,
-                std::optional<rlim_t> limiteDeTamano = std::nullopt)
+                std::optional<rlim_t> limiteDeTamano = std::nullopt,
+                std::optional<rlim_t> limiteDeMemoria = std::nullopt)
         : salida_(std::tmpfile()), errores_(std::tmpfile()) {
         std::vector<std::string> todos{SANGRIX_CLI};
         todos.insert(todos.end(), argumentos.begin(), argumentos.end());
@@ -48,6 +49,10 @@ class CliEnMarcha {
                 limite.rlim_cur = *limiteDeTamano;
                 ::setrlimit(RLIMIT_FSIZE, &limite);
             }
+            if (limiteDeMemoria) {
+                const struct rlimit limite { *limiteDeMemoria, *limiteDeMemoria };
+                ::setrlimit(RLIMIT_AS, &limite);
+            }
             if (::chdir(carpeta.c_str()) != 0) {
                 ::_exit(126);
             }
@@ -66,7 +71,7 @@ class CliEnMarcha {
     CliEnMarcha(const CliEnMarcha&) = delete;
     CliEnMarcha& operator=(const CliEnMarcha&) = delete;
 
-    void Matar() const { ::kill(pid_, SIGKILL); }
+    void Matar(int senal = SIGKILL) const { ::kill(pid_, senal); }
 
     // Waits for its end: the exit status (-1 when a signal ended it, then
     // Senal() tells which) and what it wrote.

@@ -338,8 +338,9 @@ TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
     const Ejecucion e = Cli({"grupo/G.vbg"});
     EXPECT_EQ(e.estado, 2);
     EXPECT_EQ(e.errores,
-              std::string("grupo/G.vbg:4: no se encuentra el proyecto "
-                          "\"Project=Falta\\F.vbp\"\n") +
+              "grupo/../Otro/OTRO.VBP: aviso: nombra un miembro fuera de su carpeta: " +
+                  Ruta("grupo/../App/Dos.frm") +
+                  "\ngrupo/G.vbg:4: no se encuentra el proyecto \"Project=Falta\\F.vbp\"\n" +
                   "grupo/../App/Mal.cls:3: If abierto en la línea 3 sin End If\n"
                   "Archivos: 3 escritos, 1 ya formateado, 1 sin cuadrar, 1 con error.\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);

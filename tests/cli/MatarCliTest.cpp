@@ -2,6 +2,8 @@
 // then hold its old bytes or its new ones, never a mix of them.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,7 +16,7 @@
 #include <vector>
 
 #include "CliEnMarcha.h"
-#include "DiscoLimitado.h"
+#include "apoyo/DiscoLimitado.h"
 #include "engine/FormatearTexto.h"
 
 namespace sangrix::prueba {
@@ -108,7 +110,8 @@ class MatarCliTest : public testing::Test {
         // without a name, their first part). The member is untouched, and a
         // name like that may as well be the user's, so it is not removed by
         // the program; the test removes it for the next round.
-        static const QRegularExpression kTemporal(QStringLiteral("^(m\\d{4}\\.bas)\\.\\w{6}$"));
+        static const QRegularExpression kTemporal(
+            QStringLiteral("^\\.(m\\d{4}\\.bas)\\.sangrix-\\w{6}$"));
         for (const QString& nombre : NombresEn(carpeta_.filePath("App"))) {
             if (nombre == "App.vbp" || nombres_.contains(nombre)) {
                 continue;
@@ -176,6 +179,35 @@ TEST_F(MatarCliTest, KilledAnywhereItLeavesEveryMemberOldOrNewAndARunAfterFinish
     }
     std::cout << "[ info ] temporary files left by a kill: " << temporalesQuedados_ << "\n";
     EXPECT_GT(vueltasAMedias, 0) << "no kill fell in the middle of a run";
+}
+
+// SIGINT and SIGTERM let the files at hand finish: no temporary file is left,
+// whatever the moment, and the status tells the signal as shells do.
+TEST_F(MatarCliTest, InterruptedAnywhereItLeavesNoTemporaryFileAndSaysSo) {
+    PonerLosViejos();
+    const auto inicio = std::chrono::steady_clock::now();
+    Lanzar().Esperar();
+    const auto duracion = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - inicio);
+
+    std::mt19937 azar(20240306);
+    std::uniform_int_distribution<long> momento(0, static_cast<long>(duracion.count()));
+    for (int vuelta = 1; vuelta <= kVueltas; ++vuelta) {
+        const int senal = vuelta % 2 == 0 ? SIGINT : SIGTERM;
+        PonerLosViejos();
+        CliEnMarcha cli = Lanzar();
+        std::this_thread::sleep_for(std::chrono::microseconds(momento(azar)));
+        cli.Matar(senal);
+        const Ejecucion e = cli.Esperar();
+        const int nuevos = Comprobar(vuelta);
+        std::cout << "[ info ] round " << vuelta << ": signal " << senal << ", " << nuevos << " of "
+                  << kMiembros << " members written, status " << e.estado << "\n";
+        if (nuevos < kMiembros) {
+            EXPECT_EQ(e.estado, 128 + senal) << e.errores;
+            EXPECT_NE(e.errores.find("interrumpido por"), std::string::npos) << e.errores;
+        }
+    }
+    EXPECT_EQ(temporalesQuedados_, 0);
 }
 
 }  // namespace

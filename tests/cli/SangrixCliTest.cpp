@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AplicarDiferencia.h"
+#include "CliEnMarcha.h"
 #include "ProyectoCli.h"
 
 namespace sangrix::prueba {
@@ -259,6 +260,62 @@ TEST_F(SangrixCli, SettingsFileThatIsNotThereIsAnError) {
                   ": no se pudo leer la configuración del archivo: el archivo no existe\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
 }
+
+// A width past 99 would only blow the files up: whichever source it comes
+// from, the run stops before any file is touched, naming the key and value.
+TEST_F(SangrixCli, WidthOutsideZeroToNinetyNineStopsBeforeAnyFile) {
+    Escribir("alto.ini", kConfig + "SubFunction=100000\n");
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{"--widths", "If=100", "App/App.vbp"},
+          std::vector<std::string>{"--settings", Ruta("alto.ini"), "App/App.vbp"}}) {
+        const Ejecucion e = Cli(argumentos);
+        EXPECT_EQ(e.estado, 2);
+        EXPECT_THAT(e.errores,
+                    testing::MatchesRegex("(--widths|.*alto\\.ini): el valor de "
+                                          "\"(If|SubFunction)\" no es un ancho de 0 a 99 "
+                                          "espacios: \"(100|100000)\"\n"));
+    }
+    EXPECT_EQ(Leer("App/Uno.bas"), kUno);
+    EXPECT_EQ(Leer("App/Dos.frm"), kDos);
+}
+
+// Members outside the project's folder are normal in Visual Basic; each is
+// named once, so that a crafted project cannot reach far unseen.
+TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
+    Escribir("Comun/Comun.bas", kUno);
+    EscribirProyecto({"Module=Uno; Uno.bas", "Module=Comun; ..\\Comun\\Comun.bas"});
+    const Ejecucion e = Cli({"App/App.vbp"});
+    EXPECT_EQ(e.estado, 0) << e.errores;
+    EXPECT_EQ(
+        e.errores,
+        "App/App.vbp: aviso: nombra un miembro fuera de su carpeta: " + Ruta("Comun/Comun.bas") +
+            "\nArchivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n");
+    EXPECT_EQ(Leer("Comun/Comun.bas"), kUnoEscrito);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Under a limit on memory: the file that does not fit is "Memoria
+// insuficiente" and the run goes on and ends with its summary; the threads
+// that cannot be started are fewer threads. Nothing aborts.
+TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartAreFewer) {
+    Escribir("App/Grande.bas",
+             "Sub A()\r\nx = \"" + std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
+    std::vector<std::string> argumentos{"--settings", Ruta("config.ini"), "-j",
+                                        "64",         "App/Grande.bas",   "App/Uno.bas"};
+    for (int i = 0; i < 100; ++i) {
+        Escribir("App/M" + std::to_string(i) + ".bas", kUno);
+        argumentos.push_back("App/M" + std::to_string(i) + ".bas");
+    }
+    CliEnMarcha cli(argumentos, raiz_.string(), std::nullopt, rlim_t{300} << 20);
+    const Ejecucion e = cli.Esperar();
+    EXPECT_EQ(e.estado, 2) << e.errores;
+    EXPECT_THAT(e.errores, HasSubstr("App/Grande.bas: memoria insuficiente para formatear el "
+                                     "archivo\n"));
+    EXPECT_THAT(e.errores, HasSubstr("Archivos: 101 escritos, 0 ya formateados, 0 sin cuadrar, "
+                                     "1 con error.\n"));
+    EXPECT_EQ(Leer("App/M99.bas"), kUnoEscrito);
+}
+#endif
 
 TEST_F(SangrixCli, HelpAndVersion) {
     const Ejecucion ayuda = CliSinConfig({"--help"});

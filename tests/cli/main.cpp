@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CasaTemporal.h"
+#include "apoyo/CasaTemporal.h"
 
 int main(int argc, char** argv) {
     const sangrix::prueba::CasaTemporal casa;

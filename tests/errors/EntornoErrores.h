@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "InteraccionSimulada.h"
+#include "apoyo/InteraccionSimulada.h"
 #include "errors/ReporteroErrores.h"
 
 namespace sangrix::prueba {

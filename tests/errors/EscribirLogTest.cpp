@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFileInfo>
 
 #include "EntornoErrores.h"
@@ -19,7 +21,15 @@ const std::string kEntrada =
 
 // How the executable's directory is made unwritable; root ignores file
 // permissions, so the path itself is made impossible to open.
-enum class Bloqueo { CarpetaEsUnArchivo, CarpetaBajoUnArchivo, LogEsUnaCarpeta };
+// A link or a pipe in the log's place must be neither written through nor
+// waited on.
+enum class Bloqueo {
+    CarpetaEsUnArchivo,
+    CarpetaBajoUnArchivo,
+    LogEsUnaCarpeta,
+    LogEsUnEnlace,
+    LogEsUnaTuberia
+};
 
 struct CasoBloqueo {
     const char* nombre;
@@ -38,6 +48,12 @@ class LogDeRespaldoTest : public EntornoErrores, public testing::WithParamInterf
             case Bloqueo::LogEsUnaCarpeta:
                 EXPECT_TRUE(QDir().mkpath(LogDelExe()));
                 return carpetaExe_;
+            case Bloqueo::LogEsUnEnlace:
+                EXPECT_TRUE(QFile::link(CrearArchivo(QStringLiteral("ajeno")), LogDelExe()));
+                return carpetaExe_;
+            case Bloqueo::LogEsUnaTuberia:
+                EXPECT_EQ(::mkfifo(QFile::encodeName(LogDelExe()).constData(), 0644), 0);
+                return carpetaExe_;
         }
         return {};
     }
@@ -46,10 +62,13 @@ class LogDeRespaldoTest : public EntornoErrores, public testing::WithParamInterf
 TEST_P(LogDeRespaldoTest, UnwritableExecutableDirectoryLogsInTheUserDataFolder) {
     ASSERT_FALSE(QFileInfo::exists(LogDelUsuario()));
     ReporteroErrores reportero = Reportero(CarpetaNoEscribible());
-    reportero.Reportar("frmMain - SetLog()", "", Fallo(70, "permiso denegado"));
-    reportero.Reportar("frmMain - SetLog()", "", Fallo(70, "permiso denegado"));
+    reportero.Reportar(Lugar::SetLog, "", Fallo(70, "permiso denegado"));
+    reportero.Reportar(Lugar::SetLog, "", Fallo(70, "permiso denegado"));
 
     EXPECT_EQ(Leer(LogDelUsuario()), kEntrada + kEntrada);
+    if (GetParam().bloqueo == Bloqueo::LogEsUnEnlace) {
+        EXPECT_EQ(Leer(temporal_.filePath(QStringLiteral("ajeno"))), "");  // its target untouched
+    }
     EXPECT_EQ(interaccion_.mensajes.size(), 2u);
     EXPECT_EQ(interaccion_.punteroAlMostrar, (std::vector<bool>{false, false}));
     EXPECT_FALSE(interaccion_.punteroOcupado);
@@ -59,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
     Bloqueos, LogDeRespaldoTest,
     testing::Values(CasoBloqueo{"CarpetaEsUnArchivo", Bloqueo::CarpetaEsUnArchivo},
                     CasoBloqueo{"CarpetaBajoUnArchivo", Bloqueo::CarpetaBajoUnArchivo},
-                    CasoBloqueo{"LogEsUnaCarpeta", Bloqueo::LogEsUnaCarpeta}),
+                    CasoBloqueo{"LogEsUnaCarpeta", Bloqueo::LogEsUnaCarpeta},
+                    CasoBloqueo{"LogEsUnEnlace", Bloqueo::LogEsUnEnlace},
+                    CasoBloqueo{"LogEsUnaTuberia", Bloqueo::LogEsUnaTuberia}),
     [](const testing::TestParamInfo<CasoBloqueo>& info) { return std::string(info.param.nombre); });
 
 using LogEnErrorEstandarTest = EntornoErrores;
@@ -71,7 +92,7 @@ TEST_F(LogEnErrorEstandarTest,
     ReporteroErrores reportero = Reportero(carpeta);
 
     testing::internal::CaptureStderr();
-    reportero.Reportar("frmMain - SetLog()", "", Fallo(70, "permiso denegado"));
+    reportero.Reportar(Lugar::SetLog, "", Fallo(70, "permiso denegado"));
     const std::string errorEstandar = testing::internal::GetCapturedStderr();
 
     EXPECT_NE(

@@ -21,7 +21,7 @@ const std::string kEntradaArchivoNoEncontrado =
 
 TEST_F(ReporteroErroresTest, FirstReportCreatesTheLogWithOneWindows1252Entry) {
     ReporteroErrores reportero = Reportero(carpetaExe_);
-    reportero.Reportar("frmMain - CargarObjetos()", "",
+    reportero.Reportar(Lugar::CargarObjetos, "",
                        Fallo(53, "No se pudo abrir el archivo /p/Menú.vbp: el archivo no existe"));
 
     EXPECT_EQ(Leer(LogDelExe()), kEntradaArchivoNoEncontrado);
@@ -30,10 +30,9 @@ TEST_F(ReporteroErroresTest, FirstReportCreatesTheLogWithOneWindows1252Entry) {
 
 TEST_F(ReporteroErroresTest, LaterReportsAppendAfterTheLastEntry) {
     ReporteroErrores reportero = Reportero(carpetaExe_);
-    reportero.Reportar("frmMain - CargarObjetos()", "",
+    reportero.Reportar(Lugar::CargarObjetos, "",
                        Fallo(53, "No se pudo abrir el archivo /p/Menú.vbp: el archivo no existe"));
-    reportero.ErrorActual() = RegistroError{-2147024891, QString(), QString()};
-    reportero.MostrarError(QStringLiteral("frmMain - SetLog()"), QString());
+    reportero.Reportar(Lugar::SetLog, "", Fallo(-2147024891, "", ""));
 
     EXPECT_EQ(Leer(LogDelExe()), kEntradaArchivoNoEncontrado +
                                      "\"Fecha/Hora  : 2024/3/5 - 9:7:3\"\r\n"
@@ -58,7 +57,7 @@ class TextoEnElLogTest : public EntornoErrores, public testing::WithParamInterfa
 
 TEST_P(TextoEnElLogTest, DescriptionIsWrittenAsItIsInWindows1252) {
     ReporteroErrores reportero = Reportero(carpetaExe_);
-    reportero.Reportar("frmMain - FormatearArchivo()", "", Fallo(5, GetParam().descripcion));
+    reportero.Reportar(Lugar::FormatearArchivo, "", Fallo(5, GetParam().descripcion));
     EXPECT_NE(Leer(LogDelExe())
                   .find(std::string("\r\n\"Descripci\xF3n : ") + GetParam().linea + "\"\r\n\r\n"),
               std::string::npos)
@@ -76,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReporteroErroresTest, BoxWithoutMessageShowsExactlyTheThreeDetailLines) {
     ReporteroErrores reportero = Reportero(carpetaExe_);
-    reportero.Reportar("frmMain - SetLog()", "", Fallo(-5, "Algo falló", "Componente"));
+    reportero.Reportar(Lugar::SetLog, "", Fallo(-5, "Algo falló", "Componente"));
 
     ASSERT_EQ(interaccion_.mensajes.size(), 1u);
     const Mensaje& caja = interaccion_.mensajes.front();
@@ -90,7 +89,7 @@ TEST_F(ReporteroErroresTest, BoxWithMessageShowsItAloneAndTheLogNeverHoldsIt) {
     const std::string mensaje =
         "Hubo un error al intentar formatear el archivo:\r\n/proyectos/Módulo1.bas";
     ReporteroErrores reportero = Reportero(carpetaExe_);
-    reportero.Reportar("frmMain - FormatearObjetos()", mensaje,
+    reportero.Reportar(Lugar::FormatearObjetos, mensaje,
                        Fallo(61,
                              "No se pudo escribir el archivo /proyectos/Módulo1.bas: el disco "
                              "está lleno"));
@@ -113,8 +112,7 @@ TEST_F(ReporteroErroresTest, BoxWithMessageShowsItAloneAndTheLogNeverHoldsIt) {
 
 TEST_F(ReporteroErroresTest, CurrentFailureIsClearedOnlyAfterTheBoxWasShown) {
     ReporteroErrores reportero = Reportero(carpetaExe_);
-    reportero.ErrorActual() = RegistroError{75, QStringLiteral("Sangrix"), QStringLiteral("x")};
-    reportero.MostrarError(QStringLiteral("frmMain - CargarObjetos()"), QString());
+    reportero.Reportar(Lugar::CargarObjetos, "", Fallo(75, "x"));
 
     ASSERT_EQ(interaccion_.mensajes.size(), 1u);
     EXPECT_EQ(interaccion_.mensajes.front().texto.toStdString(),
@@ -143,7 +141,7 @@ TEST_F(ReporteroErroresTest, PointerIsBusyDuringTheWriteAndDefaultWhileTheBoxSho
     InteraccionQueMiraElLog interaccion(LogDelExe());
     interaccion.SetPunteroOcupado(true);  // a report in the middle of a run
     ReporteroErrores reportero(interaccion, carpetaExe_, &MomentoFijo);
-    reportero.Reportar("frmMain - FormatearObjetos()", "", Fallo(57, "x"));
+    reportero.Reportar(Lugar::FormatearObjetos, "", Fallo(57, "x"));
 
     EXPECT_EQ(interaccion.cambiosDePuntero, (std::vector<bool>{true, true, false}));
     ASSERT_EQ(interaccion.tamanoDelLog.size(), 3u);

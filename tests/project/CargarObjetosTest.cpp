@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -52,18 +53,11 @@ QByteArray Proyecto(const char* salto) {
 
 // Entries in the order of the project's lines, as the tree's paths.
 const QStringList kTodos{
-    "App/Principal.frm",
-    "App/Pantallas/Datos.frm",
-    "App/Utiles.bas",
-    "Comun/Rutinas.bas",
-    "App/Cuenta.cls",
-    "App/Control.ctl",
-    "App/Pagina.pag",
-    "App/Informe.Dsr",
-    "App/Documento.dob",
+    "App/Principal.frm", "App/Pantallas/Datos.frm", "App/Utiles.bas", "Comun/Rutinas.bas",
+    "App/Cuenta.cls", "App/Control.ctl", "App/Pagina.pag", "App/Informe.Dsr", "App/Documento.dob",
     "",  // NoExiste.frm
-    "",  // Formato=1 is a Form line naming "1"
-    "",  // Module=SinPuntoYComa
+    // Formato=1 is a Form line naming "1", Module=SinPuntoYComa a Module line
+    // naming its whole self: neither has its kind's extension, so no entry.
     "App/Principal.frm",
     "",  // doble.frm is two files
 };
@@ -114,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoTipo{"< Todo >", kTodos},
         CasoTipo{"Form",
-                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "", "App/Principal.frm", ""}},
-        CasoTipo{"Module", {"App/Utiles.bas", "Comun/Rutinas.bas", ""}},
+                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "App/Principal.frm", ""}},
+        CasoTipo{"Module", {"App/Utiles.bas", "Comun/Rutinas.bas"}},
         CasoTipo{"Class", {"App/Cuenta.cls"}}, CasoTipo{"UserControl", {"App/Control.ctl"}},
         CasoTipo{"PropertyPage", {"App/Pagina.pag"}}, CasoTipo{"Designer", {"App/Informe.Dsr"}},
         CasoTipo{"UserDocument", {"App/Documento.dob"}}, CasoTipo{"Startup", {}}),
@@ -187,7 +181,36 @@ TEST_F(CargarObjetosTest, BinaryDataAndMegabyteLinesAreReadThrough) {
     contenido += "\r\nForm=Principal.frm";
     proyecto_.EscribirProyecto(contenido);
     Cargar("Form");
-    EXPECT_EQ(lista_.entradas, Esperadas({"", "", "", "", "", "App/Principal.frm"}));
+    EXPECT_EQ(lista_.entradas, Esperadas({"", "App/Principal.frm"}));
+    EXPECT_EQ(lista_.rechazos.size(), 4);
+    for (const QString& rechazo : lista_.rechazos) {
+        EXPECT_TRUE(rechazo.endsWith("…: la ruta es demasiado larga")) << rechazo.toStdString();
+        EXPECT_LT(rechazo.size(), 200);
+    }
+    EXPECT_TRUE(avisos_.reportes.empty());
+}
+
+// What a crafted project names is listed only when it is a member file of
+// its kind: anything else is refused with the reason, without being read.
+TEST_F(CargarObjetosTest, LineThatNamesNoMemberFileIsRefusedWithTheReason) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(proyecto_.Ruta("App/Tuberia.frm")).constData(), 0644), 0);
+    const std::string largo = "Form=" + QByteArray("a\\").repeated(3000).toStdString() + "x.frm";
+    proyecto_.EscribirProyecto(QByteArray("Module=S; ..\\..\\script.py\r\n"
+                                          "Form=App.vbp\r\n"
+                                          "Module=U; \\\\servidor\\recurso\\Utiles.bas\r\n"
+                                          "Form=Carpeta.frm\r\n"
+                                          "Form=Tuberia.frm\r\n") +
+                               QByteArray::fromStdString(largo) + "\r\n");
+    Cargar("< Todo >");
+    EXPECT_EQ(lista_.entradas, QStringList{""});  // the network share is found nowhere
+    EXPECT_EQ(lista_.rechazos,
+              (QStringList{
+                  "Module=S; ..\\..\\script.py: no tiene la extensión .bas de los "
+                  "miembros Module",
+                  "Form=App.vbp: no tiene la extensión .frm de los miembros Form",
+                  "Form=Carpeta.frm: la ruta es una carpeta, no un archivo",
+                  "Form=Tuberia.frm: es una tubería con nombre (FIFO), no un archivo",
+                  QString::fromStdString(largo.substr(0, 80)) + "…: la ruta es demasiado larga"}));
     EXPECT_TRUE(avisos_.reportes.empty());
 }
 
@@ -215,47 +238,65 @@ TEST_F(CargarObjetosTest, HundredThousandMembersAreAllListed) {
     EXPECT_EQ(lista_.entradas[kMiembros - 1], proyecto_.Ruta("App/Principal.frm"));
 }
 
-// The failure to open: reported once with the listing's place and no message
-// of its own, and the list as it was.
-void EsperarFalloAlAbrir(const ListaArchivosAnotada& lista, const AvisosAnotados& avisos,
-                         std::int32_t numero, const QString& ruta) {
-    EXPECT_EQ(lista.vaciados, 0);
-    EXPECT_EQ(lista.entradas, QStringList{"previa"});
-    ASSERT_EQ(avisos.reportes.size(), 1u);
-    EXPECT_EQ(avisos.reportes[0].lugar, "frmMain - CargarObjetos()");
-    EXPECT_EQ(avisos.reportes[0].mensaje, "");
-    EXPECT_EQ(avisos.reportes[0].numero, numero);
-    EXPECT_EQ(avisos.reportes[0].origen, "Sangrix");
-    EXPECT_EQ(avisos.reportes[0].descripcion.rfind(
-                  "No se pudo abrir el archivo " + ruta.toStdString() + ": ", 0),
-              0u)
-        << avisos.reportes[0].descripcion;
-}
+// What stands where the project should be; the listing refuses it before
+// emptying the list, without waiting on it.
+enum class ProyectoMalo { Ausente, Carpeta, Tuberia, SinPermisoDeLectura };
 
-TEST_F(CargarObjetosTest, MissingProjectKeepsTheListAndIsReportedOnce) {
-    lista_.entradas = {"previa"};
-    Cargar("< Todo >");
-    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kArchivoNoEncontrado,
-                        proyecto_.RutaProyecto());
-}
+struct CasoAbrir {
+    const char* nombre;
+    ProyectoMalo proyecto;
+    std::int32_t numero;
+    const char* motivo;  // after "No se pudo abrir el archivo <ruta>: "
+    friend void PrintTo(const CasoAbrir& caso, std::ostream* os) { *os << caso.nombre; }
+};
 
-TEST_F(CargarObjetosTest, FolderAsProjectKeepsTheListAndIsReportedOnce) {
-    const QString carpeta = proyecto_.Ruta("App/Pantallas");
-    lista_.entradas = {"previa"};
-    CargarObjetos("Form", carpeta, lista_, avisos_);
-    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kErrorAccesoRuta, carpeta);
-}
+class ProyectoQueNoSeAbre : public CargarObjetosTest,
+                            public testing::WithParamInterface<CasoAbrir> {};
 
-TEST_F(CargarObjetosTest, UnreadableProjectKeepsTheListAndIsReportedOnce) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not hold for root";
+TEST_P(ProyectoQueNoSeAbre, KeepsTheListAndIsReportedOnceWithTheReason) {
+    const CasoAbrir& caso = GetParam();
+    QString ruta = proyecto_.RutaProyecto();
+    switch (caso.proyecto) {
+        case ProyectoMalo::Ausente:
+            break;
+        case ProyectoMalo::Carpeta:
+            ruta = proyecto_.Ruta("App/Pantallas");
+            break;
+        case ProyectoMalo::Tuberia:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0);
+            break;
+        case ProyectoMalo::SinPermisoDeLectura:
+            if (::geteuid() == 0) {
+                GTEST_SKIP() << "permissions do not hold for root";
+            }
+            proyecto_.EscribirProyecto(Proyecto("\r\n"));
+            QFile::setPermissions(ruta, QFileDevice::Permissions());
+            break;
     }
-    const QString ruta = proyecto_.EscribirProyecto(Proyecto("\r\n"));
-    QFile::setPermissions(ruta, QFileDevice::Permissions());
     lista_.entradas = {"previa"};
-    Cargar("Form");
-    EsperarFalloAlAbrir(lista_, avisos_, numero_fallo::kPermisoDenegado, ruta);
+    CargarObjetos("Form", ruta, lista_, avisos_);
+
+    EXPECT_EQ(lista_.vaciados, 0);
+    EXPECT_EQ(lista_.entradas, QStringList{"previa"});
+    ASSERT_EQ(avisos_.reportes.size(), 1u);
+    EXPECT_EQ(avisos_.reportes[0].lugar, "frmMain - CargarObjetos()");
+    EXPECT_EQ(avisos_.reportes[0].mensaje, "");
+    EXPECT_EQ(avisos_.reportes[0].numero, caso.numero);
+    EXPECT_EQ(avisos_.reportes[0].origen, "Sangrix");
+    EXPECT_EQ(avisos_.reportes[0].descripcion,
+              "No se pudo abrir el archivo " + ruta.toStdString() + ": " + caso.motivo);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Proyectos, ProyectoQueNoSeAbre,
+    testing::Values(CasoAbrir{"Ausente", ProyectoMalo::Ausente, 53, "el archivo no existe"},
+                    CasoAbrir{"Carpeta", ProyectoMalo::Carpeta, 75,
+                              "la ruta es una carpeta, no un archivo"},
+                    CasoAbrir{"Tuberia", ProyectoMalo::Tuberia, 75,
+                              "es una tubería con nombre (FIFO), no un archivo"},
+                    CasoAbrir{"SinPermisoDeLectura", ProyectoMalo::SinPermisoDeLectura, 70,
+                              "permiso denegado"}),
+    [](const testing::TestParamInfo<CasoAbrir>& info) { return std::string(info.param.nombre); });
 
 TEST_F(CargarObjetosTest, ReadFailureIsReportedOnceAfterTheListWasEmptied) {
     // Opens, then fails on the first read: nothing is mapped at address 0.

@@ -142,13 +142,14 @@ TEST(ObtenerRuta, ProjectPathWithoutFolderLooksInTheCurrentFolderAndListsItFull)
               QDir::currentPath() + QStringLiteral("/Principal.frm"));
 }
 
-TEST(ObtenerRuta, MemberMissingBesideTheProjectIsFoundInTheCurrentFolder) {
+// Whatever folder the program runs in, a project names the files beside it.
+TEST(ObtenerRuta, MemberMissingBesideTheProjectIsNotLookedForInTheCurrentFolder) {
     ProyectoDePrueba proyecto;
     ASSERT_TRUE(proyecto.Valido());
     const CarpetaActual actual(proyecto.Ruta(QStringLiteral("Comun")));
     EXPECT_EQ(ObtenerRuta(QStringLiteral("Module=R; rutinas.bas"), QStringLiteral("Module"),
                           proyecto.RutaProyecto()),
-              QDir::currentPath() + QStringLiteral("/Rutinas.bas"));
+              QString());
 }
 
 TEST(ObtenerRuta, FolderThatCannotBeSearchedIsAFailure) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "VentanaSimulada.h"
+#include "apoyo/Averias.h"
 #include "apoyo/DiscoLimitado.h"
 #include "apoyo/EstadoDelArchivo.h"
 #include "apoyo/ImprimirQString.h"
@@ -29,36 +30,20 @@
 namespace sangrix {
 namespace {
 
-using prueba::DiscoPequeno;
+using prueba::Averia;
+using prueba::Averias;
+using prueba::BytesAlAzar;
+using prueba::Escribir;
 using prueba::Esperado;
 using prueba::Estado;
 using prueba::Formateado;
 using prueba::InteraccionAnotada;
+using prueba::kSoloLectura;
+using prueba::Leer;
 using prueba::LimiteDeTamano;
 using prueba::NombresEn;
 using prueba::Queda;
 using prueba::VentanaSimulada;
-
-enum class Averia {
-    // The disk fills while b is written, b being smaller than the write
-    // buffer (as most members are) or larger.
-    DiscoLleno,
-    DiscoLlenoConUnArchivoGrande,
-    // The system refuses files past a size, the same way.
-    LimiteDeTamano,
-    LimiteDeTamanoConUnArchivoGrande,
-    BorradoAntesDeEscribir,  // between the reading and the write-back
-    SoloLecturaAntesDeEscribir,
-    CarpetaAntesDeEscribir,
-    CarpetaDelLogNoEscribible,
-    AlmacenQueEsUnaCarpeta,
-    AlmacenDeSoloLectura,
-    AlmacenConBytesAlAzar,
-    AlmacenConNulos,
-    AlmacenConBasuraTrasLaSeccion,
-    AlmacenConUnaSeccionRota,
-    AlmacenConUnValorDeUnMegabyte,
-};
 
 // What a member file holds after the run.
 // Where the entry of the failure went.
@@ -92,8 +77,7 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
       public:
         VentanaQueReporta(QStringList& diario, ReporteroErrores& reportero)
             : VentanaSimulada(diario), reportero_(reportero) {}
-        void MostrarError(const std::string& lugar, const std::string& mensaje,
-                          const Fallo& fallo) override {
+        void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override {
             VentanaSimulada::MostrarError(lugar, mensaje, fallo);
             reportero_.Reportar(lugar, mensaje, fallo);
         }
@@ -114,8 +98,10 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
         ASSERT_TRUE(QDir().mkpath(CarpetaDisco()));
         ASSERT_TRUE(QDir().mkpath(CarpetaLog()));
         Escribir(RutaIni(), "[Config]\nSubFunction=5\n");
-        a_ = Escribir(Ruta("a.bas"), kPequeno);
-        c_ = Escribir(Ruta("c.bas"), kPequeno);
+        a_ = Ruta("a.bas");
+        c_ = Ruta("c.bas");
+        Escribir(a_, kPequeno);
+        Escribir(c_, kPequeno);
         b_ = CarpetaDisco() + "/b.bas";
         ventana_.entradas = {{a_, true}, {b_, true}, {c_, true}};
     }
@@ -130,27 +116,6 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
                "/Errores.log";
     }
 
-    static QString Escribir(const QString& ruta, const QByteArray& bytes) {
-        QFile archivo(ruta);
-        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-        EXPECT_EQ(archivo.write(bytes), bytes.size()) << ruta.toStdString();
-        return ruta;
-    }
-    // The file's bytes, as a string so that a failure shows them as text.
-    static std::string Leer(const QString& ruta) {
-        QFile archivo(ruta);
-        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll().toStdString()
-                                                 : "<sin archivo>";
-    }
-    static QByteArray BytesAlAzar(qsizetype cuantos) {
-        QRandomGenerator azar(20240305);
-        QByteArray bytes(cuantos, '\0');
-        for (char& byte : bytes) {
-            byte = static_cast<char>(azar.bounded(256));
-        }
-        return bytes;
-    }
-
     QString Sustituir(const char* texto) const {
         return QString::fromUtf8(texto).replace("{b}", b_).replace("{ini}", RutaIni());
     }
@@ -158,28 +123,10 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
     // Sets the fault up; the size limit is only taken right before the run,
     // so that the test's own files can still be written.
     void Preparar(Averia averia) {
-        const bool grande = averia == Averia::DiscoLlenoConUnArchivoGrande ||
-                            averia == Averia::LimiteDeTamanoConUnArchivoGrande;
-        Escribir(b_, Modulo(grande ? 600 : 100));
+        if (averias_.Preparar(averia, b_, CarpetaDisco(), RutaIni())) {
+            return;
+        }
         switch (averia) {
-            case Averia::DiscoLleno:
-            case Averia::DiscoLlenoConUnArchivoGrande:
-                disco_.emplace(CarpetaDisco(), 64 * 1024);
-                if (disco_->Montado()) {
-                    Escribir(b_, Modulo(grande ? 600 : 100));
-                    ASSERT_TRUE(disco_->Llenar("relleno", 4 * 1024));
-                    otrosEnElDisco_ = {"relleno"};
-                } else {
-                    std::cout << "[ info ] no tmpfs (" << disco_->Motivo()
-                              << "): the write is stopped by a size limit\n";
-                    limite_ = 4 * 1024;
-                    motivoEnLugarDe_ = {"el disco está lleno", "el archivo es demasiado grande"};
-                }
-                break;
-            case Averia::LimiteDeTamano:
-            case Averia::LimiteDeTamanoConUnArchivoGrande:
-                limite_ = 4 * 1024;
-                break;
             case Averia::BorradoAntesDeEscribir:
                 trasLeerB_ = [this] { ASSERT_TRUE(QFile::remove(b_)); };
                 break;
@@ -197,71 +144,32 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
                 Escribir(CarpetaLog(), "no es una carpeta");
                 trasLeerB_ = [this] { ASSERT_TRUE(QFile::setPermissions(b_, kSoloLectura)); };
                 break;
-            case Averia::AlmacenQueEsUnaCarpeta:
-                ASSERT_TRUE(QFile::remove(RutaIni()));
-                ASSERT_TRUE(QDir().mkdir(RutaIni()));
-                break;
-            case Averia::AlmacenDeSoloLectura:
-                ASSERT_TRUE(QFile::setPermissions(RutaIni(), kSoloLectura));
-                break;
-            case Averia::AlmacenConBytesAlAzar:
-                Escribir(RutaIni(), BytesAlAzar(4096));
-                break;
-            case Averia::AlmacenConNulos:
-                Escribir(RutaIni(), QByteArray(4096, '\0'));
-                break;
-            case Averia::AlmacenConBasuraTrasLaSeccion:
-                Escribir(RutaIni(), "[Config]\nSubFunction=5\n" + BytesAlAzar(4096));
-                break;
-            case Averia::AlmacenConUnaSeccionRota:
-                Escribir(RutaIni(), "[Config\nSubFunction=5\n");
-                break;
-            case Averia::AlmacenConUnValorDeUnMegabyte:
-                Escribir(RutaIni(), "[Config]\nSubFunction=" + QByteArray(1 << 20, '7') + "\n");
-                break;
+            default:
+                FAIL() << "not a fault of the window's run";
         }
     }
 
     void Formatear() {
         interaccion_.respuestas = {RespuestaMensaje::Si};
-        const FormatearUnArchivo formatear = [this](const std::string& ruta,
-                                                    const ConfigIndentacion& config, Avisos& avisos,
-                                                    bool& noValido) {
-            ArchivoFormateado formateado = FormatearArchivo(ruta, config, avisos, noValido);
+        Reescritura como;
+        como.antesDeEscribir = [this](const std::string& ruta) {
             if (QString::fromStdString(ruta) == b_ && trasLeerB_) {
                 trasLeerB_();
             }
-            return formateado;
         };
         std::optional<LimiteDeTamano> limite;
-        if (limite_) {
-            limite.emplace(*limite_);
+        if (averias_.Limite()) {
+            limite.emplace(*averias_.Limite());
         }
-        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, formatear);
-    }
-
-    // A module of `rutinas` routines, about 45 bytes each; formatting adds
-    // a third.
-    static QByteArray Modulo(int rutinas) {
-        QByteArray texto("Attribute VB_Name = \"b\"\r\n");
-        for (int i = 0; i < rutinas; ++i) {
-            texto += "Sub R" + QByteArray::number(i) +
-                     "()\r\nIf x Then\r\ny = 1\r\nEnd If\r\nEnd Sub\r\n";
-        }
-        return texto;
+        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, como);
     }
 
     static constexpr const char* kPequeno =
         "Attribute VB_Name = \"a\"\r\nSub A()\r\nx = 1\r\nEnd Sub\r\n";
-    static constexpr QFileDevice::Permissions kSoloLectura =
-        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
     QTemporaryDir carpeta_;
     QByteArray homeAnterior_;
-    std::optional<DiscoPequeno> disco_;  // unmounted before its folder goes
-    QStringList otrosEnElDisco_;
-    std::optional<rlim_t> limite_;
-    std::pair<QString, QString> motivoEnLugarDe_;
+    Averias averias_;  // its disk unmounted before its folder goes
     std::function<void()> trasLeerB_;
     QString a_, b_, c_;
 
@@ -292,7 +200,7 @@ TEST_P(FallosDelFormateoTest, FilesAreOldOrNewBytesAndTheFaultIsToldNamingTheFil
     EXPECT_EQ(QFileInfo(b_).isDir(), caso.b == Queda::Carpeta);
 
     // Nothing is left beside the files: no temporary file, no copy.
-    QStringList enElDisco = otrosEnElDisco_;
+    QStringList enElDisco = averias_.OtrosEnElDisco();
     if (caso.b != Queda::Ausente) {
         enElDisco.append("b.bas");
     }
@@ -300,10 +208,7 @@ TEST_P(FallosDelFormateoTest, FilesAreOldOrNewBytesAndTheFaultIsToldNamingTheFil
     EXPECT_EQ(NombresEn(CarpetaDisco()).join(" "), enElDisco.join(" "));
     EXPECT_EQ(NombresEn(carpeta_.path()).join(" "), "Sangrix.ini a.bas bin c.bas casa disco");
 
-    QString descripcion = Sustituir(caso.descripcion);
-    if (!motivoEnLugarDe_.first.isEmpty()) {
-        descripcion.replace(motivoEnLugarDe_.first, motivoEnLugarDe_.second);
-    }
+    const QString descripcion = averias_.Motivo(Sustituir(caso.descripcion));
     const QStringList errores = diario_.filter("Error: ");
     if (*caso.lugar == '\0') {
         EXPECT_EQ(errores.join("\n"), "");
@@ -414,6 +319,10 @@ INSTANTIATE_TEST_SUITE_P(
                   kConfiguracion, "", 13,
                   "El valor guardado de \"SubFunction\" no cabe en un entero de 32 bits: "
                   "\"7777777777777777777777777777777777777777…\"",
+                  Log::JuntoAlEjecutable},
+        CasoFallo{"AlmacenConUnAnchoDeCienMil", Averia::AlmacenConUnAnchoDeCienMil,
+                  Queda::Original, Queda::Original, Queda::Original,
+                  kConfiguracion, "", 13, "El ancho de \"SubFunction\" debe ser de 0 a 99: 100000",
                   Log::JuntoAlEjecutable}),
     [](const testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
 // clang-format on

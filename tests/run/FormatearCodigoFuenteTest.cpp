@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <csignal>
 
 #include "FormateoDePrueba.h"
 #include "apoyo/ImprimirQString.h"
@@ -17,7 +18,11 @@ const QString kPregunta2 = QStringLiteral(
 
 class FormatearCodigoFuenteTest : public FormateoDePrueba {
   protected:
-    void Formatear() { FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_); }
+    void Formatear() {
+        resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_);
+    }
+
+    ResumenFormateo resumen_;
 };
 
 TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
@@ -58,8 +63,10 @@ TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
                            "Reloj",
                            "Log: Tiempo: 00:00:07",
                        }));
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "00:00:07");
-    EXPECT_EQ(ventana_.config.SubFunction, 2);
+    EXPECT_TRUE(resumen_.empezado);
+    EXPECT_EQ(resumen_.tiempo, "00:00:07");
+    EXPECT_EQ(resumen_.escritos, 2);
+    EXPECT_EQ(resumen_.sinCambios + resumen_.fallidos + resumen_.rechazados.size(), 0u);
     const QByteArray escrito("Attribute x\r\n\r\nSub A()\r\n  x\r\nEnd Sub\r\n\r\n");
     EXPECT_EQ(Leer(a), escrito);
     EXPECT_EQ(Leer(b), QByteArray(kRutina));
@@ -83,14 +90,13 @@ TEST_F(FormatearCodigoFuenteTest, AnsweringNoChangesNothing) {
     const QString a = AgregarArchivo("a.bas", true);
     AgregarArchivo("b.bas", true);
     ventana_.valor = 50.0f;
-    ventana_.tiempoTranscurrido = "00:01:00";
     interaccion_.respuestas = {RespuestaMensaje::No};
 
     Formatear();
 
     EXPECT_EQ(diario_, QStringList{kPregunta2});
     EXPECT_EQ(ventana_.valor, 50.0f);
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "00:01:00");
+    EXPECT_FALSE(resumen_.empezado);
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
 }
 
@@ -114,8 +120,6 @@ TEST_F(FormatearCodigoFuenteTest, NothingTickedStillLogsTheRunAndTouchesNoFile) 
 TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLocking) {
     const QString a = AgregarArchivo("a.bas", true);
     Guardar("If", "tres");
-    ventana_.config.If = 9;
-    ventana_.tiempoTranscurrido = "00:01:00";
     interaccion_.respuestas = {RespuestaMensaje::Si};
 
     Formatear();
@@ -126,9 +130,30 @@ TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLockin
         << diario_[3].toStdString();
     EXPECT_TRUE(diario_[3].contains("If")) << diario_[3].toStdString();
     EXPECT_TRUE(diario_[3].contains("tres")) << diario_[3].toStdString();
-    EXPECT_EQ(ventana_.config.If, 9);
-    EXPECT_EQ(ventana_.tiempoTranscurrido, "");  // only the clock was started
+    EXPECT_FALSE(resumen_.empezado);
+    EXPECT_EQ(resumen_.tiempo, "");  // only the clock was started
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
+}
+
+// A SIGTERM (or SIGINT) during a run: the file at hand is finished, no other
+// is started, nothing is left beside the files, and the summary tells the
+// signal for the window to end the program.
+TEST_F(FormatearCodigoFuenteTest, SignalEndsTheRunAfterTheFileAtHand) {
+    const QString a = AgregarArchivo("a.bas", true);
+    const QString b = AgregarArchivo("b.bas", true);
+    interaccion_.respuestas = {RespuestaMensaje::Si};
+    Reescritura como;
+    como.antesDeEscribir = [](const std::string&) { std::raise(SIGTERM); };
+
+    resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, como);
+
+    EXPECT_EQ(resumen_.senal, SIGTERM);
+    EXPECT_EQ(resumen_.escritos, 1);
+    EXPECT_NE(Leer(a), QByteArray(kRutina));
+    EXPECT_EQ(Leer(b), QByteArray(kRutina));
+    EXPECT_TRUE(diario_.contains("Log: Terminó el formateo"));
+    EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"a.bas", "b.bas"}));
 }
 
 // A team's .sangrix.ini in the project's folder or above rules over the
@@ -144,22 +169,18 @@ TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheL
     interaccion_.respuestas = {RespuestaMensaje::Si};
     const QString proyecto = carpeta_.filePath(QStringLiteral("repo/App/App.vbp"));
 
-    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, FormatearArchivo,
-                          proyecto);
+    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, {}, proyecto);
 
     const qsizetype empezando = diario_.indexOf(QStringLiteral("Log: Empezando formateo"));
     ASSERT_GE(empezando, 0);
     EXPECT_EQ(diario_.value(empezando + 1), "Log: Con la configuración del proyecto " + ini);
-    EXPECT_EQ(ventana_.config.SubFunction, 5);
-    EXPECT_EQ(ventana_.config.If, 4);
     EXPECT_EQ(Leer(a), QByteArray("Attribute x\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n\r\n"));
 
     Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=200000000\n");
     Crear(QStringLiteral("repo/App/a.bas"), kRutina);
     diario_.clear();
     interaccion_.respuestas = {RespuestaMensaje::Si};
-    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, FormatearArchivo,
-                          proyecto);
+    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, {}, proyecto);
     EXPECT_FALSE(diario_.contains(QStringLiteral("Log: Empezando formateo")));
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
 }

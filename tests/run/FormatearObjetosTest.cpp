@@ -32,7 +32,7 @@ TEST_P(ProgresoTest, BarTakesOneShareInSinglePrecisionPerTickedFile) {
         AgregarArchivo(QString("m%1.bas").arg(i), true);
         AgregarArchivo(QString("s%1.bas").arg(i), false);
     }
-    FormatearObjetos(ventana_);
+    FormatearObjetos(ventana_, config_);
     EXPECT_EQ(ventana_.valores, GetParam().valores);
     EXPECT_EQ(diario_.filter("Error").size(), 0);
 }
@@ -60,7 +60,7 @@ TEST_F(FormatearObjetosTest, FailingBarNamesTheFileBeingProcessedAndEndsTheLoop)
         }
     };
 
-    FormatearObjetos(ventana_);
+    FormatearObjetos(ventana_, config_);
 
     EXPECT_EQ(diario_.filter("Log: "), QStringList{"Log: Formateando archivo " + a});
     EXPECT_EQ(diario_.filter("Error: "),
@@ -76,8 +76,8 @@ TEST_F(FormatearObjetosTest, FailingBarNamesTheFileBeingProcessedAndEndsTheLoop)
 TEST_F(FormatearObjetosTest, FileReadWithLfOnlyIsWrittenBackWithLf) {
     const QString ruta = Crear("lf.bas", "Attribute x\nSub A()\nx\nEnd Sub");
     ventana_.entradas.push_back({ruta, true});
-    ventana_.config.LineaVacia = false;
-    FormatearObjetos(ventana_);
+    config_.LineaVacia = false;
+    FormatearObjetos(ventana_, config_);
     EXPECT_EQ(Leer(ruta), QByteArray("Attribute x\nSub A()\n   x\nEnd Sub\n"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(FormatearObjetosTest, FileGoneSinceTheListingIsNotCreatedAgain) {
     const QString despues = AgregarArchivo("z.bas", true);
     ASSERT_TRUE(QFile::remove(ruta));
 
-    FormatearObjetos(ventana_);
+    FormatearObjetos(ventana_, config_);
 
     EXPECT_FALSE(QFile::exists(ruta));
     const QStringList errores = diario_.filter("Error: ");

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "VentanaSimulada.h"
+#include "engine/ConfigIndentacion.h"
 #include "run/AbrirAlmacen.h"
 #include "run/Cronometro.h"
 
@@ -79,6 +80,7 @@ class FormateoDePrueba : public testing::Test {
     std::deque<QDateTime> horas_;
     Cronometro cronometro_;
     AbrirAlmacen abrirAlmacen_;
+    ConfigIndentacion config_;  // the widths of a run that is not started by the command
 };
 
 }  // namespace sangrix::prueba

@@ -28,9 +28,8 @@ class VentanaSimulada : public VentanaFormateo {
     void SetLog(const std::string& texto) override {
         diario_.append("Log: " + QString::fromStdString(texto));
     }
-    void MostrarError(const std::string& lugar, const std::string& mensaje,
-                      const Fallo& fallo) override {
-        diario_.append("Error: " + QString::fromStdString(lugar) + " | " +
+    void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override {
+        diario_.append("Error: " + QString::fromStdString(TextoDeLugar(lugar)) + " | " +
                        QString::fromStdString(mensaje) + " | " +
                        QString::fromStdString(fallo.Descripcion()));
     }
@@ -64,18 +63,11 @@ class VentanaSimulada : public VentanaFormateo {
     void SetTiposHabilitado(bool h) override { Anotar("Tipos", h); }
     void Refrescar() override { diario_.append("Refrescar"); }
 
-    ConfigIndentacion& Config() override { return config; }
-    bool& ArchivoNoValido() override { return archivoNoValido; }
-    QString& TiempoTranscurrido() override { return tiempoTranscurrido; }
-
     std::vector<Entrada> entradas;
     float valor = 0.0f;
     std::vector<float> valores;  // every value set, in order
     // Called before a value is set; a test throws from it to make the bar fail.
     std::function<void(float)> alFijarProgreso;
-    ConfigIndentacion config;
-    bool archivoNoValido = false;
-    QString tiempoTranscurrido;
 
   private:
     void Anotar(const char* control, bool habilitado) {

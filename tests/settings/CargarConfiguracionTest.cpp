@@ -108,8 +108,13 @@ TEST_P(AnchoGuardadoTest, WidthIsUsedOrTheRunFailsNamingKeyAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Tabla, AnchoGuardadoTest,
     testing::Values(
-        CasoAncho{"DosCifras", "12", 12, ""}, CasoAncho{"NegativoEntreEspacios", " -4 ", -4, ""},
-        CasoAncho{"MasDelante", "+7", 7, ""}, CasoAncho{"Minimo", "-2147483648", INT_MIN, ""},
+        CasoAncho{"DosCifras", "12", 12, ""}, CasoAncho{"EntreEspaciosConSigno", " +4 ", 4, ""},
+        CasoAncho{"MasDelante", "+7", 7, ""}, CasoAncho{"Cero", "0", 0, ""},
+        CasoAncho{"Mayor", "99", 99, ""},
+        // Past them a file would only blow up, or lose its indentation.
+        CasoAncho{"Negativo", " -4 ", std::nullopt, R"(El ancho de "For" debe ser de 0 a 99: -4)"},
+        CasoAncho{"DemasiadoGrande", "100000", std::nullopt,
+                  R"(El ancho de "For" debe ser de 0 a 99: 100000)"},
         CasoAncho{"Vacio", "", std::nullopt,
                   R"(El valor guardado de "For" no es un número entero: "")"},
         CasoAncho{"Fraccion", "1.5", std::nullopt,

@@ -54,6 +54,7 @@ struct CasoProyecto {
     int entradas;          // in the list after the choice
     int vacias;            // of them, the empty entries of members found nowhere
     bool marcarLasVacias;  // whether the run is also asked to format those
+    int rechazadas;        // member lines refused, each with its line in the log
     friend void PrintTo(const CasoProyecto& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
@@ -90,6 +91,8 @@ TEST_P(FallosDelProyectoTest, ProjectIsOnlyReadAndItsMembersAreFormattedOnce) {
     // Sorted: the empty entries first, then each member as often as named.
     ASSERT_EQ(Lista()->count(), caso.entradas);
     EXPECT_TRUE(interaccion_.mensajes.empty());
+    EXPECT_EQ(Log()->toPlainText().count(": la ruta es demasiado larga\n"), caso.rechazadas)
+        << Log()->toPlainText().left(1000).toStdString();
     if (caso.entradas == 0) {
         EXPECT_FALSE(FormatearHabilitado());
         EXPECT_EQ(Leer(proyecto), contenido.toStdString());
@@ -133,10 +136,10 @@ TEST_P(FallosDelProyectoTest, ProjectIsOnlyReadAndItsMembersAreFormattedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Proyectos, FallosDelProyectoTest,
     testing::Values(CasoProyecto{"DatosBinariosYLineasDeUnMegabyte",
-                                 &DatosBinariosYLineasDeUnMegabyte, 5, 2, true},
-                    CasoProyecto{"SoloDatosBinarios", &SoloDatosBinarios, 0, 0, false},
+                                 &DatosBinariosYLineasDeUnMegabyte, 3, 0, false, 2},
+                    CasoProyecto{"SoloDatosBinarios", &SoloDatosBinarios, 0, 0, false, 0},
                     CasoProyecto{"CienMilLineasDeMiembro", &CienMilLineasDeMiembro, 100000, 10000,
-                                 false}),
+                                 false, 0}),
     [](const testing::TestParamInfo<CasoProyecto>& info) {
         return std::string(info.param.nombre);
     });

@@ -82,7 +82,6 @@ TEST_F(FormatearVentanaTest, RunWritesTheTickedFilesInListOrderAndLogsThem) {
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n\r\n");
     EXPECT_EQ(Leer(a3_), Rutina("a3"));
-    EXPECT_EQ(ventana_->TiempoTranscurrido(), "00:00:03");
     EXPECT_EQ(ventana_->ValorProgreso(), 0.0f);
     EXPECT_EQ(Barra()->value(), 0);
     EXPECT_EQ(Desbloqueada(), QList<bool>(4, true));
@@ -99,7 +98,6 @@ TEST_F(FormatearVentanaTest, StoredWidthsTakeEffectAtTheNextRun) {
     ClicEnMarca(0);
     Formatear(RespuestaMensaje::Si);
     EXPECT_EQ(Leer(a1_), "Attribute VB_Name = \"a1\"\r\nSub A()\r\n     x = 1\r\nEnd Sub\r\n");
-    EXPECT_EQ(ventana_->Config().SubFunction, 5);
 }
 
 // a2 is left open, a3 is gone, a4 cannot be written: the run goes on past
@@ -166,13 +164,11 @@ TEST_F(FormatearVentanaTest, AnsweringNoChangesNothing) {
     MarcarTodos();
     ventana_->SetLog("de antes");
     ventana_->SetValorProgreso(40.0f);
-    ventana_->TiempoTranscurrido() = "00:00:09";
 
     Formatear(RespuestaMensaje::No);
 
     EXPECT_EQ(Log()->toPlainText(), "de antes\n");
     EXPECT_EQ(ventana_->ValorProgreso(), 40.0f);
-    EXPECT_EQ(ventana_->TiempoTranscurrido(), "00:00:09");
     EXPECT_EQ(Leer(a1_), Rutina("a1"));
     EXPECT_TRUE(interaccion_.cambiosDePuntero.empty());
     EXPECT_EQ(horas_.size(), 2u);  // the clock was not started
@@ -197,7 +193,6 @@ TEST_F(FormatearVentanaTest, UnreadableStoredSettingStopsTheRunBeforeLocking) {
     EXPECT_EQ(alMostrar, (std::vector<QList<bool>>(2, QList<bool>(4, true))));
     EXPECT_EQ(Log()->toPlainText(), "de antes\n");
     EXPECT_EQ(Leer(a1_), Rutina("a1"));
-    EXPECT_EQ(ventana_->TiempoTranscurrido(), "");  // only the clock was started
     EXPECT_EQ(interaccion_.cambiosDePuntero, (std::vector<bool>{true, false}));  // the log write
 }
 

@@ -12,7 +12,7 @@
 
 #include "Aplicacion.h"
 #include "Controles.h"
-#include "ImprimirQString.h"
+#include "apoyo/ImprimirQString.h"
 #include "ui/frmAbout.h"
 
 namespace sangrix {

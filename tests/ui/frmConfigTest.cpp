@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "Controles.h"
-#include "ImprimirQString.h"
-#include "InteraccionSimulada.h"
+#include "apoyo/ImprimirQString.h"
+#include "apoyo/InteraccionSimulada.h"
 #include "errors/ReporteroErrores.h"
 #include "settings/AlmacenTemporal.h"
 #include "ui/frmConfig.h"

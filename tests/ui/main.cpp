@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "CasaTemporal.h"
+#include "apoyo/CasaTemporal.h"
 
 // The windows are drawn off screen, under a temporary home.
 int main(int argc, char** argv) {

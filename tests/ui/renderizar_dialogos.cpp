@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "InteraccionSimulada.h"
+#include "apoyo/InteraccionSimulada.h"
 #include "errors/ReporteroErrores.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/frmAbout.h"

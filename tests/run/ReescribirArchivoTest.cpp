@@ -1,0 +1,430 @@
+// The one write-back: what it makes of one member file, and of everything
+// that is not one, byte for byte and with the reason it gives.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apoyo/AvisosAnotados.h"
+#include "plataforma/Reemplazar.h"
+#include "plataforma/Senales.h"
+#include "run/FormatearArchivo.h"
+#include "run/ReescribirArchivo.h"
+
+namespace sangrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+using prueba::AvisosAnotados;
+using prueba::Reporte;
+
+// A member that formatting changes, and what the write-back makes of it.
+constexpr const char* kOriginal = "Attribute x\r\nSub A()\r\nx\r\nEnd Sub\r\n";
+constexpr const char* kEscrito = "Attribute x\r\n\r\nSub A()\r\n   x\r\nEnd Sub\r\n\r\n";
+
+std::string Leer(const fs::path& ruta) {
+    std::ifstream archivo(ruta, std::ios::binary);
+    if (!archivo) {
+        return "<sin archivo>";
+    }
+    std::ostringstream s;
+    s << archivo.rdbuf();
+    return s.str();
+}
+
+void Escribir(const fs::path& ruta, const std::string& contenido) {
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << contenido;
+}
+
+class ReescribirArchivoTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string plantilla = (fs::temp_directory_path() / "sangrix-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+        carpeta_ = plantilla;
+    }
+    void TearDown() override {
+        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(carpeta_);
+    }
+
+    std::string Crear(const std::string& nombre, const std::string& contenido) const {
+        const fs::path ruta = carpeta_ / nombre;
+        Escribir(ruta, contenido);
+        return ruta.string();
+    }
+
+    // What is in the folder beside the files the test made: a temporary
+    // file left behind shows here.
+    std::vector<std::string> Temporales() const {
+        std::vector<std::string> temporales;
+        for (const fs::directory_entry& entrada : fs::directory_iterator(carpeta_)) {
+            if (plataforma::EsNombreTemporal(entrada.path().filename().string())) {
+                temporales.push_back(entrada.path().filename().string());
+            }
+        }
+        return temporales;
+    }
+
+    fs::path carpeta_;
+    AvisosAnotados avisos_;
+    ConfigIndentacion config_;
+};
+
+TEST_F(ReescribirArchivoTest, WritesTheTextAndOneBreakOfItsKindKeepingCodePageBytes) {
+    struct Caso {
+        const char* original;
+        const char* escrito;
+    };
+    for (const Caso& caso : {
+             Caso{kOriginal, kEscrito},
+             Caso{"Attribute x\nSub A()\nEnd Sub\n", "Attribute x\n\nSub A()\nEnd Sub\n\n"},
+             Caso{"", "\r\n"},
+             Caso{"A\xF1o = \x80\r\n", "A\xF1o = \x80\r\n\r\n"},
+         }) {
+        SCOPED_TRACE(caso.original);
+        const std::string ruta = Crear("m.bas", caso.original);
+        const ResultadoReescritura r = ReescribirArchivo(ruta, config_);
+        EXPECT_EQ(r.desenlace, Desenlace::Escrito);
+        EXPECT_EQ(Leer(ruta), caso.escrito);
+    }
+    EXPECT_TRUE(Temporales().empty());
+}
+
+TEST_F(ReescribirArchivoTest, FileAlreadyAsItWouldBeWrittenIsNotWrittenAgain) {
+    const std::string ruta = Crear("m.bas", kEscrito);
+    fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
+    const auto antes = fs::last_write_time(ruta);
+    Reescritura como;
+    como.yaFormateado = [](std::string_view, const TextoFormateado&) { return true; };
+    EXPECT_EQ(ReescribirArchivo(ruta, config_, como).desenlace, Desenlace::SinCambios);
+    EXPECT_EQ(fs::last_write_time(ruta), antes);
+}
+
+TEST_F(ReescribirArchivoTest, CheckOnlyReadsAndKeepsBothTexts) {
+    const std::string ruta = Crear("m.bas", kOriginal);
+    Reescritura como;
+    como.escribir = false;
+    como.conservarTextos = true;
+    const ResultadoReescritura r = ReescribirArchivo(ruta, config_, como);
+    EXPECT_EQ(r.desenlace, Desenlace::PorFormatear);
+    EXPECT_EQ(r.original, kOriginal);
+    EXPECT_EQ(r.formateado.texto + "\r\n", kEscrito);
+    EXPECT_EQ(Leer(ruta), kOriginal);
+}
+
+// The window's write-back: a refused file is logged with its line and reason
+// and kept on record, a failure to read it reported at the engine's place,
+// and the run goes on.
+TEST_F(ReescribirArchivoTest, WindowLogsTheUnbalancedFileAndReportsWhatCannotBeRead) {
+    config_.LineaVacia = false;
+    const std::string abierto = Crear("abierto.bas", "Attribute x\r\nSub A()\r\nx");
+    EXPECT_EQ(FormatearArchivo(abierto, config_, avisos_).desenlace, Desenlace::Rechazado);
+    EXPECT_EQ(avisos_.log, std::vector<std::string>{"No se formateó el archivo " + abierto +
+                                                    ": Sub abierto en la línea 2 sin End Sub"});
+    EXPECT_EQ(Leer(abierto), "Attribute x\r\nSub A()\r\nx");
+
+    const std::string bajoCero = Crear(
+        "bajo.bas", "Attribute VB_Name = \"Bajo\"\r\nEnd Sub\r\nSub A()\r\nSub B()\r\nEnd Sub\r\n");
+    const ResultadoReescritura r = FormatearArchivo(bajoCero, config_, avisos_);
+    EXPECT_EQ(r.desenlace, Desenlace::Rechazado);
+    EXPECT_EQ(r.veredicto.motivo, Motivo::BajoCero);
+    ASSERT_EQ(avisos_.log.size(), 2u);
+    EXPECT_EQ(avisos_.log[1],
+              "No se formateó el archivo " + bajoCero + ": línea 2: End Sub sin Sub abierto");
+    EXPECT_EQ(avisos_.anotados.size(), 2u);  // on record, without a box
+
+    const std::string falta = (carpeta_ / "falta.bas").string();
+    EXPECT_EQ(FormatearArchivo(falta, config_, avisos_).desenlace, Desenlace::Fallido);
+    ASSERT_EQ(avisos_.reportes.size(), 1u);
+    const Reporte& reporte = avisos_.reportes[0];
+    EXPECT_EQ(reporte.lugar, "frmMain - FormatearArchivo()");
+    EXPECT_EQ(reporte.mensaje, "");
+    EXPECT_EQ(reporte.numero, numero_fallo::kArchivoNoEncontrado);
+    EXPECT_EQ(reporte.origen, "Sangrix");
+    EXPECT_EQ(reporte.descripcion,
+              "No se pudo abrir el archivo " + falta + ": el archivo no existe");
+    EXPECT_FALSE(fs::exists(falta));
+}
+
+// A row: how the member is made (or what stands in its place), what happens
+// between its formatting and its writing, and what the write-back must say.
+struct CasoArchivo {
+    const char* nombre;
+    std::function<void(const fs::path& carpeta, const fs::path& ruta)> preparar;
+    std::function<void(const fs::path& carpeta, const fs::path& ruta)> antesDeEscribir;
+    Desenlace desenlace;
+    std::int32_t numero;
+    const char* descripcion;  // after "No se pudo <accion> el archivo <ruta>: "
+    // What `ruta` holds afterwards: "original" or the bytes; nothing for what
+    // is no file to read, or stays as it was made.
+    const char* queda;
+    bool soloRoot = false;
+    friend void PrintTo(const CasoArchivo& caso, std::ostream* os) { *os << caso.nombre; }
+};
+
+class ArchivoQueNoSeReescribe : public ReescribirArchivoTest,
+                                public testing::WithParamInterface<CasoArchivo> {};
+
+TEST_P(ArchivoQueNoSeReescribe, IsLeftExactlyAsItWasWithItsReason) {
+    const CasoArchivo& caso = GetParam();
+    if (caso.soloRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "device nodes are only made by root";
+    }
+    const fs::path ruta = carpeta_ / "m.bas";
+    Escribir(ruta, kOriginal);
+    if (caso.preparar) {
+        caso.preparar(carpeta_, ruta);
+    }
+    Reescritura como;
+    if (caso.antesDeEscribir) {
+        como.antesDeEscribir = [&](const std::string&) { caso.antesDeEscribir(carpeta_, ruta); };
+    }
+    const ResultadoReescritura r = ReescribirArchivo(ruta.string(), config_, como);
+
+    EXPECT_EQ(r.desenlace, caso.desenlace);
+    ASSERT_TRUE(r.fallo);
+    EXPECT_EQ(r.fallo->Numero(), caso.numero);
+    const std::string descripcion = r.fallo->Descripcion();
+    EXPECT_TRUE(descripcion.ends_with(ruta.string() + ": " + caso.descripcion)) << descripcion;
+    if (caso.queda != nullptr) {
+        EXPECT_EQ(Leer(ruta), caso.queda == std::string("original") ? kOriginal : caso.queda);
+    }
+    EXPECT_TRUE(Temporales().empty());
+}
+
+void HacerNodo(const fs::path& ruta, mode_t tipo) {
+    fs::remove(ruta);
+    ASSERT_EQ(::mknod(ruta.c_str(), tipo | 0666, tipo == S_IFCHR ? ::makedev(1, 3) : 0), 0) << ruta;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArchivoQueNoSeReescribe,
+    testing::Values(
+        CasoArchivo{"Carpeta",
+                    [](const fs::path&, const fs::path& r) { fs::remove(r); fs::create_directory(r); },
+                    {}, Desenlace::Fallido, 75, "la ruta es una carpeta, no un archivo", nullptr},
+        CasoArchivo{"Fifo", [](const fs::path&, const fs::path& r) { HacerNodo(r, S_IFIFO); }, {},
+                    Desenlace::Fallido, 75, "es una tubería con nombre (FIFO), no un archivo", nullptr},
+        CasoArchivo{"Dispositivo", [](const fs::path&, const fs::path& r) { HacerNodo(r, S_IFCHR); },
+                    {}, Desenlace::Fallido, 75, "es un dispositivo, no un archivo", nullptr, true},
+        CasoArchivo{"EnlaceAUnDispositivo",
+                    [](const fs::path& c, const fs::path& r) {
+                        HacerNodo(c / "nulo", S_IFCHR);
+                        fs::remove(r);
+                        fs::create_symlink(c / "nulo", r);
+                    },
+                    {}, Desenlace::Fallido, 75, "es un dispositivo, no un archivo", nullptr, true},
+        CasoArchivo{"ConUnByteNulo",
+                    [](const fs::path&, const fs::path& r) {
+                        Escribir(r, std::string("Sub A()\r\nx = 1\0\r\nEnd Sub\r\n", 24));
+                    },
+                    {}, Desenlace::Fallido, 57, "no es un archivo de texto (contiene bytes nulos)",
+                    nullptr},
+        CasoArchivo{"MayorQueElLimiteDelTexto",
+                    [](const fs::path&, const fs::path& r) {
+                        fs::resize_file(r, kTamanoMaximoTexto + std::uintmax_t{1});
+                    },
+                    {}, Desenlace::Fallido, 7,
+                    "el archivo es demasiado grande (más de 2.147.483.647 bytes)", nullptr},
+        CasoArchivo{"ConOtroEnlaceDuro",
+                    [](const fs::path& c, const fs::path& r) { fs::create_hard_link(r, c / "otro"); },
+                    {}, Desenlace::Fallido, 70,
+                    "el archivo tiene más de un enlace duro, y los otros conservarían el texto "
+                    "anterior", "original"},
+        CasoArchivo{"LineaAnadidaAlFormatear", {},
+                    [](const fs::path&, const fs::path& r) {
+                        std::ofstream(r, std::ios::binary | std::ios::app) << "y = 2\r\n";
+                    },
+                    Desenlace::Fallido, 57, "el archivo cambió mientras se formateaba",
+                    "Attribute x\r\nSub A()\r\nx\r\nEnd Sub\r\ny = 2\r\n"},
+        CasoArchivo{"CambiadoPorUnEnlaceAOtroArchivoAlFormatear", {},
+                    [](const fs::path& c, const fs::path& r) {
+                        Escribir(c / "ajeno.txt", "ajeno");
+                        fs::remove(r);
+                        fs::create_symlink(c / "ajeno.txt", r);
+                    },
+                    Desenlace::Fallido, 57, "el archivo cambió mientras se formateaba", "ajeno"},
+        CasoArchivo{"DeSoloLecturaAlFormatear", {},
+                    [](const fs::path&, const fs::path& r) {
+                        fs::permissions(r, fs::perms::owner_read | fs::perms::group_read);
+                    },
+                    Desenlace::Fallido, 70, "el archivo es de solo lectura", "original"},
+        CasoArchivo{"BorradoAlFormatear", {},
+                    [](const fs::path&, const fs::path& r) { fs::remove(r); },
+                    Desenlace::Desaparecido, 53, "el archivo ya no existe", nullptr},
+        CasoArchivo{"CarpetaEnSuLugarAlFormatear", {},
+                    [](const fs::path&, const fs::path& r) {
+                        fs::remove(r);
+                        fs::create_directory(r);
+                    },
+                    Desenlace::Fallido, 75, "la ruta es una carpeta, no un archivo", nullptr}),
+    [](const testing::TestParamInfo<CasoArchivo>& info) { return std::string(info.param.nombre); });
+// clang-format on
+
+TEST_F(ReescribirArchivoTest, ExactModeExtendedAttributesAndOwnerAreKept) {
+    const std::string ruta = Crear("m.bas", kOriginal);
+    ASSERT_EQ(::chmod(ruta.c_str(), 06750), 0);
+    const bool conAtributo = ::setxattr(ruta.c_str(), "user.sangrix", "v", 1, 0) == 0;
+    constexpr uid_t kNadie = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(ruta.c_str(), kNadie, kNadie), 0);
+        ASSERT_EQ(::chmod(ruta.c_str(), 06750), 0);  // chown clears setuid and setgid
+    }
+    ASSERT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::Escrito);
+    struct stat st {};
+    ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 06750u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, kNadie);
+        EXPECT_EQ(st.st_gid, kNadie);
+    }
+    if (conAtributo) {
+        char valor[4] = {};
+        EXPECT_EQ(::getxattr(ruta.c_str(), "user.sangrix", valor, sizeof valor), 1);
+    }
+    EXPECT_EQ(Leer(ruta), kEscrito);
+}
+
+// An access list that gives one more user the file: lost, that user could
+// no longer write it.
+TEST_F(ReescribirArchivoTest, AccessControlListIsKept) {
+    const std::string ruta = Crear("m.bas", kOriginal);
+    const auto entrada = [](std::uint16_t etiqueta, std::uint16_t permisos, std::uint32_t id) {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &etiqueta, 2);
+        std::memcpy(bytes.data() + 2, &permisos, 2);
+        std::memcpy(bytes.data() + 4, &id, 4);
+        return bytes;
+    };
+    constexpr std::uint32_t kNadie = 0xFFFFFFFF;
+    const std::uint32_t version = 2;
+    std::string acl(4, '\0');
+    std::memcpy(acl.data(), &version, 4);
+    acl += entrada(0x01, 6, kNadie) + entrada(0x02, 6, 65534) + entrada(0x04, 4, kNadie) +
+           entrada(0x10, 6, kNadie) + entrada(0x20, 0, kNadie);
+    if (::setxattr(ruta.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no access lists";
+    }
+    struct stat antes {};
+    ASSERT_EQ(::stat(ruta.c_str(), &antes), 0);
+
+    ASSERT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::Escrito);
+
+    std::string puesta(64, '\0');
+    const ssize_t largo =
+        ::getxattr(ruta.c_str(), "system.posix_acl_access", puesta.data(), puesta.size());
+    ASSERT_GT(largo, 0);
+    puesta.resize(static_cast<std::size_t>(largo));
+    EXPECT_EQ(puesta, acl);
+    struct stat despues {};
+    ASSERT_EQ(::stat(ruta.c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_mode, antes.st_mode);
+    EXPECT_EQ(Leer(ruta), kEscrito);
+}
+
+TEST_F(ReescribirArchivoTest, NameOfTheLongestLengthIsRewritten) {
+    const std::string ruta = Crear(std::string(251, 'n') + ".bas", kOriginal);
+    ASSERT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::Escrito);
+    EXPECT_EQ(Leer(ruta), kEscrito);
+    EXPECT_TRUE(Temporales().empty());
+}
+
+// What cannot be checked in this process, run in a child of its own: under
+// a user that is not root, with a limit of the system lowered. The child
+// exits 0 when the write-back said what it must and left the file alone.
+void EnUnHijo(const std::function<bool()>& prueba) {
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        ::_exit(prueba() ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+}
+
+bool Dice(const ResultadoReescritura& r, std::int32_t numero, const std::string& final) {
+    if (!r.fallo || r.fallo->Numero() != numero || !r.fallo->Descripcion().ends_with(final)) {
+        std::fprintf(stderr, "%s\n", r.fallo ? r.fallo->Descripcion().c_str() : "sin fallo");
+        return false;
+    }
+    return true;
+}
+
+TEST_F(ReescribirArchivoTest, RunningOutOfDescriptorsIsToldAsSuch) {
+    const std::string ruta = Crear("m.bas", kOriginal);
+    EnUnHijo([&] {
+        const struct rlimit limite { 4, 4 };
+        ::setrlimit(RLIMIT_NOFILE, &limite);
+        const ResultadoReescritura r = ReescribirArchivo(ruta, config_);
+        return Dice(r, numero_fallo::kDemasiadosArchivos, "hay demasiados archivos abiertos");
+    });
+    EXPECT_EQ(Leer(ruta), kOriginal);
+    EXPECT_TRUE(Temporales().empty());
+}
+
+// Without the signal ignored the system ends the program halfway through it.
+TEST_F(ReescribirArchivoTest, WritePastTheSystemsSizeLimitIsReported) {
+    const std::string ruta = Crear("m.bas", kOriginal);
+    EnUnHijo([&] {
+        plataforma::IgnorarLimiteDeTamano();
+        const struct rlimit limite { 16, 16 };
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        const ResultadoReescritura r = ReescribirArchivo(ruta, config_);
+        return Dice(r, numero_fallo::kDiscoLleno, "el archivo es demasiado grande");
+    });
+    EXPECT_EQ(Leer(ruta), kOriginal);
+    EXPECT_TRUE(Temporales().empty());
+}
+
+// A file of another user that the group may write: the new file would be
+// the runner's own, so it is refused rather than silently taken over.
+TEST_F(ReescribirArchivoTest, FileWhoseOwnerCannotBeKeptIsRefusedAsAnOrdinaryUser) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a file of one user and run as another";
+    }
+    constexpr uid_t kDueno = 65534;
+    constexpr uid_t kOtro = 65533;
+    constexpr gid_t kGrupo = 65532;
+    const std::string ruta = Crear("m.bas", kOriginal);
+    ASSERT_EQ(::chown(ruta.c_str(), kDueno, kGrupo), 0);
+    ASSERT_EQ(::chmod(ruta.c_str(), 0664), 0);
+    ASSERT_EQ(::chown(carpeta_.c_str(), kOtro, kGrupo), 0);
+    EnUnHijo([&] {
+        const gid_t grupos[] = {kGrupo};
+        if (::setgroups(1, grupos) != 0 || ::setgid(kGrupo) != 0 || ::setuid(kOtro) != 0) {
+            return false;
+        }
+        const ResultadoReescritura r = ReescribirArchivo(ruta, config_);
+        return Dice(r, numero_fallo::kPermisoDenegado,
+                    "no se pueden conservar su dueño y su grupo");
+    });
+    EXPECT_EQ(Leer(ruta), kOriginal);
+    struct stat st {};
+    ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kDueno);
+    EXPECT_TRUE(Temporales().empty());
+}
+
+}  // namespace
+}  // namespace sangrix
