@@ -50,10 +50,30 @@ constexpr Palabra kPalabras[] = {
 
 constexpr std::size_t kMasLarga = 9;  // "attribute"
 
+// A lowercased word of up to nine bytes as one number and its last byte, so
+// that a lookup compares integers.
+struct Llave {
+    std::uint64_t primeros = 0;  // the first eight bytes
+    char noveno = 0;
+
+    friend constexpr bool operator==(const Llave&, const Llave&) = default;
+};
+
+constexpr Llave LlaveDe(std::string_view minusculas) {
+    Llave llave;
+    for (std::size_t i = 0; i < minusculas.size() && i < 8; ++i) {
+        llave.primeros |= static_cast<std::uint64_t>(static_cast<unsigned char>(minusculas[i]))
+                          << (8 * i);
+    }
+    llave.noveno = minusculas.size() > 8 ? minusculas[8] : 0;
+    return llave;
+}
+
 // The entries of each length, so that a word is compared with a handful of
 // keywords at most. Built from the table, which stays the only list.
 struct Indice {
     std::array<std::array<std::uint8_t, 12>, kMasLarga + 1> entradas{};
+    std::array<std::array<Llave, 12>, kMasLarga + 1> llaves{};
     std::array<std::uint8_t, kMasLarga + 1> cuantas{};
 };
 
@@ -61,6 +81,7 @@ constexpr Indice IndiceDeLargos() {
     Indice indice;
     for (std::size_t i = 1; i < std::size(kPalabras); ++i) {
         const std::size_t largo = kPalabras[i].minusculas.size();
+        indice.llaves[largo][indice.cuantas[largo]] = LlaveDe(kPalabras[i].minusculas);
         indice.entradas[largo][indice.cuantas[largo]++] = static_cast<std::uint8_t>(i);
     }
     return indice;
@@ -84,16 +105,17 @@ const Palabra& BuscarPalabra(std::string_view palabra) noexcept {
     if (palabra.size() < 2 || palabra.size() > kMasLarga) {
         return kPalabras[0];
     }
-    char minusculas[kMasLarga];
-    for (std::size_t i = 0; i < palabra.size(); ++i) {
-        minusculas[i] = texto::MinusculaAscii(palabra[i]);
+    const std::size_t largo = palabra.size();
+    Llave llave;
+    for (std::size_t i = 0; i < largo && i < 8; ++i) {
+        llave.primeros |= static_cast<std::uint64_t>(
+                              static_cast<unsigned char>(texto::MinusculaAscii(palabra[i])))
+                          << (8 * i);
     }
-    const std::string_view p(minusculas, palabra.size());
-    const std::size_t cuantas = kIndice.cuantas[p.size()];
-    for (std::size_t i = 0; i < cuantas; ++i) {
-        const Palabra& candidata = kPalabras[kIndice.entradas[p.size()][i]];
-        if (candidata.minusculas == p) {
-            return candidata;
+    llave.noveno = largo > 8 ? texto::MinusculaAscii(palabra[8]) : 0;
+    for (std::size_t i = 0; i < kIndice.cuantas[largo]; ++i) {
+        if (kIndice.llaves[largo][i] == llave) {
+            return kPalabras[kIndice.entradas[largo][i]];
         }
     }
     return kPalabras[0];

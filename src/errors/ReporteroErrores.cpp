@@ -47,16 +47,15 @@ void ReporteroErrores::GrabarError(const QString& lugar) {
     interaccion_.SetPunteroOcupado(false);
 }
 
-void ReporteroErrores::Anotar(Lugar lugar, const Fallo& fallo) {
-    const QString marcaDeTiempo = MarcaDeTiempo(reloj_());
-    EscribirLog(
-        RutaLog(carpetaLog_),
-        EntradaLog(marcaDeTiempo, QString::fromStdString(TextoDeLugar(lugar)), RegistroDe(fallo)));
-}
-
 void ReporteroErrores::Reportar(Lugar lugar, const std::string& mensaje, const Fallo& fallo) {
     errorActual_ = RegistroDe(fallo);
     MostrarError(QString::fromStdString(TextoDeLugar(lugar)), QString::fromStdString(mensaje));
+}
+
+void ReporteroErrores::Anotar(Lugar lugar, const Fallo& fallo) {
+    EscribirLog(RutaLog(carpetaLog_),
+                EntradaLog(MarcaDeTiempo(reloj_()), QString::fromStdString(TextoDeLugar(lugar)),
+                           RegistroDe(fallo)));
 }
 
 }  // namespace sangrix

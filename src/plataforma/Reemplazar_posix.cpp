@@ -71,13 +71,39 @@ std::string NombreTemporal(const std::string& nombre) {
     return temporal;
 }
 
+// A new file in the folder, without a name where the system can make one:
+// then a program killed halfway leaves nothing behind. Otherwise it gets
+// its temporary name at once, in `temporal`.
 std::error_code CrearTemporal(int carpeta, const std::string& nombre, std::string& temporal,
                               Descriptor& archivo) {
+    archivo = Descriptor(::openat(carpeta, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (archivo.Abierto()) {
+        temporal.clear();
+        return {};
+    }
     for (int intento = 0; intento < 100; ++intento) {
         temporal = NombreTemporal(nombre);
         archivo = Descriptor(::openat(carpeta, temporal.c_str(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (archivo.Abierto()) {
+            return {};
+        }
+        if (errno != EEXIST) {
+            return ErrorDelSistema(errno);
+        }
+    }
+    return ErrorDelSistema(EEXIST);
+}
+
+// Gives the file without a name its temporary name, right before the rename.
+std::error_code Nombrar(const Descriptor& archivo, int carpeta, const std::string& nombre,
+                        std::string& temporal) {
+    const std::string enlace = "/proc/self/fd/" + std::to_string(archivo.Numero());
+    for (int intento = 0; intento < 100; ++intento) {
+        const std::string propuesto = NombreTemporal(nombre);
+        if (::linkat(AT_FDCWD, enlace.c_str(), carpeta, propuesto.c_str(), AT_SYMLINK_FOLLOW) ==
+            0) {
+            temporal = propuesto;
             return {};
         }
         if (errno != EEXIST) {
@@ -277,6 +303,12 @@ std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor& ori
                 ComprobarDestino(carpeta.Numero(), destino.nombre, leido)) {
             return error;
         }
+        if (temporal.empty()) {
+            if (const std::error_code error =
+                    Nombrar(nuevo, carpeta.Numero(), destino.nombre, temporal)) {
+                return error;
+            }
+        }
         if (llamadas.renombrar(carpeta.Numero(), temporal.c_str(), carpeta.Numero(),
                                destino.nombre.c_str()) != 0) {
             return ErrorDelSistema(errno);
@@ -285,12 +317,12 @@ std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor& ori
     };
     const std::error_code error = escribir();
     nuevo.Cerrar();
-    if (error) {
+    if (error && !temporal.empty()) {
         ::unlinkat(carpeta.Numero(), temporal.c_str(), 0);
+    }
+    if (error) {
         return error;
     }
-    // The rename itself on the disk; a file system that cannot tells nothing.
-    ::fsync(carpeta.Numero());
     return {};
 }
 

@@ -331,6 +331,29 @@ inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormate
     return {};
 }
 
+// A text that may be written loads in the editor as far as the formatting
+// is concerned: no line has more than 256 spaces in front, and none passes
+// 1,023 bytes unless the input already held a line that long.
+inline std::string IlegibleParaElEditor(std::string_view entrada, const TextoFormateado& r) {
+    if (!Escribible(r.veredicto)) {
+        return {};
+    }
+    std::size_t masLargaEntrada = 0;
+    ParaCadaLineaDe(entrada, TextoSalto(r.salto), [&](std::string_view linea) {
+        masLargaEntrada = std::max(masLargaEntrada, linea.size());
+    });
+    std::string incumplida;
+    ParaCadaLineaDe(r.texto, TextoSalto(r.salto), [&](std::string_view linea) {
+        const std::size_t espacios = std::min(linea.find_first_not_of(' '), linea.size());
+        if (incumplida.empty() && espacios > 256) {
+            incumplida = "a line of the result has more than 256 spaces in front";
+        } else if (incumplida.empty() && linea.size() > 1023 && masLargaEntrada <= 1023) {
+            incumplida = "a line of the result passes 1,023 bytes";
+        }
+    });
+    return incumplida;
+}
+
 // With every width 0 and no blank line before routines nothing is ever
 // indented, so no line can go below zero or begin with a space.
 inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const TextoFormateado& r) {
@@ -402,7 +425,7 @@ inline Comprobacion ComprobarPropiedades(std::string_view entrada,
     }
     for (const std::string& incumplida :
          {detalle::BytesAjenos(entrada, r), detalle::ContenidoPerdido(entrada, r),
-          detalle::SangriaSinAnchos(config, r)}) {
+          detalle::SangriaSinAnchos(config, r), detalle::IlegibleParaElEditor(entrada, r)}) {
         if (resultado.incumplida.empty()) {
             resultado.incumplida = incumplida;
         }

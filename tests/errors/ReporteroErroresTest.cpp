@@ -46,6 +46,23 @@ TEST_F(ReporteroErroresTest, LaterReportsAppendAfterTheLastEntry) {
                                      "\r\n");
 }
 
+// A refused file is kept on record while a run goes on: no box, the run's
+// busy pointer left alone, no failure taken as the one being handled.
+TEST_F(ReporteroErroresTest, EntryOnRecordShowsNothingAndLeavesThePointer) {
+    ReporteroErrores reportero = Reportero(carpetaExe_);
+    reportero.Anotar(Lugar::FormatearArchivo,
+                     Fallo(5, "No se formateó el archivo a.bas: línea 3: End If sin If abierto"));
+
+    EXPECT_NE(Leer(LogDelExe())
+                  .find("\"Descripci\xF3n : No se formate\xF3 el archivo a.bas: "
+                        "l\xEDnea 3: End If sin If abierto\"\r\n"),
+              std::string::npos)
+        << Leer(LogDelExe());
+    EXPECT_TRUE(interaccion_.mensajes.empty());
+    EXPECT_TRUE(interaccion_.cambiosDePuntero.empty());
+    EXPECT_EQ(reportero.ErrorActual().numero, 0);
+}
+
 struct CasoTexto {
     const char* nombre;
     const char* descripcion;  // UTF-8

@@ -129,26 +129,32 @@ TEST_F(ReescribirArchivoTest, CheckOnlyReadsAndKeepsBothTexts) {
     EXPECT_EQ(Leer(ruta), kOriginal);
 }
 
-// The window's write-back: a refused file is logged with its line and reason
-// and kept on record, a failure to read it reported at the engine's place,
-// and the run goes on.
-TEST_F(ReescribirArchivoTest, WindowLogsTheUnbalancedFileAndReportsWhatCannotBeRead) {
+// The window's write-back: a refused file is logged with its line and
+// reason, kept on record in the error log without a box, and left as it was;
+// a failure to read it is reported at the engine's place, and the run goes on.
+TEST_F(ReescribirArchivoTest, WindowLogsTheRefusedFileAndReportsWhatCannotBeRead) {
+    struct Caso {
+        const char* entrada;
+        const char* rechazo;
+    };
+    const Caso casos[] = {
+        {"Attribute x\r\nSub A()\r\nx", ": Sub abierto en la línea 2 sin End Sub"},
+        {"Attribute x\r\n\r\nEnd If\r\nx", ": línea 3: End If sin If abierto"},
+    };
     config_.LineaVacia = false;
-    const std::string abierto = Crear("abierto.bas", "Attribute x\r\nSub A()\r\nx");
-    EXPECT_EQ(FormatearArchivo(abierto, config_, avisos_).desenlace, Desenlace::Rechazado);
-    EXPECT_EQ(avisos_.log, std::vector<std::string>{"No se formateó el archivo " + abierto +
-                                                    ": Sub abierto en la línea 2 sin End Sub"});
-    EXPECT_EQ(Leer(abierto), "Attribute x\r\nSub A()\r\nx");
-
-    const std::string bajoCero = Crear(
-        "bajo.bas", "Attribute VB_Name = \"Bajo\"\r\nEnd Sub\r\nSub A()\r\nSub B()\r\nEnd Sub\r\n");
-    const ResultadoReescritura r = FormatearArchivo(bajoCero, config_, avisos_);
-    EXPECT_EQ(r.desenlace, Desenlace::Rechazado);
-    EXPECT_EQ(r.veredicto.motivo, Motivo::BajoCero);
-    ASSERT_EQ(avisos_.log.size(), 2u);
-    EXPECT_EQ(avisos_.log[1],
-              "No se formateó el archivo " + bajoCero + ": línea 2: End Sub sin Sub abierto");
-    EXPECT_EQ(avisos_.anotados.size(), 2u);  // on record, without a box
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        AvisosAnotados avisos;
+        const std::string ruta = Crear("m.bas", c.entrada);
+        EXPECT_EQ(FormatearArchivo(ruta, config_, avisos).desenlace, Desenlace::Rechazado);
+        const std::string rechazo = "No se formateó el archivo " + ruta + c.rechazo;
+        EXPECT_EQ(avisos.log, std::vector<std::string>{rechazo});
+        ASSERT_EQ(avisos.anotados.size(), 1u);
+        EXPECT_EQ(avisos.anotados[0].lugar, "frmMain - FormatearArchivo()");
+        EXPECT_EQ(avisos.anotados[0].descripcion, rechazo);
+        EXPECT_TRUE(avisos.reportes.empty());
+        EXPECT_EQ(Leer(ruta), c.entrada);
+    }
 
     const std::string falta = (carpeta_ / "falta.bas").string();
     EXPECT_EQ(FormatearArchivo(falta, config_, avisos_).desenlace, Desenlace::Fallido);
