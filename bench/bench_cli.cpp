@@ -28,8 +28,8 @@
 #include "GenerarModulo.h"
 #include "engine/Lineas.h"
 #include "errors/Fallo.h"
-#include "plataforma/Reemplazar.h"
 #include "errors/FalloDeArchivo.h"
+#include "plataforma/Reemplazar.h"
 #include "run/LeerArchivo.h"
 #include "run/ReescribirArchivo.h"
 
@@ -248,6 +248,8 @@ int main(int argc, char** argv) {
             "peak memory of sangrix-cli -j %u: %.1f MB on %zu files, %.1f MB on %zu files\n",
             nucleos, chico.picoMB, pequeno.Miembros(), picoGrande, grande.Miembros());
         std::printf("cli -j 1/baseline 1 thread time ratio: %.2f\n", Mediana(uno) / Mediana(base1));
+        std::printf("sangrix-cli -j 1/-j %u speed-up: %.2f\n", nucleos,
+                    Mediana(uno) / Mediana(todos));
         std::printf("cli/baseline time ratio: %.2f\n", Mediana(todos) / Mediana(base));
     }
     fs::remove_all(raiz);

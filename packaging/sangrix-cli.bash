@@ -1,6 +1,7 @@
 # bash completion for sangrix-cli: its options, the values of --kind,
 # --widths and --blank-line, and the files it formats (Visual Basic member
-# files and .vbp/.vbg projects, in any case) or reads (--settings).
+# files and .vbp/.vbg projects, in any case) or reads (--settings,
+# --stdin-filepath, --print-config).
 
 _sangrix_cli() {
     local actual=${COMP_WORDS[COMP_CWORD]}
@@ -36,9 +37,12 @@ _sangrix_cli() {
             COMPREPLY=($(compgen -W $'0\n1' -- "$actual"))
             return
             ;;
-        --settings)
+        --settings | --stdin-filepath | --print-config)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$actual"))
+            return
+            ;;
+        --exclude)
             return
             ;;
         -j | --jobs)
@@ -47,7 +51,7 @@ _sangrix_cli() {
     esac
 
     if [[ $actual == -* ]]; then
-        COMPREPLY=($(compgen -W $'--check\n--diff\n--stdout\n--kind\n--widths\n--blank-line=\n--settings\n--jobs=\n-j\n--quiet\n-q\n--help\n-h\n--version\n-V\n--' -- "$actual"))
+        COMPREPLY=($(compgen -W $'--check\n--diff\n--stdout\n--kind\n--widths\n--blank-line=\n--settings\n--stdin-filepath\n--print-config\n--exclude\n--jobs=\n-j\n--quiet\n-q\n--help\n-h\n--version\n-V\n--' -- "$actual"))
         [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null
         return
     fi

@@ -1,5 +1,7 @@
 #include "AvisosConsola.h"
 
+#include "LineaDeError.h"
+
 namespace sangrix::cli {
 
 void AvisosConsola::SetLog(const std::string& texto) {
@@ -8,12 +10,9 @@ void AvisosConsola::SetLog(const std::string& texto) {
 
 void AvisosConsola::MostrarError(Lugar /*lugar*/, const std::string& mensaje, const Fallo& fallo) {
     huboError_ = true;
-    salida_ << "sangrix-cli: ";
-    if (!mensaje.empty()) {
-        salida_ << mensaje << ": ";
-    }
-    salida_ << "error " << fallo.Numero() << " (" << fallo.Origen() << "): " << fallo.Descripcion()
-            << '\n';
+    const std::string descripcion =
+        mensaje.empty() ? fallo.Descripcion() : mensaje + ": " + fallo.Descripcion();
+    salida_ << LineaDeError(ruta_, descripcion) << '\n';
 }
 
 }  // namespace sangrix::cli

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "errors/Avisos.h"
 
 namespace sangrix::cli {
 
-// Log lines and failure reports written as lines on a stream (standard error).
+// Log lines and failure reports written as lines on a stream (standard
+// error); a failure as "RUTA: motivo", for the file at `ruta`.
 class AvisosConsola : public Avisos {
   public:
-    explicit AvisosConsola(std::ostream& salida) : salida_(salida) {}
+    AvisosConsola(std::ostream& salida, std::string ruta)
+        : salida_(salida), ruta_(std::move(ruta)) {}
 
     void SetLog(const std::string& texto) override;
     void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override;
@@ -18,6 +22,7 @@ class AvisosConsola : public Avisos {
 
   private:
     std::ostream& salida_;
+    std::string ruta_;
     bool huboError_ = false;
 };
 

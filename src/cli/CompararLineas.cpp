@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 
 namespace sangrix::cli {
 
@@ -12,31 +11,21 @@ namespace {
 
 using Indice = std::ptrdiff_t;
 
-// Beyond this many steps from each end, the search for the middle of the
-// script stops and cuts at the furthest point reached.
-constexpr Indice kPasosMaximos = 1024;
+// The fewest steps from each end that the search for the middle of the
+// script may take before it is cut at the furthest point reached.
+constexpr Indice kPasosMinimos = 2048;
+
+// The steps allowed on texts of `lineas` lines in all: the power of two
+// nearest the square root of the lines, and never fewer than the minimum.
+Indice PasosMaximos(std::size_t lineas) {
+    Indice pasos = 1;
+    for (std::size_t resto = lineas + 3; resto != 0; resto >>= 2) {
+        pasos <<= 1;
+    }
+    return std::max(pasos, kPasosMinimos);
+}
 
 constexpr Indice kInalcanzable = std::numeric_limits<Indice>::min() / 2;
-
-// Every line becomes a number, equal lines the same number, so that
-// comparing two lines costs one comparison.
-void Numerar(const std::vector<std::string_view>& antes,
-             const std::vector<std::string_view>& despues, std::vector<std::uint32_t>& a,
-             std::vector<std::uint32_t>& b) {
-    std::unordered_map<std::string_view, std::uint32_t> numeros;
-    numeros.reserve(antes.size() + despues.size());
-    const auto numerar = [&](const std::vector<std::string_view>& lineas,
-                             std::vector<std::uint32_t>& destino) {
-        destino.reserve(lineas.size());
-        for (const std::string_view linea : lineas) {
-            const auto [it, nueva] =
-                numeros.try_emplace(linea, static_cast<std::uint32_t>(numeros.size()));
-            destino.push_back(it->second);
-        }
-    };
-    numerar(antes, a);
-    numerar(despues, b);
-}
 
 // The part of the script where a region is cut in two: the lines from
 // (x0, y0) to (x1, y1) are equal in both, and the two regions before and
@@ -47,9 +36,17 @@ struct Corte {
 
 class Comparador {
   public:
+    // `a` and `b` are the lines searched; `enA` and `enB` give the line of
+    // the whole text that each one is.
     Comparador(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+               const std::vector<std::uint32_t>& enA, const std::vector<std::uint32_t>& enB,
                LineasCambiadas& cambios)
-        : a_(a), b_(b), cambios_(cambios) {}
+        : a_(a),
+          b_(b),
+          enA_(enA),
+          enB_(enB),
+          cambios_(cambios),
+          pasosMaximos_(PasosMaximos(a.size() + b.size())) {}
 
     // Marks the changed lines of a[xoff, xlim) against b[yoff, ylim).
     void Comparar(Indice xoff, Indice xlim, Indice yoff, Indice ylim) {
@@ -86,10 +83,10 @@ class Comparador {
   private:
     void MarcarTodo(Indice xoff, Indice xlim, Indice yoff, Indice ylim) {
         for (Indice x = xoff; x < xlim; ++x) {
-            cambios_.quitadas[static_cast<std::size_t>(x)] = true;
+            cambios_.quitadas[enA_[static_cast<std::size_t>(x)]] = true;
         }
         for (Indice y = yoff; y < ylim; ++y) {
-            cambios_.puestas[static_cast<std::size_t>(y)] = true;
+            cambios_.puestas[enB_[static_cast<std::size_t>(y)]] = true;
         }
     }
 
@@ -104,7 +101,7 @@ class Comparador {
         const Indice m = ylim - yoff;
         const Indice delta = n - m;
         const bool impar = delta % 2 != 0;
-        const Indice pasos = std::min((n + m + 1) / 2, kPasosMaximos);
+        const Indice pasos = std::min((n + m + 1) / 2, pasosMaximos_);
         const Indice desplazamiento = pasos + 1;
         adelante_.assign(static_cast<std::size_t>(2 * pasos + 3), kInalcanzable);
         atras_.assign(static_cast<std::size_t>(2 * pasos + 3), kInalcanzable);
@@ -204,22 +201,63 @@ class Comparador {
 
     const std::vector<std::uint32_t>& a_;
     const std::vector<std::uint32_t>& b_;
+    const std::vector<std::uint32_t>& enA_;
+    const std::vector<std::uint32_t>& enB_;
     LineasCambiadas& cambios_;
+    Indice pasosMaximos_;
     std::vector<Indice> adelante_;
     std::vector<Indice> atras_;
 };
 
+// How many times each number occurs in `lineas`.
+std::vector<std::uint32_t> Contar(const std::vector<std::uint32_t>& lineas, std::size_t numeros) {
+    std::vector<std::uint32_t> veces(numeros, 0);
+    for (const std::uint32_t linea : lineas) {
+        ++veces[linea];
+    }
+    return veces;
+}
+
+// Leaves in `lineas` only the lines that occur in the other text, and puts
+// in `donde` where each one was; the others are marked changed.
+void Conservar(std::vector<std::uint32_t>& lineas, const std::vector<std::uint32_t>& enLaOtra,
+               std::vector<std::uint32_t>& donde, std::vector<bool>& cambiadas) {
+    donde.reserve(lineas.size());
+    std::size_t quedan = 0;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (enLaOtra[lineas[i]] == 0) {
+            cambiadas[i] = true;
+        } else {
+            lineas[quedan++] = lineas[i];
+            donde.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    lineas.resize(quedan);
+}
+
 }  // namespace
 
-LineasCambiadas CompararLineas(const std::vector<std::string_view>& antes,
-                               const std::vector<std::string_view>& despues) {
+LineasCambiadas CompararLineas(std::vector<std::uint32_t> antes,
+                               std::vector<std::uint32_t> despues) {
     LineasCambiadas cambios{std::vector<bool>(antes.size(), false),
                             std::vector<bool>(despues.size(), false)};
-    std::vector<std::uint32_t> a;
-    std::vector<std::uint32_t> b;
-    Numerar(antes, despues, a, b);
-    Comparador comparador(a, b, cambios);
-    comparador.Comparar(0, static_cast<Indice>(a.size()), 0, static_cast<Indice>(b.size()));
+    std::size_t numeros = 0;
+    for (const auto* lineas : {&antes, &despues}) {
+        for (const std::uint32_t linea : *lineas) {
+            numeros = std::max<std::size_t>(numeros, linea + std::size_t{1});
+        }
+    }
+    std::vector<std::uint32_t> enA;
+    std::vector<std::uint32_t> enB;
+    {
+        const std::vector<std::uint32_t> vecesEnA = Contar(antes, numeros);
+        const std::vector<std::uint32_t> vecesEnB = Contar(despues, numeros);
+        Conservar(antes, vecesEnB, enA, cambios.quitadas);
+        Conservar(despues, vecesEnA, enB, cambios.puestas);
+    }
+    Comparador comparador(antes, despues, enA, enB, cambios);
+    comparador.Comparar(0, static_cast<Indice>(antes.size()), 0,
+                        static_cast<Indice>(despues.size()));
     return cambios;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <thread>
 
-#include "CargarConfiguracionDeEjecucion.h"
+#include "ConfiguracionDeEjecucion.h"
 #include "Informe.h"
 #include "ListarArchivos.h"
 #include "MostrarResultado.h"
@@ -31,6 +31,9 @@ constexpr std::size_t kPocosArchivos = 10;
 constexpr std::size_t kVentanaPorHilo = 64;
 constexpr std::size_t kVentanaDeDiferenciasPorHilo = 4;
 
+// How standard input is named without --stdin-filepath.
+constexpr const char* kNombreDeLaEntrada = "<entrada estándar>";
+
 unsigned Hilos(const Opciones& opciones) {
     if (opciones.hilos > 0) {
         return opciones.hilos;
@@ -46,24 +49,28 @@ const char* NombreDeSenal(int senal) {
     return senal == SIGINT ? "SIGINT" : senal == SIGTERM ? "SIGTERM" : "una señal";
 }
 
-int Formatear(const Opciones& opciones, std::ostream& salida, std::ostream& errores,
-              bool terminal) {
-    ConfigIndentacion config;
+int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configuracion,
+                   std::ostream& salida, std::ostream& errores, bool terminal) {
+    const Listado listado =
+        ListarArchivos({opciones.rutas, opciones.tipo, opciones.excluidos}, errores);
+    const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
+
+    // Every file's settings are known, and good, before any file is touched.
+    std::vector<const ConfigIndentacion*> configs;
+    configs.reserve(archivos.size());
     try {
-        config = CargarConfiguracionDeEjecucion(opciones);
+        for (const ArchivoPorFormatear& archivo : archivos) {
+            configs.push_back(&configuracion.Para(archivo.ruta).config);
+        }
     } catch (const Fallo& fallo) {
-        errores << "sangrix-cli: " << fallo.Descripcion() << '\n';
+        errores << fallo.Descripcion() << '\n';
         return kError;
     }
-    if (opciones.modo == Modo::Stdout) {
-        return MostrarResultado(opciones.rutas.front(), config, salida, errores);
-    }
 
-    const Listado listado = ListarArchivos(opciones.rutas, opciones.tipo, errores);
-    const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
     Progreso progreso(errores, terminal && !opciones.silencioso && archivos.size() > kPocosArchivos,
                       Accion(opciones.modo), archivos.size());
-    Informe informe(opciones.modo, opciones.silencioso, salida, errores, progreso);
+    Informe informe(opciones.modo, opciones.estricto, opciones.silencioso, salida, errores,
+                    progreso);
     informe.SumarFallidos(listado.fallidos);
 
     const unsigned hilos = Hilos(opciones);
@@ -78,7 +85,7 @@ int Formatear(const Opciones& opciones, std::ostream& salida, std::ostream& erro
             if (plataforma::SenalRecibida() != 0) {
                 return std::nullopt;
             }
-            return ProcesarArchivo(archivos[i], opciones.modo, config);
+            return ProcesarArchivo(archivos[i], opciones.modo, *configs[i]);
         },
         [&](std::size_t i, std::optional<ResultadoArchivo>&& resultado) {
             if (resultado) {
@@ -96,10 +103,31 @@ int Formatear(const Opciones& opciones, std::ostream& salida, std::ostream& erro
 
 }  // namespace
 
-int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& errores, bool terminal) {
+int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
+             std::ostream& errores, bool terminal) {
     const plataforma::InterrupcionesAtendidas interrupciones;
     try {
-        return Formatear(opciones, salida, errores, terminal);
+        ConfiguracionDeEjecucion configuracion(opciones);
+        if (opciones.modo == Modo::ImprimirConfig) {
+            salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));
+            return 0;
+        }
+        if (opciones.rutas.front() == kEntradaEstandar) {
+            const std::string nombre = opciones.rutaEntrada.value_or(kNombreDeLaEntrada);
+            // Without a name, the settings are those of the current folder.
+            const ConfigIndentacion& config =
+                configuracion.Para(opciones.rutaEntrada.value_or(".")).config;
+            return FormatearEntrada(entrada, nombre, opciones.modo, opciones.estricto, config,
+                                    salida, errores);
+        }
+        if (opciones.modo == Modo::Stdout) {
+            const std::string& ruta = opciones.rutas.front();
+            return MostrarResultado(ruta, configuracion.Para(ruta).config, salida, errores);
+        }
+        return FormatearLista(opciones, configuracion, salida, errores, terminal);
+    } catch (const Fallo& fallo) {
+        errores << fallo.Descripcion() << '\n';
+        return kError;
     } catch (...) {
         errores << "sangrix-cli: " << FalloActual("terminar la ejecución").Descripcion() << '\n';
         return kError;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 
 #include "Opciones.h"
@@ -7,9 +8,11 @@
 namespace sangrix::cli {
 
 // Runs the command that `opciones` describe (any mode but Ayuda and
-// Version): loads the settings, lists the files and formats them, writing
-// to `salida` and `errores`. `terminal` tells whether `errores` is a
-// terminal, where a progress line is shown. Returns the exit status.
-int Ejecutar(const Opciones& opciones, std::ostream& salida, std::ostream& errores, bool terminal);
+// Version): loads the settings, lists the files and formats them, reading
+// standard input from `entrada` for "-" and writing to `salida` and
+// `errores`. `terminal` tells whether `errores` is a terminal, where a
+// progress line is shown. Returns the exit status.
+int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
+             std::ostream& errores, bool terminal);
 
 }  // namespace sangrix::cli

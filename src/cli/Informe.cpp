@@ -16,9 +16,10 @@ std::string Contar(int cuantos, const char* uno, const char* varios) {
 
 }  // namespace
 
-Informe::Informe(Modo modo, bool silencioso, std::ostream& salida, std::ostream& errores,
-                 Progreso& progreso)
+Informe::Informe(Modo modo, bool estricto, bool silencioso, std::ostream& salida,
+                 std::ostream& errores, Progreso& progreso)
     : modo_(modo),
+      estricto_(estricto),
       silencioso_(silencioso),
       salida_(salida),
       errores_(errores),
@@ -83,7 +84,7 @@ int Informe::EstadoDeSalida() const {
     if (fallidos_ > 0) {
         return kError;
     }
-    if (noCuadran_ > 0 || (modo_ == Modo::Comprobar && porFormatear_ > 0)) {
+    if (noCuadran_ > 0 || (estricto_ && porFormatear_ > 0)) {
         return kNoValido;
     }
     return kCorrecto;

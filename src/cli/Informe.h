@@ -14,7 +14,7 @@ namespace sangrix::cli {
 // at the end: the summary line and the exit status.
 class Informe {
   public:
-    Informe(Modo modo, bool silencioso, std::ostream& salida, std::ostream& errores,
+    Informe(Modo modo, bool estricto, bool silencioso, std::ostream& salida, std::ostream& errores,
             Progreso& progreso);
 
     // Paths that named no file to format, already reported by the listing.
@@ -29,11 +29,12 @@ class Informe {
     void Terminar();
 
     // 2 when a file could not be read or written, else 1 when a file does
-    // not balance or --check found one to format, else 0.
+    // not balance or --check (with --diff or not) found one to format, else 0.
     int EstadoDeSalida() const;
 
   private:
     Modo modo_;
+    bool estricto_;
     bool silencioso_;
     std::ostream& salida_;
     std::ostream& errores_;

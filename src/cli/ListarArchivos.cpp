@@ -1,18 +1,23 @@
 #include "ListarArchivos.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <cstdint>
 #include <set>
-#include <string>
 #include <utility>
 
 #include "AvisosConsola.h"
+#include "EsMiembro.h"
 #include "EsProyecto.h"
+#include "LineaDeError.h"
+#include "Patron.h"
+#include "errors/Fallo.h"
 #include "plataforma/Leer.h"
+#include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
 #include "project/ListaArchivos.h"
 
@@ -20,48 +25,32 @@ namespace sangrix::cli {
 
 namespace {
 
-// The window's list sorts its entries itself; this one is sorted once filled.
-class ListaOrdenada : public ListaArchivos {
-  public:
-    void Vaciar() override { entradas_.clear(); }
-    void Agregar(const QString& ruta) override { entradas_.append(ruta); }
-    void Rechazar(const QString& linea, const QString& motivo) override {
-        rechazos_.append(linea + ": " + motivo);
-    }
-
-    // The refusals, in the project's order.
-    const QStringList& Rechazos() const { return rechazos_; }
-
-    // The entries in order; the list is left empty.
-    QStringList TomarOrdenadas() {
-        std::sort(entradas_.begin(), entradas_.end());
-        return std::exchange(entradas_, {});
-    }
-
-  private:
-    QStringList entradas_;
-    QStringList rechazos_;
-};
-
 std::string Bytes(const QString& ruta) {
     return QFile::encodeName(ruta).toStdString();
+}
+
+QString Texto(const std::string& ruta) {
+    return QFile::decodeName(QByteArray::fromStdString(ruta));
 }
 
 // A member inside the project's folder is named from the project's path as
 // the user gave it ("App/App.vbp" gives "App/Utiles.bas"), as the user would
 // name it, so that a diff applies with patch; any other keeps the full path
-// the project reader gives.
+// the project reader gives. The projects of a group are named from the
+// group's path even above its folder ("grupo/../App/App.vbp"): ".." is
+// left for the system to follow, as a link in the path may lead elsewhere.
 class NombresDeMiembros {
   public:
-    explicit NombresDeMiembros(const QString& proyecto)
+    NombresDeMiembros(const QString& proyecto, bool subir)
         : carpeta_(QFileInfo(proyecto).absolutePath()),
-          prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)) {}
+          prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)),
+          subir_(subir) {}
 
     QString Nombre(const QString& miembro) const {
-        return Fuera(miembro) ? miembro : prefijo_ + carpeta_.relativeFilePath(miembro);
+        return !subir_ && Fuera(miembro) ? miembro : prefijo_ + carpeta_.relativeFilePath(miembro);
     }
 
-    // Outside the project's folder, as "..\Comun\x.bas" often is.
+    // Outside the folder, as "..\Comun\x.bas" often is.
     bool Fuera(const QString& miembro) const {
         const QString relativa = carpeta_.relativeFilePath(miembro);
         return QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"));
@@ -70,57 +59,143 @@ class NombresDeMiembros {
   private:
     QDir carpeta_;
     QString prefijo_;
+    bool subir_;
 };
 
-void AgregarProyecto(const std::string& proyecto, const std::string& tipo, Listado& listado,
+// The members of one project as the listing names them, and its lines that
+// name no file.
+class ListaDelProyecto : public ListaArchivos {
+  public:
+    ListaDelProyecto(const QString& proyecto, Listado& listado, std::ostream& errores)
+        : proyecto_(proyecto), nombres_(proyecto, false), listado_(listado), errores_(errores) {}
+
+    void Vaciar() override {}
+    void Agregar(const QString& ruta) override {
+        const QString nombre = nombres_.Nombre(ruta);
+        if (nombres_.Fuera(ruta)) {
+            errores_ << Bytes(proyecto_)
+                     << ": aviso: nombra un miembro fuera de su carpeta: " << Bytes(nombre) << '\n';
+        }
+        listado_.archivos.push_back({Bytes(nombre), nombre});
+    }
+    void NoEncontrado(std::size_t numero, const QString& linea,
+                      const MiembroNoEncontrado&) override {
+        ++listado_.fallidos;
+        errores_ << Bytes(proyecto_) << ':' << numero << ": no se encuentra el miembro \""
+                 << linea.toStdString() << "\"\n";
+    }
+    void Rechazar(const QString& linea, const QString& motivo) override {
+        Rechazar(0, linea, motivo);
+    }
+    void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override {
+        ++listado_.fallidos;
+        errores_ << Bytes(proyecto_) << (numero > 0 ? ":" + std::to_string(numero) : "")
+                 << ": no se formatea el miembro \"" << linea.toStdString()
+                 << "\": " << motivo.toStdString() << '\n';
+    }
+
+  private:
+    QString proyecto_;
+    NombresDeMiembros nombres_;
+    Listado& listado_;
+    std::ostream& errores_;
+};
+
+void AgregarProyecto(const QString& proyecto, const std::string& tipo, Listado& listado,
                      std::ostream& errores) {
-    AvisosConsola avisos(errores);
-    ListaOrdenada lista;
-    const QString rutaProyecto = QFile::decodeName(QByteArray::fromStdString(proyecto));
-    CargarObjetos(QString::fromStdString(tipo), rutaProyecto, lista, avisos);
+    AvisosConsola avisos(errores, Bytes(proyecto));
+    ListaDelProyecto lista(proyecto, listado, errores);
+    CargarObjetos(QString::fromStdString(tipo), proyecto, lista, avisos);
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
-    for (const QString& rechazo : lista.Rechazos()) {
+}
+
+void AgregarGrupo(const QString& grupo, const std::string& tipo, Listado& listado,
+                  std::ostream& errores) {
+    std::vector<ProyectoDelGrupo> proyectos;
+    try {
+        proyectos = CargarGrupo(grupo);
+    } catch (const Fallo& fallo) {
         ++listado.fallidos;
-        errores << "sangrix-cli: el proyecto " << proyecto
-                << " nombra un miembro que no se formatea: " << rechazo.toStdString() << '\n';
+        errores << LineaDeError(Bytes(grupo), fallo.Descripcion()) << '\n';
+        return;
     }
-    const NombresDeMiembros nombres(rutaProyecto);
-    int perdidos = 0;
-    for (const QString& miembro : lista.TomarOrdenadas()) {
-        if (miembro.isEmpty()) {
-            ++perdidos;
+    const NombresDeMiembros nombres(grupo, true);
+    for (const ProyectoDelGrupo& proyecto : proyectos) {
+        if (!proyecto.rechazo.isEmpty()) {
+            ++listado.fallidos;
+            errores << Bytes(grupo) << ':' << proyecto.numero << ": no se lee el proyecto \""
+                    << proyecto.linea.toStdString() << "\": " << proyecto.rechazo.toStdString()
+                    << '\n';
+        } else if (proyecto.ruta.isEmpty()) {
+            ++listado.fallidos;
+            errores << Bytes(grupo) << ':' << proyecto.numero << ": no se encuentra el proyecto \""
+                    << proyecto.linea.toStdString() << "\"\n";
         } else {
-            const QString nombre = nombres.Nombre(miembro);
-            if (nombres.Fuera(miembro)) {
-                errores << "sangrix-cli: aviso: el proyecto " << proyecto
-                        << " nombra un miembro fuera de su carpeta: " << nombre.toStdString()
-                        << '\n';
-            }
-            listado.archivos.push_back({Bytes(nombre), nombre});
+            AgregarProyecto(nombres.Nombre(proyecto.ruta), tipo, listado, errores);
         }
     }
-    if (perdidos > 0) {
-        listado.fallidos += perdidos;
-        errores << "sangrix-cli: el proyecto " << proyecto << " nombra "
-                << (perdidos == 1 ? std::string("un miembro que no se encuentra")
-                                  : std::to_string(perdidos) + " miembros que no se encuentran")
-                << '\n';
+}
+
+// What --exclude leaves out of a folder, matched against paths relative to it.
+class Exclusiones {
+  public:
+    explicit Exclusiones(const std::vector<std::string>& patrones) {
+        for (const std::string& patron : patrones) {
+            patrones_.push_back(Patron(Texto(patron)));
+        }
+    }
+    bool Excluye(const QString& relativa) const {
+        return std::any_of(patrones_.begin(), patrones_.end(), [&](const QRegularExpression& p) {
+            return p.match(relativa).hasMatch();
+        });
+    }
+
+  private:
+    std::vector<QRegularExpression> patrones_;
+};
+
+void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listado& listado,
+                    std::ostream& errores) {
+    const QString prefijo = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
+    // Walked by hand, one folder at a time, so that a hidden or left-out
+    // folder is never entered.
+    std::vector<QString> pendientes{QString()};
+    while (!pendientes.empty()) {
+        const QString relativa = std::move(pendientes.back());
+        pendientes.pop_back();
+        QDir dir(relativa.isEmpty() ? carpeta : prefijo + relativa);
+        if (!dir.exists()) {
+            ++listado.fallidos;
+            errores << Bytes(dir.path()) << ": no se pudo leer la carpeta\n";
+            continue;
+        }
+        const QFileInfoList entradas =
+            dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        for (const QFileInfo& entrada : entradas) {
+            const QString nombre = entrada.fileName();
+            const QString dentro = relativa.isEmpty() ? nombre : relativa + u'/' + nombre;
+            if (nombre.startsWith(u'.') || exclusiones.Excluye(dentro)) {
+                continue;
+            }
+            if (entrada.isDir() && !entrada.isSymLink()) {
+                pendientes.push_back(dentro);
+            } else if (entrada.isFile() && EsMiembro(Bytes(nombre))) {
+                const QString ruta = QDir::cleanPath(prefijo + dentro);
+                listado.archivos.push_back({Bytes(ruta), ruta});
+            }
+        }
     }
 }
 
 void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& errores) {
-    const QString rutaQt = QFile::decodeName(QByteArray::fromStdString(ruta));
-    // The write-back takes the path as text: a name that does not come back
-    // to the same bytes would be written under another name.
-    if (Bytes(rutaQt) != ruta) {
+    if (!EsMiembro(ruta)) {
         ++listado.fallidos;
-        errores << "sangrix-cli: el nombre del archivo " << ruta
-                << " no está en la codificación del sistema\n";
+        errores << ruta << ": " << kNoEsMiembro << '\n';
         return;
     }
-    listado.archivos.push_back({ruta, rutaQt});
+    listado.archivos.push_back({ruta, Texto(ruta)});
 }
 
 // The same file named twice, by a project and by hand, by two projects, or
@@ -140,12 +215,17 @@ void QuitarRepetidos(std::vector<ArchivoPorFormatear>& archivos) {
 
 }  // namespace
 
-Listado ListarArchivos(const std::vector<std::string>& rutas, const std::string& tipo,
-                       std::ostream& errores) {
+Listado ListarArchivos(const QueListar& que, std::ostream& errores) {
     Listado listado;
-    for (const std::string& ruta : rutas) {
+    const Exclusiones exclusiones(que.excluidos);
+    for (const std::string& ruta : que.rutas) {
+        const QString rutaQt = Texto(ruta);
         if (EsProyecto(ruta)) {
-            AgregarProyecto(ruta, tipo, listado, errores);
+            AgregarProyecto(rutaQt, que.tipo, listado, errores);
+        } else if (EsGrupo(ruta)) {
+            AgregarGrupo(rutaQt, que.tipo, listado, errores);
+        } else if (QFileInfo(rutaQt).isDir()) {
+            AgregarCarpeta(rutaQt, exclusiones, listado, errores);
         } else {
             AgregarArchivo(ruta, listado, errores);
         }

@@ -21,13 +21,22 @@ struct Listado {
     int fallidos = 0;                           // paths that name no file to format
 };
 
-// The files that `rutas` name: a project (".vbp") stands for its members of
-// kind `tipo`, listed by the project reader as the window lists them; any
-// other path is a member file itself. A project that cannot be read, a member
-// found nowhere and a path the system cannot name are reported on `errores`,
-// naming the project or the path, and counted as failed; the other files are
-// still listed.
-Listado ListarArchivos(const std::vector<std::string>& rutas, const std::string& tipo,
-                       std::ostream& errores);
+// What to list and how.
+struct QueListar {
+    std::vector<std::string> rutas;
+    std::string tipo;                    // the kind of member taken from a project
+    std::vector<std::string> excluidos;  // patterns of paths inside a folder
+};
+
+// The files that `que.rutas` name: a project (".vbp") stands for its members
+// of kind `que.tipo`, listed by the project reader as the window lists them;
+// a group (".vbg") for the members of each of its projects; a folder for
+// every member file below it, hidden folders and files and those that match
+// `que.excluidos` left out; any other path must be a member file itself.
+// A path that is no member, a project or group that cannot be read, a member
+// or project found nowhere (with its line) and a path the system cannot name
+// are reported on `errores`, one line each, and counted as failed; the other
+// files are still listed.
+Listado ListarArchivos(const QueListar& que, std::ostream& errores);
 
 }  // namespace sangrix::cli

@@ -1,27 +1,59 @@
 #include "MostrarResultado.h"
 
-#include "AvisosConsola.h"
-#include "run/FormatearArchivo.h"
+#include <iterator>
+
+#include <QFile>
+#include "EsMiembro.h"
+
+#include "ProcesarArchivo.h"
 
 namespace sangrix::cli {
 
-int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, std::ostream& salida,
-                     std::ostream& errores) {
-    AvisosConsola avisos(errores);
-    Reescritura como;
-    como.escribir = false;
-    como.conservarTextos = true;
-    const ResultadoReescritura resultado = FormatearArchivo(ruta, config, avisos, como);
-    if (avisos.HuboError()) {
-        return 2;
-    }
-    const bool escribible = Escribible(resultado.formateado.veredicto);
-    salida << resultado.formateado.texto;
-    if (escribible) {
-        salida << TextoSalto(resultado.formateado.salto);
+namespace {
+
+int Mostrar(const ResultadoArchivo& resultado, const std::string& nombre, Modo modo, bool estricto,
+            std::ostream& salida, std::ostream& errores) {
+    salida << resultado.salida;
+    if (modo == Modo::Comprobar && resultado.estado == Estado::PorFormatear) {
+        salida << "por formatear: " << nombre << '\n';
     }
     salida.flush();
-    return escribible ? 0 : 1;
+    errores << resultado.mensajes << std::flush;
+    switch (resultado.estado) {
+        case Estado::NoCuadra:
+            return 1;
+        case Estado::Fallido:
+            return 2;
+        case Estado::PorFormatear:
+            return estricto ? 1 : 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, std::ostream& salida,
+                     std::ostream& errores) {
+    if (!EsMiembro(ruta)) {
+        errores << ruta << ": " << kNoEsMiembro << '\n';
+        return 2;
+    }
+    const ArchivoPorFormatear archivo{ruta, QFile::decodeName(QByteArray::fromStdString(ruta))};
+    return Mostrar(ProcesarArchivo(archivo, Modo::Stdout, config), ruta, Modo::Stdout, false,
+                   salida, errores);
+}
+
+int FormatearEntrada(std::istream& entrada, const std::string& nombre, Modo modo, bool estricto,
+                     const ConfigIndentacion& config, std::ostream& salida, std::ostream& errores) {
+    const std::string original{std::istreambuf_iterator<char>(entrada),
+                               std::istreambuf_iterator<char>()};
+    if (entrada.bad()) {
+        errores << nombre << ": no se pudo leer la entrada estándar\n";
+        return 2;
+    }
+    return Mostrar(ProcesarTexto(original, nombre, modo, config), nombre, modo, estricto, salida,
+                   errores);
 }
 
 }  // namespace sangrix::cli

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 
+#include "Opciones.h"
 #include "engine/ConfigIndentacion.h"
 
 namespace sangrix::cli {
 
-// --stdout: prints the formatted text of the file at `ruta` without touching
-// the file; followed by its line break when it may be written back. Returns
-// the exit status: 0 it may be written, 1 it does not balance, 2 it failed.
+// --stdout: prints on `salida` the bytes that formatting the member file at
+// `ruta` in place would leave in it, and touches nothing. A file that is
+// refused is printed unchanged, with the reason on `errores`. Returns the
+// exit status: 0, 1 when refused, 2 when it could not be read.
 int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, std::ostream& salida,
                      std::ostream& errores);
+
+// "-": the same for the text of `entrada`, named `nombre`, in `modo`
+// (with --check or --diff, what they print for a file).
+int FormatearEntrada(std::istream& entrada, const std::string& nombre, Modo modo, bool estricto,
+                     const ConfigIndentacion& config, std::ostream& salida, std::ostream& errores);
 
 }  // namespace sangrix::cli

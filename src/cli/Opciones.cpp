@@ -1,12 +1,17 @@
 #include "Opciones.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
 #include "EsProyecto.h"
+#include "TablaOpciones.h"
 #include "project/TiposDeMiembro.h"
 #include "settings/EntradasConfig.h"
-#include "settings/LeerEntero.h"
 
 namespace sangrix::cli {
 
@@ -14,14 +19,61 @@ namespace {
 
 constexpr unsigned kMaximoHilos = 1024;
 
-// The store's rule, so that a width reads the same from either.
-std::int32_t LeerAncho(std::string_view texto, std::string_view que) {
-    const EnteroLeido leido = LeerEntero(texto);
-    if (leido.lectura != Lectura::Entero) {
-        throw ErrorDeUso("valor no válido para " + std::string(que) + ": \"" + std::string(texto) +
-                         "\"");
+std::string Texto(const QString& texto) {
+    return QFile::encodeName(texto).toStdString();
+}
+
+QCommandLineOption Opcion(const DefinicionOpcion& definicion) {
+    QStringList nombres;
+    if (definicion.corta != nullptr) {
+        nombres << QString::fromUtf8(definicion.corta);
     }
-    return leido.valor;
+    nombres << QString::fromUtf8(definicion.larga);
+    QCommandLineOption opcion(nombres);
+    if (definicion.valor != nullptr) {
+        opcion.setValueName(QString::fromUtf8(definicion.valor));
+    }
+    return opcion;
+}
+
+const DefinicionOpcion* BuscarOpcion(std::string_view nombre) {
+    for (const DefinicionOpcion& definicion : kOpciones) {
+        if (nombre == definicion.larga ||
+            (definicion.corta != nullptr && nombre == definicion.corta)) {
+            return &definicion;
+        }
+    }
+    return nullptr;
+}
+
+// The parser's own messages are in English; this says the same in Spanish,
+// naming the option as the user wrote it.
+[[noreturn]] void RechazarLinea(const QCommandLineParser& lector,
+                                const std::vector<std::string>& argumentos) {
+    if (!lector.unknownOptionNames().isEmpty()) {
+        const std::string nombre = Texto(lector.unknownOptionNames().front());
+        throw ErrorDeUso("opción desconocida: " + std::string(nombre.size() == 1 ? "-" : "--") +
+                         nombre);
+    }
+    // An option that takes a value takes the next argument whatever it is,
+    // so only the last one can lack it.
+    const std::string& ultimo = argumentos.back();
+    const std::string nombre = ultimo.substr(ultimo.starts_with("--") ? 2 : 1);
+    const DefinicionOpcion* definicion = BuscarOpcion(nombre);
+    if (definicion != nullptr && definicion->valor != nullptr) {
+        throw ErrorDeUso("falta el valor de " + ultimo);
+    }
+    for (const std::string& argumento : argumentos) {
+        if (argumento == "--") {
+            break;
+        }
+        const std::size_t igual = argumento.find('=');
+        if (argumento.starts_with("--") && igual != std::string::npos) {
+            const std::string opcion = argumento.substr(0, igual);
+            throw ErrorDeUso("la opción " + opcion + " no lleva valor");
+        }
+    }
+    throw ErrorDeUso(Texto(lector.errorText()));
 }
 
 bool LeerLineaVacia(std::string_view valor) {
@@ -32,25 +84,22 @@ bool LeerLineaVacia(std::string_view valor) {
     return valor == "1";
 }
 
-unsigned LeerHilos(std::string_view valor) {
+unsigned LeerHilos(std::string_view valor, std::string_view opcion) {
     unsigned hilos = 0;
     const char* fin = valor.data() + valor.size();
     const auto [ptr, ec] = std::from_chars(valor.data(), fin, hilos);
     if (valor.empty() || ec != std::errc() || ptr != fin || hilos < 1 || hilos > kMaximoHilos) {
-        throw ErrorDeUso("valor no válido para -j: \"" + std::string(valor) +
-                         "\" (debe ser un número de 1 a " + std::to_string(kMaximoHilos) + ")");
+        throw ErrorDeUso("valor no válido para " + std::string(opcion) + ": \"" +
+                         std::string(valor) + "\" (debe ser un número de 1 a " +
+                         std::to_string(kMaximoHilos) + ")");
     }
     return hilos;
 }
 
 std::string LeerTipo(const std::string& tipo) {
-    if (tipo == kTodo) {
+    if (tipo == kTodo ||
+        std::find(kNombresDeTipo.begin(), kNombresDeTipo.end(), tipo) != kNombresDeTipo.end()) {
         return tipo;
-    }
-    for (const std::string_view nombre : kNombresDeTipo) {
-        if (tipo == nombre) {
-            return tipo;
-        }
     }
     std::string tipos = "\"" + std::string(kTodo) + "\"";
     for (const std::string_view nombre : kNombresDeTipo) {
@@ -60,18 +109,59 @@ std::string LeerTipo(const std::string& tipo) {
                      ")");
 }
 
-void ElegirModo(Opciones& opciones, Modo modo, bool& elegido, std::string_view opcion) {
-    if (elegido && opciones.modo != modo) {
-        throw ErrorDeUso("--check, --diff y --stdout no se pueden combinar (" +
-                         std::string(opcion) + ")");
+// How the user wrote -j: "--jobs" or "-j".
+std::string_view NombreDeHilos(const std::vector<std::string>& argumentos) {
+    for (auto it = argumentos.rbegin(); it != argumentos.rend(); ++it) {
+        if (it->starts_with("--jobs")) {
+            return "--jobs";
+        }
+        if (it->starts_with("-j")) {
+            return "-j";
+        }
     }
-    opciones.modo = modo;
-    elegido = true;
+    return "-j";
+}
+
+void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
+    const bool comprobar = lector.isSet(QStringLiteral("check"));
+    const bool diferencias = lector.isSet(QStringLiteral("diff"));
+    const bool stdout = lector.isSet(QStringLiteral("stdout"));
+    const bool imprimir = lector.isSet(QStringLiteral("print-config"));
+    if (comprobar + diferencias + stdout + imprimir > 1 &&
+        !(comprobar && diferencias && !stdout && !imprimir)) {
+        throw ErrorDeUso(
+            "--stdout y --print-config no se pueden combinar con otro modo (solo --check con "
+            "--diff)");
+    }
+    opciones.estricto = comprobar;
+    if (diferencias) {
+        opciones.modo = Modo::Diferencias;
+    } else if (comprobar) {
+        opciones.modo = Modo::Comprobar;
+    } else if (stdout) {
+        opciones.modo = Modo::Stdout;
+    } else if (imprimir) {
+        opciones.modo = Modo::ImprimirConfig;
+    }
 }
 
 void ComprobarRutas(const Opciones& opciones) {
+    if (opciones.modo == Modo::ImprimirConfig) {
+        if (!opciones.rutas.empty()) {
+            throw ErrorDeUso("--print-config lleva una sola ruta, como valor");
+        }
+        return;
+    }
     if (opciones.rutas.empty()) {
         throw ErrorDeUso("falta al menos un archivo o proyecto");
+    }
+    const bool conEntrada = std::find(opciones.rutas.begin(), opciones.rutas.end(),
+                                      kEntradaEstandar) != opciones.rutas.end();
+    if (conEntrada && opciones.rutas.size() != 1) {
+        throw ErrorDeUso("\"-\" (la entrada estándar) va sola, sin otras rutas");
+    }
+    if (opciones.rutaEntrada && !conEntrada) {
+        throw ErrorDeUso("--stdin-filepath solo vale con \"-\" (la entrada estándar)");
     }
     if (opciones.modo != Modo::Stdout) {
         return;
@@ -83,6 +173,14 @@ void ComprobarRutas(const Opciones& opciones) {
         throw ErrorDeUso("--stdout necesita un archivo de código, no un proyecto: " +
                          opciones.rutas.front());
     }
+}
+
+std::string ValorNoVacio(const QCommandLineParser& lector, const char* nombre) {
+    const std::string valor = Texto(lector.value(QString::fromUtf8(nombre)));
+    if (valor.empty()) {
+        throw ErrorDeUso("falta el valor de --" + std::string(nombre));
+    }
+    return valor;
 }
 
 }  // namespace
@@ -102,83 +200,85 @@ void LeerAnchos(const std::string& lista, std::vector<AnchoElegido>& anchos) {
                              "\" (se espera Clave=N)");
         }
         const std::string_view nombre = par.substr(0, igual);
-        const config::EntradaAncho* entrada = nullptr;
-        std::string claves;
-        for (const config::EntradaAncho& ancho : config::kAnchos) {
-            if (nombre == ancho.clave) {
-                entrada = &ancho;
+        const bool conocida =
+            std::any_of(config::kAnchos.begin(), config::kAnchos.end(),
+                        [&](const config::EntradaAncho& ancho) { return nombre == ancho.clave; });
+        if (!conocida) {
+            std::string claves;
+            for (const config::EntradaAncho& ancho : config::kAnchos) {
+                claves += (claves.empty() ? "" : ", ") + std::string(ancho.clave);
             }
-            claves += (claves.empty() ? "" : ", ") + std::string(ancho.clave);
-        }
-        if (entrada == nullptr) {
             throw ErrorDeUso("clave desconocida en --widths: \"" + std::string(nombre) +
                              "\" (claves: " + claves + ")");
         }
-        anchos.push_back({entrada->campo, LeerAncho(par.substr(igual + 1), nombre)});
+        anchos.push_back({std::string(nombre), std::string(par.substr(igual + 1))});
     }
 }
 
 Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
-    Opciones opciones;
-    bool modoElegido = false;
-    for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        const std::string& arg = argumentos[i];
-        // "--opcion=valor" or "--opcion valor".
-        auto es = [&](std::string_view opcion) {
-            return arg == opcion || arg.starts_with(std::string(opcion) + "=");
-        };
-        auto valor = [&](std::string_view opcion) -> std::string {
-            if (arg.size() > opcion.size()) {
-                return arg.substr(opcion.size() + 1);
-            }
-            if (i + 1 >= argumentos.size()) {
-                throw ErrorDeUso("falta el valor de " + std::string(opcion));
-            }
-            return argumentos[++i];
-        };
-        if (arg == "-h" || arg == "--help") {
-            opciones.modo = Modo::Ayuda;
-            return opciones;
-        } else if (arg == "-V" || arg == "--version") {
-            opciones.modo = Modo::Version;
-            return opciones;
-        } else if (arg == "--check") {
-            ElegirModo(opciones, Modo::Comprobar, modoElegido, arg);
-        } else if (arg == "--diff") {
-            ElegirModo(opciones, Modo::Diferencias, modoElegido, arg);
-        } else if (arg == "--stdout") {
-            ElegirModo(opciones, Modo::Stdout, modoElegido, arg);
-        } else if (es("--kind")) {
-            opciones.tipo = LeerTipo(valor("--kind"));
-        } else if (es("--widths")) {
-            LeerAnchos(valor("--widths"), opciones.anchos);
-        } else if (es("--blank-line")) {
-            opciones.lineaVacia = LeerLineaVacia(valor("--blank-line"));
-        } else if (es("--settings")) {
-            opciones.archivoConfig = valor("--settings");
-            if (opciones.archivoConfig->empty()) {
-                throw ErrorDeUso("falta el valor de --settings");
-            }
-        } else if (es("--jobs")) {
-            opciones.hilos = LeerHilos(valor("--jobs"));
-        } else if (arg == "-j") {
-            if (i + 1 >= argumentos.size()) {
-                throw ErrorDeUso("falta el valor de -j");
-            }
-            opciones.hilos = LeerHilos(argumentos[++i]);
-        } else if (arg.starts_with("-j")) {
-            opciones.hilos = LeerHilos(std::string_view(arg).substr(2));
-        } else if (arg == "-q" || arg == "--quiet") {
-            opciones.silencioso = true;
-        } else if (arg == "--") {
-            opciones.rutas.insert(opciones.rutas.end(), argumentos.begin() + i + 1,
-                                  argumentos.end());
-            break;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw ErrorDeUso("opción desconocida: " + arg);
-        } else {
-            opciones.rutas.push_back(arg);
+    QCommandLineParser lector;
+    lector.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    for (const DefinicionOpcion& definicion : kOpciones) {
+        lector.addOption(Opcion(definicion));
+    }
+    QStringList lista{QStringLiteral("sangrix-cli")};
+    for (const std::string& argumento : argumentos) {
+        const QString texto = QFile::decodeName(QByteArray::fromStdString(argumento));
+        // Paths are handed on as text: one that does not come back to the
+        // same bytes would name another file.
+        if (Texto(texto) != argumento) {
+            throw ErrorDeUso("el argumento " + argumento +
+                             " no está en la codificación del sistema");
         }
+        lista << texto;
+    }
+    if (!lector.parse(lista)) {
+        RechazarLinea(lector, argumentos);
+    }
+
+    Opciones opciones;
+    if (lector.isSet(QStringLiteral("help"))) {
+        opciones.modo = Modo::Ayuda;
+        return opciones;
+    }
+    if (lector.isSet(QStringLiteral("version"))) {
+        opciones.modo = Modo::Version;
+        return opciones;
+    }
+    ElegirModo(opciones, lector);
+    if (lector.isSet(QStringLiteral("kind"))) {
+        opciones.tipo = LeerTipo(Texto(lector.value(QStringLiteral("kind"))));
+    }
+    for (const QString& lista : lector.values(QStringLiteral("widths"))) {
+        LeerAnchos(Texto(lista), opciones.anchos);
+    }
+    if (lector.isSet(QStringLiteral("blank-line"))) {
+        opciones.lineaVacia = LeerLineaVacia(Texto(lector.value(QStringLiteral("blank-line"))));
+    }
+    if (lector.isSet(QStringLiteral("settings"))) {
+        opciones.archivoConfig = ValorNoVacio(lector, "settings");
+    }
+    if (lector.isSet(QStringLiteral("stdin-filepath"))) {
+        opciones.rutaEntrada = ValorNoVacio(lector, "stdin-filepath");
+    }
+    for (const QString& patron : lector.values(QStringLiteral("exclude"))) {
+        if (patron.isEmpty()) {
+            throw ErrorDeUso("falta el valor de --exclude");
+        }
+        opciones.excluidos.push_back(Texto(patron));
+    }
+    if (lector.isSet(QStringLiteral("jobs"))) {
+        opciones.hilos =
+            LeerHilos(Texto(lector.value(QStringLiteral("jobs"))), NombreDeHilos(argumentos));
+    }
+    opciones.silencioso = lector.isSet(QStringLiteral("quiet"));
+    for (const QString& ruta : lector.positionalArguments()) {
+        opciones.rutas.push_back(Texto(ruta));
+    }
+    if (opciones.modo == Modo::ImprimirConfig) {
+        ComprobarRutas(opciones);
+        opciones.rutas.push_back(ValorNoVacio(lector, "print-config"));
+        return opciones;
     }
     ComprobarRutas(opciones);
     return opciones;

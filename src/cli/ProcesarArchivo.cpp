@@ -1,10 +1,9 @@
 #include "ProcesarArchivo.h"
 
-#include <sstream>
-
-#include "AvisosConsola.h"
 #include "DiferenciaUnificada.h"
 #include "EstaFormateado.h"
+#include "LineaDeError.h"
+#include "engine/FormatearTexto.h"
 #include "errors/FalloActual.h"
 #include "run/FalloDelVeredicto.h"
 #include "run/ReescribirArchivo.h"
@@ -13,64 +12,115 @@ namespace sangrix::cli {
 
 namespace {
 
-ResultadoArchivo Procesar(const ArchivoPorFormatear& archivo, Modo modo,
-                          const ConfigIndentacion& config) {
-    Reescritura como;
-    como.escribir = modo == Modo::EnSitio;
-    como.conservarTextos = modo == Modo::Diferencias;
-    como.yaFormateado = [&config](std::string_view original, const TextoFormateado& formateado) {
-        return EstaFormateado(original, formateado, config);
-    };
-    const ResultadoReescritura reescrito = ReescribirArchivo(archivo.ruta, config, como);
+std::string ConSalto(const TextoFormateado& formateado) {
+    return formateado.texto + std::string(TextoSalto(formateado.salto));
+}
 
-    ResultadoArchivo resultado;
-    std::ostringstream mensajes;
-    AvisosConsola avisos(mensajes);
+// What a mode prints for a file the write-back has judged: the diff, or the
+// bytes the file holds once formatted in place (itself when it is already
+// formatted or refused); messages say why a file was refused or failed.
+void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, Modo modo,
+             ResultadoArchivo& resultado) {
+    const bool porFormatear = reescrito.desenlace == Desenlace::PorFormatear;
+    if (modo == Modo::Diferencias && porFormatear) {
+        resultado.salida =
+            DiferenciaUnificada(reescrito.original, ConSalto(reescrito.formateado), nombre);
+    } else if (modo == Modo::Stdout && resultado.estado != Estado::Fallido) {
+        resultado.salida = porFormatear ? ConSalto(reescrito.formateado) : reescrito.original;
+    }
     switch (reescrito.desenlace) {
-        case Desenlace::Escrito:
-            resultado.estado = Estado::Escrito;
-            break;
-        case Desenlace::SinCambios:
-            resultado.estado = Estado::YaFormateado;
-            break;
-        case Desenlace::PorFormatear:
-            resultado.estado = Estado::PorFormatear;
-            if (modo == Modo::Diferencias) {
-                const TextoFormateado& formateado = reescrito.formateado;
-                resultado.salida = DiferenciaUnificada(
-                    reescrito.original,
-                    formateado.texto + std::string(TextoSalto(formateado.salto)), archivo.ruta);
-            }
-            break;
         case Desenlace::Rechazado:
-            resultado.estado = Estado::NoCuadra;
-            avisos.SetLog(RechazoParaCompilador(reescrito.veredicto, archivo.ruta));
+            resultado.mensajes = RechazoParaCompilador(reescrito.veredicto, nombre) + "\n";
             break;
         case Desenlace::Desaparecido:
         case Desenlace::Fallido:
-            resultado.estado = Estado::Fallido;
-            avisos.MostrarError(Lugar::ProcesarArchivo, "", *reescrito.fallo);
+            resultado.mensajes = LineaDeError(nombre, reescrito.fallo->Descripcion()) + "\n";
+            break;
+        default:
             break;
     }
-    resultado.mensajes = mensajes.str();
-    return resultado;
+}
+
+Estado EstadoDe(Desenlace desenlace) {
+    switch (desenlace) {
+        case Desenlace::Escrito:
+            return Estado::Escrito;
+        case Desenlace::SinCambios:
+            return Estado::YaFormateado;
+        case Desenlace::PorFormatear:
+            return Estado::PorFormatear;
+        case Desenlace::Rechazado:
+            return Estado::NoCuadra;
+        default:
+            return Estado::Fallido;
+    }
+}
+
+// Runs `procesar`; a failure on the way (the diff of a huge file may not fit
+// in memory) becomes the file's message.
+template <typename F>
+ResultadoArchivo Guardar(const std::string& nombre, F&& procesar) {
+    try {
+        return procesar();
+    } catch (...) {
+        ResultadoArchivo resultado;
+        resultado.mensajes =
+            LineaDeError(nombre, FalloActual("formatear el archivo " + nombre).Descripcion()) +
+            "\n";
+        return resultado;
+    }
 }
 
 }  // namespace
 
 ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
                                  const ConfigIndentacion& config) {
-    try {
-        return Procesar(archivo, modo, config);
-    } catch (...) {
-        // The diff of a huge file may not fit in memory.
+    return Guardar(archivo.ruta, [&] {
+        Reescritura como;
+        como.escribir = modo == Modo::EnSitio;
+        como.conservarTextos = modo == Modo::Diferencias || modo == Modo::Stdout;
+        como.yaFormateado = [&config](std::string_view original,
+                                      const TextoFormateado& formateado) {
+            return EstaFormateado(original, formateado, config);
+        };
+        const ResultadoReescritura reescrito = ReescribirArchivo(archivo.ruta, config, como);
         ResultadoArchivo resultado;
-        std::ostringstream mensajes;
-        AvisosConsola(mensajes).MostrarError(Lugar::ProcesarArchivo, "",
-                                             FalloActual("formatear el archivo " + archivo.ruta));
-        resultado.mensajes = mensajes.str();
+        resultado.estado = EstadoDe(reescrito.desenlace);
+        Mostrar(reescrito, archivo.ruta, modo, resultado);
         return resultado;
+    });
+}
+
+ResultadoArchivo ProcesarTexto(std::string_view original, const std::string& nombre, Modo modo,
+                               const ConfigIndentacion& config) {
+    ResultadoArchivo resultado = Guardar(nombre, [&] {
+        // The same judgement as the write-back's, on a text that is no file.
+        ResultadoReescritura juzgado;
+        juzgado.original = std::string(original);
+        juzgado.formateado = FormatearTexto(original, config);
+        juzgado.veredicto = juzgado.formateado.veredicto;
+        if (EsFallo(juzgado.veredicto)) {
+            juzgado.desenlace = Desenlace::Fallido;
+            juzgado.fallo = FalloDelVeredicto(juzgado.veredicto, nombre);
+        } else if (!Escribible(juzgado.veredicto)) {
+            juzgado.desenlace = Desenlace::Rechazado;
+        } else if (EstaFormateado(original, juzgado.formateado, config)) {
+            juzgado.desenlace = Desenlace::SinCambios;
+        } else {
+            juzgado.desenlace = Desenlace::PorFormatear;
+        }
+        ResultadoArchivo juzgadoArchivo;
+        juzgadoArchivo.estado = EstadoDe(juzgado.desenlace);
+        Mostrar(juzgado, nombre, modo == Modo::EnSitio ? Modo::Stdout : modo, juzgadoArchivo);
+        return juzgadoArchivo;
+    });
+    // Whatever went wrong, an editor that takes the output in place of its
+    // text must get the user's text back.
+    if (resultado.estado == Estado::Fallido && modo != Modo::Comprobar &&
+        modo != Modo::Diferencias) {
+        resultado.salida = std::string(original);
     }
+    return resultado;
 }
 
 }  // namespace sangrix::cli

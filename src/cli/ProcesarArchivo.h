@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ListarArchivos.h"
 #include "Opciones.h"
@@ -18,8 +19,8 @@ enum class Estado {
 
 struct ResultadoArchivo {
     Estado estado = Estado::Fallido;
-    std::string salida;    // for standard output: the diff in --diff
-    std::string mensajes;  // for standard error: the engine's log line, failures
+    std::string salida;    // for standard output: the diff in --diff, the text with --stdout
+    std::string mensajes;  // for standard error: the refusal's reason, failures
 };
 
 // Formats one file in `modo` (EnSitio, Comprobar or Diferencias) with the
@@ -30,5 +31,11 @@ struct ResultadoArchivo {
 // once on several threads. Never throws.
 ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
                                  const ConfigIndentacion& config);
+
+// The same for a text that is no file (standard input), named `nombre` in
+// messages: with EnSitio or Stdout, `salida` holds the bytes the file would
+// hold once formatted in place; a text that is refused comes back unchanged.
+ResultadoArchivo ProcesarTexto(std::string_view original, const std::string& nombre, Modo modo,
+                               const ConfigIndentacion& config);
 
 }  // namespace sangrix::cli

@@ -1,41 +1,92 @@
 #include "TextoAyuda.h"
 
+#include <string_view>
+
+#include "TablaOpciones.h"
+
 namespace sangrix::cli {
 
+namespace {
+
+// The column where descriptions start.
+constexpr std::size_t kColumna = 26;
+
+// Characters as the terminal counts them: UTF-8 continuation bytes take no
+// column.
+std::size_t Columnas(std::string_view texto) {
+    std::size_t columnas = 0;
+    for (const char c : texto) {
+        columnas += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return columnas;
+}
+
+std::string Nombre(const DefinicionOpcion& opcion) {
+    std::string nombre = "  ";
+    if (opcion.corta != nullptr) {
+        nombre += "-" + std::string(opcion.corta) + ", ";
+    }
+    nombre += "--" + std::string(opcion.larga);
+    if (opcion.valor != nullptr) {
+        nombre += " " + std::string(opcion.valor);
+    }
+    return nombre;
+}
+
+std::string Lista(bool modos) {
+    std::string lista;
+    for (const DefinicionOpcion& opcion : kOpciones) {
+        if (opcion.esModo != modos) {
+            continue;
+        }
+        std::string nombre = Nombre(opcion);
+        const std::size_t ancho = Columnas(nombre);
+        nombre += ancho + 2 > kColumna ? "\n" + std::string(kColumna, ' ')
+                                       : std::string(kColumna - ancho, ' ');
+        lista += nombre;
+        for (const char c : std::string_view(opcion.ayuda)) {
+            lista += c;
+            if (c == '\n') {
+                lista += std::string(kColumna, ' ');
+            }
+        }
+        lista += '\n';
+    }
+    return lista;
+}
+
+}  // namespace
+
 std::string TextoAyuda() {
-    return std::string(
-        "Uso: sangrix-cli [OPCIONES] RUTA...\n"
-        "Reindenta archivos de código fuente de Visual Basic. Cada RUTA es un\n"
-        "archivo (.bas, .cls, .frm, .ctl...) o un proyecto .vbp, del que se toman\n"
-        "sus miembros. Sin --check, --diff ni --stdout, escribe cada archivo que\n"
-        "cambia, entero o nada; un archivo cuyos bloques no cuadran no se toca.\n"
-        "\n"
-        "Modos:\n"
-        "  --check               no escribe nada; lista los archivos que cambiarían\n"
-        "                        o que no se pueden formatear\n"
-        "  --diff                no escribe nada; muestra las diferencias (diff -u)\n"
-        "  --stdout              muestra el resultado de un solo archivo\n"
-        "\n"
-        "Opciones:\n"
-        "  --kind TIPO           tipo de miembro de los proyectos: \"< Todo >\" (todos,\n"
-        "                        si no se indica), Form, Module, Class, UserControl,\n"
-        "                        PropertyPage, Designer o UserDocument\n"
-        "  --widths K=N,...      anchos en espacios (claves DoWhile, If, Select,\n"
-        "                        SubFunction, TypeEnum, For, With, Property)\n"
-        "  --blank-line=0|1      línea vacía antes de cada rutina\n"
-        "  --settings ARCHIVO    toma la configuración de un archivo INI (sección\n"
-        "                        \"Config\") en lugar de la del usuario\n"
-        "  -j N, --jobs=N        formatea N archivos a la vez (uno por núcleo si no\n"
-        "                        se indica); lo que muestra es igual que con -j 1\n"
-        "  -q, --quiet           solo muestra los errores\n"
-        "  -h, --help            muestra esta ayuda\n"
-        "  -V, --version         muestra la versión\n"
-        "\n"
-        "--widths y --blank-line cambian lo que dice la configuración guardada.\n"
-        "\n"
-        "Estado de salida: 0 correcto; 1 algún archivo no cuadra, o --check\n"
-        "encontró archivos por formatear; 2 error de uso, o un archivo que no se\n"
-        "pudo leer o escribir.\n");
+    return "Uso: sangrix-cli [OPCIONES] RUTA...\n"
+           "Reindenta archivos de código fuente de Visual Basic. Cada RUTA es un\n"
+           "archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob), un proyecto\n"
+           ".vbp, un grupo de proyectos .vbg, una carpeta (sus archivos miembro, sin\n"
+           "las carpetas ocultas) o \"-\", la entrada estándar, que se escribe en la\n"
+           "salida estándar. Sin --check, --diff ni --stdout, escribe cada archivo\n"
+           "que cambia, entero o nada; un archivo cuyos bloques no cuadran no se toca.\n"
+           "\n"
+           "Modos:\n" +
+           Lista(true) +
+           "\n"
+           "Opciones:\n" +
+           Lista(false) +
+           "\n"
+           "Configuración, de más a menos fuerte: --widths y --blank-line, el archivo\n"
+           "de --settings, el .sangrix.ini más cercano (en la carpeta del archivo o en\n"
+           "una superior, sin pasar de la que tiene .git), la del usuario y los valores\n"
+           "predeterminados. Cada clave sale de la más fuerte que la tiene.\n"
+           "\n"
+           "Las líneas entre los comentarios ' sangrix: off y ' sangrix: on se dejan\n"
+           "byte a byte; sus bloques cuentan igual para el cuadre.\n"
+           "\n"
+           "Cada error y cada archivo rechazado es una línea \"RUTA:LÍNEA: motivo\" en\n"
+           "la salida de errores. Con --stdout o \"-\", un archivo rechazado se muestra\n"
+           "tal como está.\n"
+           "\n"
+           "Estado de salida: 0 correcto; 1 algún archivo no cuadra, o --check\n"
+           "encontró archivos por formatear; 2 error de uso, una configuración no\n"
+           "válida, un archivo que no es miembro, o que no se pudo leer o escribir.\n";
 }
 
 }  // namespace sangrix::cli

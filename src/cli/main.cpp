@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
             std::cout << "sangrix-cli " << sangrix::aplicacion::kVersionTexto << '\n';
             return 0;
         default:
-            return Ejecutar(opciones, std::cout, std::cerr,
+            return Ejecutar(opciones, std::cin, std::cout, std::cerr,
                             sangrix::plataforma::ErrorEstandarEsTerminal());
     }
 }

@@ -85,7 +85,23 @@ void Indentador::Linea(std::string_view linea, const Origen& origen) {
     if (!linea.empty()) {
         AplicarReglas(linea);
     }
-    Escribir(linea, origen);
+    if (origen.intacta) {
+        EscribirIntacta(origen.cruda);
+    } else {
+        Escribir(linea, origen);
+    }
+}
+
+// A line the user keeps as it is: its bytes, without the empty line before
+// a routine; it still may not stand below level zero.
+void Indentador::EscribirIntacta(std::string_view cruda) {
+    if (nivel_ < 0) {
+        Rechazar(Motivo::BajoCero, lineaEntrada_);
+    }
+    const std::size_t separador = lineasEscritas_ > 1 ? salto_.size() : 0;
+    char* destino = HacerLugar(separador + cruda.size());
+    destino = std::copy_n(salto_.data(), separador, destino);
+    std::copy_n(cruda.data(), cruda.size(), destino);
 }
 
 // The first line that may not be written outweighs blocks left open at the

@@ -84,6 +84,7 @@ class Indentador {
     void Rechazar(Motivo motivo, std::size_t linea, std::string palabra = {},
                   Clave necesaria = Clave::Otra);
     void Escribir(std::string_view linea, const Origen& origen);
+    void EscribirIntacta(std::string_view cruda);
     void EscribirPiezas(const Origen& origen);
     void ComprobarLargo(std::int64_t sangria, std::size_t largo, std::size_t largoEntrada,
                         std::size_t linea);

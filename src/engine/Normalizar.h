@@ -37,7 +37,17 @@ struct Origen {
     std::size_t largoEntrada = 0;   // the input line's length, for a line not joined
     std::span<const Pieza> piezas;  // two or more for a joined line, else none
     std::string_view unida;         // the joined text the pieces point into
+    // A line between "' sangrix: off" and "' sangrix: on": written as the
+    // input has it (`cruda`, its physical lines with their breaks), though
+    // its statements still count for the blocks.
+    bool intacta = false;
+    std::string_view cruda;
 };
+
+// The comment lines that stop and restart the formatting, matched in any
+// case once trimmed.
+inline constexpr std::string_view kMarcaApagar = "' sangrix: off";
+inline constexpr std::string_view kMarcaEncender = "' sangrix: on";
 
 // A stage: takes lines one at a time, each with its origin, then the end.
 template <typename T>
@@ -53,21 +63,32 @@ concept ReceptorLineas = requires(T& t, std::string_view linea, const Origen& or
 template <ReceptorLineas Siguiente>
 class UnirContinuadas {
   public:
-    explicit UnirContinuadas(Siguiente& siguiente) : siguiente_(siguiente) {}
+    UnirContinuadas(Siguiente& siguiente, std::string_view salto)
+        : siguiente_(siguiente), salto_(salto) {}
 
     // `linea` trimmed, `sangria` the spaces it had in front, `largo` its
-    // length untrimmed.
-    void Linea(std::string_view linea, std::size_t numero, std::size_t sangria, std::size_t largo) {
+    // length untrimmed; `cruda` the line untrimmed, to be written as it is
+    // when `intacta`.
+    void Linea(std::string_view linea, std::size_t numero, std::size_t sangria, std::size_t largo,
+               std::string_view cruda = {}, bool intacta = false) {
         const bool continua =
             (linea.size() >= 2 && linea[linea.size() - 2] == ' ' && linea.back() == '_') ||
             (enCadena_ && linea == "_");
         if (!continua && !enCadena_) {
-            siguiente_.Linea(linea, Origen{numero, largo, {}, {}});  // already trimmed
+            // already trimmed
+            siguiente_.Linea(linea, Origen{numero, largo, {}, {}, intacta, cruda});
             return;
         }
         if (!enCadena_) {
             enCadena_ = true;
             numero_ = numero;
+            intacta_ = intacta;
+            crudas_.clear();
+        } else if (intacta_) {
+            crudas_ += salto_;
+        }
+        if (intacta_) {
+            crudas_ += cruda;
         }
         const std::size_t parte = continua ? linea.size() - 1 : linea.size();
         piezas_.push_back({unida_.size(), parte, sangria, largo});
@@ -90,18 +111,21 @@ class UnirContinuadas {
     void Entregar() {
         const std::span<const Pieza> piezas =
             piezas_.size() > 1 ? std::span<const Pieza>(piezas_) : std::span<const Pieza>();
-        siguiente_.Linea(texto::Recortar(unida_),
-                         Origen{numero_, piezas_.front().largoEntrada, piezas, unida_});
+        siguiente_.Linea(texto::Recortar(unida_), Origen{numero_, piezas_.front().largoEntrada,
+                                                         piezas, unida_, intacta_, crudas_});
         unida_.clear();
         piezas_.clear();
         enCadena_ = false;
     }
 
     Siguiente& siguiente_;
+    std::string_view salto_;
     std::string unida_;
     std::vector<Pieza> piezas_;
     std::size_t numero_ = 0;  // where the joined line began
     bool enCadena_ = false;
+    bool intacta_ = false;  // the joined line is kept as the input has it
+    std::string crudas_;    // its physical lines then, with their breaks
 };
 
 // Step 3. Replacing every group of three consecutive breaks by one until no
@@ -120,9 +144,15 @@ class ColapsarVacias {
                 primeraVacia_ = origen.numero;
             }
             ++vacias_;
+            // Kept as they are, unless they turn out to end the text.
+            if (origen.intacta) {
+                intactas_.push_back(origen.cruda);
+            }
             return;
         }
-        if (vacias_ > 0 || !hayTexto_) {
+        if (!intactas_.empty()) {
+            EntregarIntactas();
+        } else if (vacias_ > 0 || !hayTexto_) {
             EntregarVacias(false);
         }
         siguiente_.Linea(linea, origen);
@@ -135,7 +165,16 @@ class ColapsarVacias {
     }
 
   private:
+    void EntregarIntactas() {
+        for (std::size_t i = 0; i < intactas_.size(); ++i) {
+            siguiente_.Linea({}, Origen{primeraVacia_ + i, 0, {}, {}, true, intactas_[i]});
+        }
+        intactas_.clear();
+        vacias_ = 0;
+    }
+
     void EntregarVacias(bool alFinal) {
+        intactas_.clear();
         const std::int64_t alInicio = hayTexto_ ? 0 : 1;
         const std::int64_t enElFin = alFinal ? 1 : 0;
         const std::int64_t saltos = vacias_ + 1 - alInicio - enElFin;
@@ -150,6 +189,7 @@ class ColapsarVacias {
     }
 
     Siguiente& siguiente_;
+    std::vector<std::string_view> intactas_;  // the empty lines kept, as they are
     std::int64_t vacias_ = 0;
     std::size_t primeraVacia_ = 0;
     bool hayTexto_ = false;
@@ -160,13 +200,20 @@ class ColapsarVacias {
 template <ReceptorLineas Receptor>
 void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor) {
     ColapsarVacias<Receptor> colapsar(receptor);
-    UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar);
+    UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar, salto);
     std::size_t numero = 0;
+    bool apagado = false;  // between the two marks
     ParaCadaLinea(texto, salto, [&](std::string_view linea) {
         const std::string_view recortada = texto::Recortar(linea);
         const std::size_t sangria =
             recortada.empty() ? 0 : static_cast<std::size_t>(recortada.data() - linea.data());
-        unir.Linea(recortada, ++numero, sangria, linea.size());
+        // The marks themselves are formatted; what lies between them is not.
+        const bool apaga = !apagado && texto::EsPalabra(recortada, kMarcaApagar);
+        if (apagado && texto::EsPalabra(recortada, kMarcaEncender)) {
+            apagado = false;
+        }
+        unir.Linea(recortada, ++numero, sangria, linea.size(), linea, apagado);
+        apagado = apagado || apaga;
     });
     unir.Fin();
 }

@@ -64,22 +64,23 @@ void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchiv
         const std::vector<const TipoDeMiembro*> tipos = TiposBuscados(tipo);
         Carpetas carpetas;
         std::string linea;
-        while (proyecto.Siguiente(linea)) {
+        for (std::size_t numero = 1; proyecto.Siguiente(linea); ++numero) {
             const TipoDeMiembro* tipoDeLinea = TipoDeLinea(linea, tipos);
             if (tipoDeLinea == nullptr) {
                 continue;
             }
             const QString texto = DecodificarLinea(linea);
             if (proyecto.Cortada()) {
-                lista.Rechazar(Cita(texto), QStringLiteral("la ruta es demasiado larga"));
+                lista.Rechazar(numero, Cita(texto), QStringLiteral("la ruta es demasiado larga"));
                 continue;
             }
             const MiembroDelProyecto miembro =
                 ObtenerMiembro(texto, *tipoDeLinea, rutaProyecto, carpetas);
             if (!miembro.rechazo.isEmpty()) {
-                lista.Rechazar(Cita(texto), miembro.rechazo);
+                lista.Rechazar(numero, Cita(texto), miembro.rechazo);
             } else if (miembro.ruta.isEmpty()) {
-                lista.AgregarNoEncontrado(DescribirMiembro(texto, *tipoDeLinea, rutaProyecto));
+                lista.NoEncontrado(numero, Cita(texto),
+                                   DescribirMiembro(texto, *tipoDeLinea, rutaProyecto));
             } else {
                 lista.Agregar(miembro.ruta);
             }

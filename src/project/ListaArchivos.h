@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 #include "project/MiembroNoEncontrado.h"
 
@@ -22,9 +23,18 @@ class ListaArchivos {
     // start), and why; it gets no entry.
     virtual void Rechazar(const QString& linea, const QString& motivo) = 0;
 
-    // Adds the empty entry of a member found nowhere; a list that can keep
-    // what the project wrote for it, to name it later, does so.
-    virtual void AgregarNoEncontrado(const MiembroNoEncontrado& /*miembro*/) { Agregar(QString()); }
+    // A member found nowhere (`linea` of the project, number `numero` from 1,
+    // and what it wrote and where that was looked for): the window lists an
+    // empty entry that keeps the description to name it later.
+    virtual void NoEncontrado(std::size_t /*numero*/, const QString& /*linea*/,
+                              const MiembroNoEncontrado& /*miembro*/) {
+        Agregar({});
+    }
+    // Rechazar with the line's number in the project, from 1, for a listing
+    // that tells it; the window's list has no use for it.
+    virtual void Rechazar(std::size_t /*numero*/, const QString& linea, const QString& motivo) {
+        Rechazar(linea, motivo);
+    }
 };
 
 }  // namespace sangrix

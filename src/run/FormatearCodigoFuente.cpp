@@ -1,5 +1,6 @@
 #include "FormatearCodigoFuente.h"
 
+#include <QFileInfo>
 #include <optional>
 
 #include "Aplicacion.h"
@@ -8,6 +9,8 @@
 #include "errors/FalloActual.h"
 #include "plataforma/Senales.h"
 #include "settings/CargarConfiguracion.h"
+#include "settings/ConfigDelProyecto.h"
+#include "settings/ConfigEnCapas.h"
 
 namespace sangrix {
 
@@ -26,13 +29,24 @@ Mensaje Confirmacion(int marcados) {
     return caja;
 }
 
-// Widths the user did not choose must not reach the files: a stored value
-// that cannot be used is reported and the run does not start.
+// The user's settings, under those of the project's .sangrix.ini when it
+// has one (whose path goes in `delProyecto`). Widths the user did not
+// choose must not reach the files: a value that cannot be used is reported
+// and the run does not start.
 std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
-                                                       const AbrirAlmacen& abrirAlmacen) {
+                                                       const AbrirAlmacen& abrirAlmacen,
+                                                       const QString& rutaProyecto,
+                                                       QString& delProyecto) {
     try {
         const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
-        return CargarConfiguracion(*almacen);
+        if (!rutaProyecto.isEmpty()) {
+            delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).absolutePath());
+        }
+        if (delProyecto.isEmpty()) {
+            return CargarConfiguracion(*almacen);
+        }
+        return AplicarFuentes({LeerFuente(*almacen), LeerFuente(AlmacenConfig(delProyecto))})
+            .config;
     } catch (...) {
         ventana.MostrarError(Lugar::CargarConfiguracion, "", FalloActual("leer la configuración"));
         return std::nullopt;
@@ -43,19 +57,24 @@ std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
 
 ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
                                       Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
-                                      const Reescritura& como) {
+                                      const Reescritura& como, const QString& rutaProyecto) {
     const int marcados = ventana.NumeroDeMarcados();
     if (interaccion.MostrarMensaje(Confirmacion(marcados)) != RespuestaMensaje::Si) {
         return {};
     }
     cronometro(true);
-    const std::optional<ConfigIndentacion> config = CargarConfiguracionDe(ventana, abrirAlmacen);
+    QString delProyecto;
+    const std::optional<ConfigIndentacion> config =
+        CargarConfiguracionDe(ventana, abrirAlmacen, rutaProyecto, delProyecto);
     if (!config) {
         return {};
     }
     const plataforma::InterrupcionesAtendidas interrupciones;
     HabilitarControles(false, ventana, interaccion);
     ventana.SetLog("Empezando formateo");
+    if (!delProyecto.isEmpty()) {
+        ventana.SetLog("Con la configuración del proyecto " + delProyecto.toStdString());
+    }
     ResumenFormateo resumen = FormatearObjetos(ventana, *config, como);
     resumen.empezado = true;
     ventana.SetLog("Terminó el formateo");

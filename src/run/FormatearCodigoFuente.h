@@ -10,7 +10,9 @@
 namespace sangrix {
 
 // The command "&Formatear código fuente": asks for confirmation, then loads
-// the stored settings, locks the window, formats every ticked file and logs
+// the stored settings, under those of the .sangrix.ini that applies to the
+// project at `rutaProyecto` (named in the log when there is one), locks the
+// window, formats every ticked file and logs
 // the elapsed time. A stored setting that cannot be used (not a number, a
 // width outside 0 to 99) is reported and stops the command before the window
 // is locked or any file touched. SIGINT and SIGTERM end the run after the
@@ -18,6 +20,7 @@ namespace sangrix {
 // program. `como` is the write-back's, for tests.
 ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
                                       Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
-                                      const Reescritura& como = {});
+                                      const Reescritura& como = {},
+                                      const QString& rutaProyecto = QString());
 
 }  // namespace sangrix

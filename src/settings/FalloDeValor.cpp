@@ -6,6 +6,8 @@ namespace {
 
 constexpr qsizetype kCaracteresCitados = 40;
 
+}  // namespace
+
 // A text changed outside the program may be of any length; the report shows
 // its start, enough to find it, and stays one line of a readable size.
 QString Cita(const QString& texto) {
@@ -14,8 +16,6 @@ QString Cita(const QString& texto) {
     }
     return texto.first(kCaracteresCitados) + QStringLiteral("…");
 }
-
-}  // namespace
 
 Fallo FalloDeValor(const QString& clave, const QString& texto, const std::string& motivo) {
     return Fallo(numero_fallo::kTiposNoCoinciden, "El valor guardado de \"" + clave.toStdString() +

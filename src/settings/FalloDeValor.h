@@ -12,4 +12,7 @@ namespace sangrix {
 // the start of it when it is long.
 Fallo FalloDeValor(const QString& clave, const QString& texto, const std::string& motivo);
 
+// `texto` as a report quotes it: its start when it is long.
+QString Cita(const QString& texto);
+
 }  // namespace sangrix

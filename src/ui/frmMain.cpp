@@ -420,7 +420,8 @@ void frmMain::Formatear() {
     ResumenFormateo resumen;
     {
         const BloqueoDeEntrada bloqueo;
-        resumen = FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_);
+        resumen = FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_, {},
+                                        rutaProyecto_);
     }
     formateando_ = false;
     if (seBloqueo_) {

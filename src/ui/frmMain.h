@@ -67,7 +67,8 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     // ListaArchivos: what a listing does to lstVBProj.
     void Vaciar() override;
     void Agregar(const QString& ruta) override;
-    void AgregarNoEncontrado(const MiembroNoEncontrado& miembro) override;
+    void NoEncontrado(std::size_t numero, const QString& linea,
+                      const MiembroNoEncontrado& miembro) override;
     void Rechazar(const QString& linea, const QString& motivo) override;
 
     // VentanaFormateo: what the run does to the window.

@@ -77,7 +77,7 @@ void frmMain::Agregar(const QString& ruta) {
 
 // The entry stays empty, as a member found nowhere is listed; it keeps what
 // the project wrote, for its tooltip and for the run's message.
-void frmMain::AgregarNoEncontrado(const MiembroNoEncontrado& miembro) {
+void frmMain::NoEncontrado(std::size_t, const QString&, const MiembroNoEncontrado& miembro) {
     Agregar(QString());
     QListWidgetItem& entrada = *pendientes_.back();
     const QString nombre = DescribirNoEncontrado(miembro);

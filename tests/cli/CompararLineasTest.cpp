@@ -45,6 +45,15 @@ std::size_t ComprobarComunes(const Lineas& a, const Lineas& b, const LineasCambi
     return quedanA.size();
 }
 
+// The lines as numbers: each of these one-letter lines, its letter.
+std::vector<std::uint32_t> Numeros(const Lineas& lineas) {
+    std::vector<std::uint32_t> numeros;
+    for (const std::string_view linea : lineas) {
+        numeros.push_back(static_cast<std::uint32_t>(std::stoul(std::string(linea), nullptr, 36)));
+    }
+    return numeros;
+}
+
 Lineas AlAzar(std::mt19937& azar, std::size_t cuantas, std::size_t distintas) {
     static const char* const kLineas[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
     Lineas lineas;
@@ -59,7 +68,7 @@ TEST(CompararLineas, FindsALongestCommonSubsequence) {
     for (int vuelta = 0; vuelta < 2000; ++vuelta) {
         const Lineas a = AlAzar(azar, azar() % 30, 1 + azar() % 6);
         const Lineas b = AlAzar(azar, azar() % 30, 1 + azar() % 6);
-        const LineasCambiadas cambios = CompararLineas(a, b);
+        const LineasCambiadas cambios = CompararLineas(Numeros(a), Numeros(b));
         ASSERT_EQ(ComprobarComunes(a, b, cambios), LongitudComun(a, b));
     }
 }
@@ -74,7 +83,7 @@ TEST(CompararLineas, VeryDifferentLongTextsStillGiveACommonSubsequence) {
     }
     const Lineas a(textos.begin(), textos.begin() + 20000);
     const Lineas b(textos.begin() + 20000, textos.end());
-    const LineasCambiadas cambios = CompararLineas(a, b);
+    const LineasCambiadas cambios = CompararLineas(Numeros(a), Numeros(b));
     const std::size_t comunes = ComprobarComunes(a, b, cambios);
     EXPECT_GT(comunes, 0u);
 }

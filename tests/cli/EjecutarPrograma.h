@@ -19,10 +19,12 @@ struct Ejecucion {
 };
 
 // Runs `programa` with `argumentos` in the folder `carpeta`, with the
-// environment of the tests, and gathers what it writes on both streams.
+// environment of the tests and the file `entrada` as its standard input, and
+// gathers what it writes on both streams.
 inline Ejecucion EjecutarPrograma(const std::string& programa,
                                   const std::vector<std::string>& argumentos,
-                                  const std::string& carpeta) {
+                                  const std::string& carpeta,
+                                  const std::string& entrada = "/dev/null") {
     Ejecucion ejecucion;
     int salida[2];
     int errores[2];
@@ -41,8 +43,8 @@ inline Ejecucion EjecutarPrograma(const std::string& programa,
     if (hijo == 0) {
         ::dup2(salida[1], STDOUT_FILENO);
         ::dup2(errores[1], STDERR_FILENO);
-        const int nulo = ::open("/dev/null", O_RDONLY);
-        ::dup2(nulo, STDIN_FILENO);
+        const int leida = ::open(entrada.c_str(), O_RDONLY);
+        ::dup2(leida, STDIN_FILENO);
         if (::chdir(carpeta.c_str()) != 0) {
             ::_exit(126);
         }

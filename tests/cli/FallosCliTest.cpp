@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
@@ -121,6 +122,25 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
     std::vector<std::string> argumentos_;
 };
 
+// The project's line numbers depend on the random bytes before them: they
+// become "N". The lines of members found nowhere, one for each, become one
+// line that counts them.
+std::string SinNumerosDeLinea(const std::string& errores) {
+    const QRegularExpression faltan(
+        QStringLiteral("^App\\.vbp:\\d+: no se encuentra el miembro \"[^\\n]*\"\\n"),
+        QRegularExpression::MultilineOption);
+    QString texto = QString::fromStdString(errores);
+    const qsizetype cuantos = texto.count(faltan);
+    texto.remove(faltan);
+    if (cuantos > 0) {
+        texto.prepend(QStringLiteral("{faltan %1}\n").arg(cuantos));
+    }
+    texto.replace(
+        QRegularExpression(QStringLiteral("^App\\.vbp:\\d+:"), QRegularExpression::MultilineOption),
+        QStringLiteral("App.vbp:N:"));
+    return texto.toStdString();
+}
+
 TEST_P(FallosCliTest, FilesAreOldOrNewBytesAndTheFaultIsToldNamingTheFile) {
     const CasoFallo& caso = GetParam();
     Preparar(caso.averia);
@@ -129,7 +149,7 @@ TEST_P(FallosCliTest, FilesAreOldOrNewBytesAndTheFaultIsToldNamingTheFile) {
     const Ejecucion e = Formatear();
 
     EXPECT_EQ(e.estado, caso.estado) << e.errores;
-    EXPECT_EQ(e.errores, Sustituir(caso.errores).toStdString());
+    EXPECT_EQ(SinNumerosDeLinea(e.errores), Sustituir(caso.errores).toStdString());
     EXPECT_EQ(e.salida, "");
     EXPECT_EQ(Estado(Leer(Ruta("a.bas")), kPequeno), Esperado(caso.a));
     EXPECT_EQ(Estado(Leer(B()), averias_.Original().toStdString()), Esperado(caso.b));
@@ -153,78 +173,79 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoFallo{"DiscoLlenoDuranteLaEscritura", Averia::DiscoLleno,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el disco está lleno\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"DiscoLlenoDuranteLaEscrituraDeUnArchivoGrande",
                   Averia::DiscoLlenoConUnArchivoGrande,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el disco está lleno\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"ArchivoMayorQueElLimiteDelSistema", Averia::LimiteDeTamano,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el archivo es demasiado grande\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"ArchivoGrandeMayorQueElLimiteDelSistema",
                   Averia::LimiteDeTamanoConUnArchivoGrande,
                   Queda::Formateado, Queda::Original, Queda::Formateado, 2,
-                  "sangrix-cli: error 61 (Sangrix): No se pudo escribir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo escribir el archivo: "
                   "el archivo es demasiado grande\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"MiembroQueEsUnaTuberia", Averia::Tuberia,
                   Queda::Formateado, Queda::Tuberia, Queda::Formateado, 2,
-                  "sangrix-cli: error 75 (Sangrix): No se pudo abrir el archivo disco/b.bas: "
+                  "disco/b.bas: no se pudo abrir el archivo: "
                   "es una tubería con nombre (FIFO), no un archivo\n"
                   "Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         CasoFallo{"AlmacenQueNoSePuedeAbrir", Averia::AlmacenQueEsUnaCarpeta,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo config.ini: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "la ruta es una carpeta, no un archivo\n"},
         CasoFallo{"AlmacenDeSoloLecturaSeLeeYNoSeEscribe", Averia::AlmacenDeSoloLectura,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado, 0,
                   "Archivos: 3 escritos, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n"},
         CasoFallo{"AlmacenConBytesAlAzar", Averia::AlmacenConBytesAlAzar,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {ini}: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConNulos", Averia::AlmacenConNulos,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {ini}: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConBasuraTrasLaSeccion", Averia::AlmacenConBasuraTrasLaSeccion,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {ini}: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConUnaSeccionRota", Averia::AlmacenConUnaSeccionRota,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {ini}: "
+                  "{ini}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConUnValorDeUnMegabyte", Averia::AlmacenConUnValorDeUnMegabyte,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: El valor guardado de \"SubFunction\" no cabe en un entero de "
-                  "32 bits: \"7777777777777777777777777777777777777777…\"\n"},
+                  "{ini}: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
+                  "\"7777777777777777777777777777777777777777…\"\n"},
         CasoFallo{"AlmacenConUnAnchoDeCienMil", Averia::AlmacenConUnAnchoDeCienMil,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: El ancho de \"SubFunction\" debe ser de 0 a 99: 100000\n"},
+                  "{ini}: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
+                  "\"100000\"\n"},
         CasoFallo{"AlmacenDelUsuarioConBytesAlAzar", Averia::AlmacenDelUsuarioConBytesAlAzar,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "sangrix-cli: No se pudo leer la configuración del archivo {usuario}: "
+                  "{usuario}: no se pudo leer la configuración del archivo: "
                   "el archivo está dañado\n"},
         CasoFallo{"ProyectoConDatosBinariosYLineasDeUnMegabyte",
                   Averia::ProyectoConDatosBinariosYLineasDeUnMegabyte,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado, 2,
-                  "sangrix-cli: el proyecto App.vbp nombra un miembro que no se formatea: Form="
-                  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…: "
+                  "App.vbp:N: no se formatea el miembro \"Form="
+                  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\": "
                   "la ruta es demasiado larga\n"
-                  "sangrix-cli: el proyecto App.vbp nombra un miembro que no se formatea: "
+                  "App.vbp:N: no se formatea el miembro \""
                   "Module=M; ..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\"
-                  "..\\..\\..\\..\\..\\..\\..\\.…: la ruta es demasiado larga\n"
+                  "..\\..\\..\\..\\..\\..\\..\\.…\": la ruta es demasiado larga\n"
                   "Archivos: 3 escritos, 0 ya formateados, 0 sin cuadrar, 2 con errores.\n"},
         CasoFallo{"ProyectoDeCienMilLineasDeMiembro", Averia::ProyectoDeCienMilLineasDeMiembro,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado, 2,
-                  "sangrix-cli: el proyecto App.vbp nombra 10000 miembros que no se encuentran\n"
+                  "{faltan 10000}\n"
                   "Archivos: 3 escritos, 0 ya formateados, 0 sin cuadrar, 10000 con errores.\n"}),
     [](const testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
 // clang-format on

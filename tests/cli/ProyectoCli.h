@@ -90,8 +90,15 @@ class ProyectoCli : public testing::Test {
         argumentos.insert(argumentos.begin(), {"--settings", (raiz_ / "config.ini").string()});
         return EjecutarPrograma(SANGRIX_CLI, argumentos, (raiz_ / carpeta).string());
     }
-    Ejecucion CliSinConfig(const std::vector<std::string>& argumentos) const {
-        return EjecutarPrograma(SANGRIX_CLI, argumentos, raiz_.string());
+    Ejecucion CliSinConfig(const std::vector<std::string>& argumentos,
+                           const std::string& carpeta = ".") const {
+        return EjecutarPrograma(SANGRIX_CLI, argumentos, (raiz_ / carpeta).string());
+    }
+    // With `texto` on its standard input.
+    Ejecucion CliConEntrada(const std::vector<std::string>& argumentos,
+                            const std::string& texto) const {
+        Escribir("entrada.txt", texto);
+        return EjecutarPrograma(SANGRIX_CLI, argumentos, raiz_.string(), Ruta("entrada.txt"));
     }
 
     fs::path raiz_;

@@ -101,15 +101,16 @@ TEST_F(SangrixCli, StdoutPrintsOneFileAndTouchesNothing) {
 
     const Ejecucion mal = Cli({"--stdout", "App/Mal.cls"});
     EXPECT_EQ(mal.estado, 1);
-    EXPECT_THAT(mal.errores, HasSubstr("No se formateó el archivo App/Mal.cls"));
+    EXPECT_EQ(mal.salida, kMal);
+    EXPECT_EQ(mal.errores, "App/Mal.cls:3: If abierto en la línea 3 sin End If\n");
 }
 
 TEST_F(SangrixCli, ReadOnlyMemberIsReportedAndKeptWhileTheOthersAreWritten) {
     ASSERT_EQ(::chmod(Ruta("App/Uno.bas").c_str(), 0444), 0);
     const Ejecucion e = Cli({"App/App.vbp"});
     EXPECT_EQ(e.estado, 2);
-    EXPECT_THAT(e.errores, HasSubstr("No se pudo escribir el archivo App/Uno.bas"
-                                     ": el archivo es de solo lectura"));
+    EXPECT_THAT(e.errores, HasSubstr("\nApp/Uno.bas: no se pudo escribir el archivo: el archivo "
+                                     "es de solo lectura\n"));
     EXPECT_THAT(e.errores, HasSubstr("1 con error."));
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
@@ -119,9 +120,8 @@ TEST_F(SangrixCli, MissingMemberIsAnErrorNamingTheProjectAndTheOthersAreWritten)
     EscribirProyecto({"Module=Uno; Uno.bas", "Module=Falta; Falta.bas", "Form=Dos.frm"});
     const Ejecucion e = Cli({"App/App.vbp"});
     EXPECT_EQ(e.estado, 2);
-    EXPECT_THAT(e.errores,
-                HasSubstr("sangrix-cli: el proyecto App/App.vbp nombra un miembro que no se "
-                          "encuentra\n"));
+    EXPECT_THAT(e.errores, testing::StartsWith("App/App.vbp:3: no se encuentra el miembro "
+                                               "\"Module=Falta; Falta.bas\"\n"));
     EXPECT_THAT(e.errores, HasSubstr("Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 "
                                      "con error."));
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
@@ -132,13 +132,15 @@ TEST_F(SangrixCli, UnreadableProjectOrFileIsAnErrorNamingIt) {
     const Ejecucion proyecto = Cli({"Otra/Otra.vbp", "App/Dos.frm"});
     EXPECT_EQ(proyecto.estado, 2);
     EXPECT_THAT(proyecto.errores,
-                HasSubstr("No se pudo abrir el archivo Otra/Otra.vbp: el archivo no existe"));
+                testing::StartsWith("Otra/Otra.vbp: no se pudo abrir el archivo: el archivo no "
+                                    "existe\n"));
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
 
     const Ejecucion archivo = Cli({"--check", "App/Nada.bas"});
     EXPECT_EQ(archivo.estado, 2);
     EXPECT_THAT(archivo.errores,
-                HasSubstr("No se pudo abrir el archivo App/Nada.bas: el archivo no existe"));
+                testing::StartsWith("App/Nada.bas: no se pudo abrir el archivo: el archivo no "
+                                    "existe\n"));
 }
 
 // Formatting it twice would format the result again; at once on two threads
@@ -169,7 +171,7 @@ TEST_F(SangrixCli, MemberThatGoesBelowLevelZeroIsLeftAloneWithTheReason) {
     Escribir("App/Bajo.bas", bajo);
     const Ejecucion e = Cli({"App/Bajo.bas"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_THAT(e.errores, HasSubstr("App/Bajo.bas:2: End Sub sin Sub abierto\n"));
+    EXPECT_THAT(e.errores, testing::StartsWith("App/Bajo.bas:2: End Sub sin Sub abierto\n"));
     EXPECT_EQ(Leer("App/Bajo.bas"), bajo);
 }
 
@@ -244,8 +246,8 @@ TEST_F(SangrixCli, SettingsComeFromTheUsersStoreUnlessAFileOrOptionsOverrideThem
     std::ofstream(almacen / "Sangrix.conf") << "[Config]\nIf=x\n";
     const Ejecucion mal = CliSinConfig({"App/Si.bas"});
     EXPECT_EQ(mal.estado, 2);
-    EXPECT_EQ(mal.errores,
-              "sangrix-cli: El valor guardado de \"If\" no es un número entero: \"x\"\n");
+    EXPECT_EQ(mal.errores, (almacen / "Sangrix.conf").string() +
+                               ": el valor de \"If\" no es un ancho de 0 a 99 espacios: \"x\"\n");
     EXPECT_EQ(Leer("App/Si.bas"), si);
     fs::remove_all(almacen);
 }
@@ -254,8 +256,8 @@ TEST_F(SangrixCli, SettingsFileThatIsNotThereIsAnError) {
     const Ejecucion e = CliSinConfig({"--settings", "falta.ini", "App/Uno.bas"});
     EXPECT_EQ(e.estado, 2);
     EXPECT_EQ(e.errores,
-              "sangrix-cli: No se pudo leer la configuración del archivo falta.ini: "
-              "el archivo no existe\n");
+              Ruta("falta.ini") +
+                  ": no se pudo leer la configuración del archivo: el archivo no existe\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
 }
 
@@ -269,8 +271,9 @@ TEST_F(SangrixCli, WidthOutsideZeroToNinetyNineStopsBeforeAnyFile) {
         const Ejecucion e = Cli(argumentos);
         EXPECT_EQ(e.estado, 2);
         EXPECT_THAT(e.errores,
-                    testing::MatchesRegex("sangrix-cli: El ancho de \"(If|SubFunction)\" "
-                                          "debe ser de 0 a 99: (100|100000)\n"));
+                    testing::MatchesRegex("(--widths|.*alto\\.ini): el valor de "
+                                          "\"(If|SubFunction)\" no es un ancho de 0 a 99 "
+                                          "espacios: \"(100|100000)\"\n"));
     }
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
     EXPECT_EQ(Leer("App/Dos.frm"), kDos);
@@ -285,8 +288,7 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
     EXPECT_EQ(e.estado, 0) << e.errores;
     EXPECT_EQ(
         e.errores,
-        "sangrix-cli: aviso: el proyecto App/App.vbp nombra un miembro fuera de su carpeta: " +
-            Ruta("Comun/Comun.bas") +
+        "App/App.vbp: aviso: nombra un miembro fuera de su carpeta: " + Ruta("Comun/Comun.bas") +
             "\nArchivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n");
     EXPECT_EQ(Leer("Comun/Comun.bas"), kUnoEscrito);
 }
@@ -307,8 +309,8 @@ TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartA
     CliEnMarcha cli(argumentos, raiz_.string(), std::nullopt, rlim_t{300} << 20);
     const Ejecucion e = cli.Esperar();
     EXPECT_EQ(e.estado, 2) << e.errores;
-    EXPECT_THAT(e.errores, HasSubstr("sangrix-cli: error 7 (Sangrix): Memoria insuficiente para "
-                                     "formatear el archivo App/Grande.bas\n"));
+    EXPECT_THAT(e.errores, HasSubstr("App/Grande.bas: memoria insuficiente para formatear el "
+                                     "archivo\n"));
     EXPECT_THAT(e.errores, HasSubstr("Archivos: 101 escritos, 0 ya formateados, 0 sin cuadrar, "
                                      "1 con error.\n"));
     EXPECT_EQ(Leer("App/M99.bas"), kUnoEscrito);
@@ -358,15 +360,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"--widths", "Loop=2", "App/Uno.bas"},
             "clave desconocida en --widths: \"Loop\" (claves: DoWhile, If, Select, SubFunction, "
             "TypeEnum, For, With, Property)"},
-        Uso{"WidthNotANumber",
-            {"--widths=If=dos", "App/Uno.bas"},
-            "valor no válido para If: \"dos\""},
         Uso{"BlankLineTwo",
             {"--blank-line=2", "App/Uno.bas"},
             "valor no válido para --blank-line: \"2\" (debe ser 0 o 1)"},
         Uso{"TwoModes",
-            {"--check", "--diff", "App/Uno.bas"},
-            "--check, --diff y --stdout no se pueden combinar (--diff)"},
+            {"--stdout", "--diff", "App/Uno.bas"},
+            "--stdout y --print-config no se pueden combinar con otro modo (solo --check con "
+            "--diff)"},
+        Uso{"ValueOfASwitch", {"--check=1", "App/Uno.bas"}, "la opción --check no lleva valor"},
+        Uso{"StdinWithOtherPaths",
+            {"-", "App/Uno.bas"},
+            "\"-\" (la entrada estándar) va sola, sin otras rutas"},
+        Uso{"StdinPathWithoutStdin",
+            {"--stdin-filepath", "a.bas", "App/Uno.bas"},
+            "--stdin-filepath solo vale con \"-\" (la entrada estándar)"},
         Uso{"UnknownKind",
             {"--kind", "Formulario", "App/App.vbp"},
             "tipo de miembro desconocido en --kind: \"Formulario\" (tipos: \"< Todo >\", Form, "

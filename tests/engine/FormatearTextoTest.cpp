@@ -248,6 +248,25 @@ const Caso kCasos[] = {
      "Attribute x", {}, Anchos(3, false), true},
     {"EmptyTextGivesNoLines",
      "", "", {}, Anchos(3, true)},
+    {"LinesBetweenTheMarksAreKeptByteForByte",
+     A "Sub A()\nx = 1\n   ' Sangrix: Off  \n   a  =  1   \n\n\n\n  b = _\n     2\n\t\n"
+       "' SANGRIX: ON\ny\nEnd Sub",
+     A "Sub A()\n   x = 1\n   ' Sangrix: Off\n   a  =  1   \n\n\n\n  b = _\n     2\n\t\n"
+       "   ' SANGRIX: ON\n   y\nEnd Sub"},
+    {"BlocksBetweenTheMarksStillCount",
+     A "Sub A()\n' sangrix: off\nIf x Then\n  y\n' sangrix: on\nEnd If\nEnd Sub",
+     A "Sub A()\n   ' sangrix: off\nIf x Then\n  y\n      ' sangrix: on\n   End If\nEnd Sub"},
+    {"BlockLeftOpenBetweenTheMarksIsTold",
+     A "' sangrix: off\nIf x Then\n' sangrix: on",
+     A "' sangrix: off\nIf x Then\n   ' sangrix: on",
+     {Motivo::Desbalanceado, 3, "If abierto en la línea 3 sin End If"}},
+    {"NoEmptyLineIsPutBeforeARoutineBetweenTheMarks",
+     A "' sangrix: off\nSub A()\nEnd Sub\n' sangrix: on\nSub B()\nEnd Sub",
+     A "' sangrix: off\nSub A()\nEnd Sub\n' sangrix: on\n\nSub B()\nEnd Sub", {},
+     Anchos(3, true), false, false},
+    {"MarkWithoutItsPartnerKeepsTheRestOfTheFile",
+     A "' sangrix: on\n  x\n' sangrix: off\n  y\n\n\n",
+     A "' sangrix: on\nx\n' sangrix: off\n  y\n"},
 };
 // clang-format on
 

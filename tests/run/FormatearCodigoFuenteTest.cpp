@@ -156,5 +156,34 @@ TEST_F(FormatearCodigoFuenteTest, SignalEndsTheRunAfterTheFileAtHand) {
               (QStringList{"a.bas", "b.bas"}));
 }
 
+// A team's .sangrix.ini in the project's folder or above rules over the
+// user's values for the run, and the log says which file it was; a bad
+// value there stops the run before any file is touched.
+TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheLog) {
+    ASSERT_TRUE(QDir(carpeta_.path()).mkpath(QStringLiteral("repo/.git")));
+    ASSERT_TRUE(QDir(carpeta_.path()).mkpath(QStringLiteral("repo/App")));
+    const QString ini = Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=5\n");
+    const QString a = AgregarArchivo(QStringLiteral("repo/App/a.bas"), true);
+    Guardar("SubFunction", "2");
+    Guardar("If", "4");
+    interaccion_.respuestas = {RespuestaMensaje::Si};
+    const QString proyecto = carpeta_.filePath(QStringLiteral("repo/App/App.vbp"));
+
+    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, {}, proyecto);
+
+    const qsizetype empezando = diario_.indexOf(QStringLiteral("Log: Empezando formateo"));
+    ASSERT_GE(empezando, 0);
+    EXPECT_EQ(diario_.value(empezando + 1), "Log: Con la configuración del proyecto " + ini);
+    EXPECT_EQ(Leer(a), QByteArray("Attribute x\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n\r\n"));
+
+    Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=200000000\n");
+    Crear(QStringLiteral("repo/App/a.bas"), kRutina);
+    diario_.clear();
+    interaccion_.respuestas = {RespuestaMensaje::Si};
+    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, {}, proyecto);
+    EXPECT_FALSE(diario_.contains(QStringLiteral("Log: Empezando formateo")));
+    EXPECT_EQ(Leer(a), QByteArray(kRutina));
+}
+
 }  // namespace
 }  // namespace sangrix

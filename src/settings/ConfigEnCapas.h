@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <map>
+#include <vector>
+
+#include "AlmacenConfig.h"
+#include "EntradasConfig.h"
+#include "engine/ConfigIndentacion.h"
+
+namespace sangrix {
+
+// The widest indent a width may ask for: more would only make lines that
+// the Visual Basic editor refuses to load.
+inline constexpr std::int32_t kAnchoMaximo = 99;
+
+// One source of settings: the entries it holds as texts, and how messages
+// name it (its file, or the option that gave it).
+struct FuenteConfig {
+    QString nombre;
+    std::map<QString, QString> textos;
+};
+
+// The "Config" entries of `almacen`, named by its file. Throws Fallo when
+// the store could not be read.
+FuenteConfig LeerFuente(const AlmacenConfig& almacen);
+
+// The values that apply, and for each key the source it came from, in the
+// order of config::kAnchos and then the blank line.
+struct ConfigAplicada {
+    ConfigIndentacion config;
+    std::array<QString, config::kNumeroAnchos + 1> origenes;
+};
+
+// How --print-config and the messages name the values nobody chose.
+inline constexpr const char* kOrigenPredeterminado = "valor predeterminado";
+
+// Lays `fuentes` over the defaults, the weakest first: each key takes the
+// value of the last source that holds it. Every entry of every source is
+// checked, the overridden ones too: a width must be a whole number from 0 to
+// kAnchoMaximo and the blank line a whole number, as the store writes them.
+// Throws Fallo naming the source, the key and the text, before anything is
+// used.
+ConfigAplicada AplicarFuentes(const std::vector<FuenteConfig>& fuentes);
+
+}  // namespace sangrix
