@@ -1,99 +1,16 @@
 #include "Indentar.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "Detencion.h"
 #include "ObtenerIndentacion.h"
+#include "Palabras.h"
+#include "Sentencias.h"
 #include "Texto.h"
 
 namespace sangrix {
 
-// The words of a line, split at every single space: two spaces in a row give
-// an empty word between them.
-class Palabras {
-  public:
-    explicit Palabras(std::string_view linea) : resto_(linea) {}
-
-    std::optional<std::string_view> Siguiente() {
-        if (agotada_) {
-            return std::nullopt;
-        }
-        // Words are short: a plain loop beats a library search here.
-        std::size_t espacio = 0;
-        while (espacio < resto_.size() && resto_[espacio] != ' ') {
-            ++espacio;
-        }
-        if (espacio == resto_.size()) {
-            agotada_ = true;
-            return resto_;
-        }
-        const std::string_view palabra = resto_.substr(0, espacio);
-        resto_.remove_prefix(espacio + 1);
-        return palabra;
-    }
-
-  private:
-    std::string_view resto_;
-    bool agotada_ = false;
-};
-
 namespace {
-
-// A character of a name: ASCII letters and digits, the underscore, and the
-// code page's letters above 127.
-bool EsDeNombre(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' ||
-           b >= 0x80;
-}
-
-bool EsDigito(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Whether `s` holds a colon, eight bytes at a time: lines are short, and a
-// call to the library's search would cost more than the search itself.
-bool TieneDosPuntos(std::string_view s) {
-    constexpr std::uint64_t kUnos = 0x0101010101010101;
-    constexpr std::uint64_t kAltos = 0x8080808080808080;
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t bloque;
-        std::memcpy(&bloque, s.data() + i, 8);
-        const std::uint64_t x = bloque ^ (kUnos * ':');
-        if (((x - kUnos) & ~x & kAltos) != 0) {
-            return true;
-        }
-    }
-    for (; i < s.size(); ++i) {
-        if (s[i] == ':') {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Where the keyword Then stands in `s`: a whole word, outside string
-// literals and comments; npos without one.
-std::size_t BuscarThen(std::string_view s) {
-    bool enCadena = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '"') {
-            enCadena = !enCadena;
-        } else if (enCadena) {
-            continue;
-        } else if (c == '\'') {
-            return std::string_view::npos;
-        } else if ((c == 't' || c == 'T') && (i == 0 || !EsDeNombre(s[i - 1])) &&
-                   texto::EsPalabra(s.substr(i, 4), "then") &&
-                   (i + 4 == s.size() || !EsDeNombre(s[i + 4]))) {
-            return i;
-        }
-    }
-    return std::string_view::npos;
-}
 
 // A block If has nothing after its Then but perhaps a comment; without a
 // Then the rest is taken from the fourth character.
@@ -121,102 +38,6 @@ std::int32_t LazosQueCierra(std::string_view sentencia) {
         lazos += c == ',' ? 1 : 0;
     }
     return lazos;
-}
-
-// The end of a date literal such as #12:30:00# that begins at `i`, or npos:
-// a '#' after a name is a type suffix, and one before a file number or a
-// directive holds characters no date has.
-std::size_t FinDeFecha(std::string_view s, std::size_t i) {
-    if (i > 0 && EsDeNombre(s[i - 1])) {
-        return std::string_view::npos;
-    }
-    bool digito = false;
-    for (std::size_t k = i + 1; k < s.size(); ++k) {
-        const char c = texto::MinusculaAscii(s[k]);
-        if (c == '#') {
-            return digito ? k : std::string_view::npos;
-        }
-        digito = digito || EsDigito(c);
-        if (!EsDigito(c) && c != '/' && c != ':' && c != '-' && c != '.' && c != ' ' && c != 'a' &&
-            c != 'p' && c != 'm') {
-            return std::string_view::npos;
-        }
-    }
-    return std::string_view::npos;
-}
-
-// The statement at `desde` takes the rest of the line: an If, whose Then
-// owns what follows it, or a Rem comment.
-bool TomaElResto(std::string_view linea, std::size_t desde) {
-    const std::string_view resto = texto::Recortar(linea.substr(desde));
-    const std::string_view palabra = resto.substr(0, resto.find(' '));
-    const Clave clave = ClasificarPalabra(palabra);
-    return clave == Clave::If || clave == Clave::NumeralIf || texto::EsPalabra(palabra, "rem");
-}
-
-// Where the statements of a line begin: after a line number (digits and a
-// space) and after a label (a name that is no keyword, and a colon).
-std::size_t InicioDeSentencias(std::string_view linea) {
-    std::size_t i = 0;
-    while (i < linea.size() && EsDigito(linea[i])) {
-        ++i;
-    }
-    if (i > 0 && i < linea.size() && linea[i] == ' ') {
-        while (i < linea.size() && linea[i] == ' ') {
-            ++i;
-        }
-    } else {
-        i = 0;
-    }
-    std::size_t fin = i;
-    while (fin < linea.size() && EsDeNombre(linea[fin])) {
-        ++fin;
-    }
-    const bool etiqueta =
-        fin > i && fin < linea.size() && linea[fin] == ':' &&
-        (fin + 1 == linea.size() || linea[fin + 1] != '=') &&
-        (EsDigito(linea[i]) || ClasificarPalabra(linea.substr(i, fin - i)) == Clave::Otra);
-    return etiqueta ? fin + 1 : i;
-}
-
-// Calls `f(sentencia)` for every statement of `linea`, trimmed, in order. A
-// colon separates statements outside string and date literals and comments,
-// unless it is part of ":=" (a named argument).
-template <typename F>
-void ParaCadaSentencia(std::string_view linea, F&& f) {
-    const auto entregar = [&](std::string_view sentencia) {
-        sentencia = texto::Recortar(sentencia);
-        if (!sentencia.empty()) {
-            f(sentencia);
-        }
-    };
-    std::size_t inicio = InicioDeSentencias(linea);
-    if (TomaElResto(linea, inicio)) {
-        entregar(linea.substr(inicio));
-        return;
-    }
-    bool enCadena = false;
-    for (std::size_t i = inicio; i < linea.size(); ++i) {
-        const char c = linea[i];
-        if (c == '"') {
-            enCadena = !enCadena;
-        } else if (enCadena) {
-            continue;
-        } else if (c == '\'') {
-            break;
-        } else if (c == '#') {
-            if (const std::size_t fin = FinDeFecha(linea, i); fin != std::string_view::npos) {
-                i = fin;
-            }
-        } else if (c == ':' && (i + 1 == linea.size() || linea[i + 1] != '=')) {
-            entregar(linea.substr(inicio, i - inicio));
-            inicio = i + 1;
-            if (TomaElResto(linea, inicio)) {
-                break;
-            }
-        }
-    }
-    entregar(linea.substr(inicio));
 }
 
 // "Property As String" declares a variable: a key word followed by As opens

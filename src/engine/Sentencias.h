@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "Texto.h"
+
+// How a line of Visual Basic splits into statements: a colon separates them
+// outside string and date literals and comments, unless it is part of ":="
+// (a named argument); a line number or a label in front is no statement.
+namespace sangrix {
+
+// A character of a name: ASCII letters and digits, the underscore, and the
+// code page's letters above 127.
+inline bool EsDeNombre(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' ||
+           b >= 0x80;
+}
+
+inline bool EsDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether `s` holds a colon, eight bytes at a time: lines are short, and a
+// call to the library's search would cost more than the search itself.
+inline bool TieneDosPuntos(std::string_view s) {
+    constexpr std::uint64_t kUnos = 0x0101010101010101;
+    constexpr std::uint64_t kAltos = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t bloque;
+        std::memcpy(&bloque, s.data() + i, 8);
+        const std::uint64_t x = bloque ^ (kUnos * ':');
+        if (((x - kUnos) & ~x & kAltos) != 0) {
+            return true;
+        }
+    }
+    for (; i < s.size(); ++i) {
+        if (s[i] == ':') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the keyword Then stands in `s`: a whole word, outside string
+// literals and comments; npos without one.
+std::size_t BuscarThen(std::string_view s);
+
+// The end of a date literal such as #12:30:00# that begins at `i`, or npos.
+std::size_t FinDeFecha(std::string_view s, std::size_t i);
+
+// The statement at `desde` takes the rest of the line: an If, whose Then
+// owns what follows it, or a Rem comment.
+bool TomaElResto(std::string_view linea, std::size_t desde);
+
+// Where the statements of a line begin: after a line number (digits and a
+// space) and after a label (a name that is no keyword, and a colon).
+std::size_t InicioDeSentencias(std::string_view linea);
+
+// Calls `f(sentencia)` for every statement of `linea`, trimmed, in order.
+template <typename F>
+void ParaCadaSentencia(std::string_view linea, F&& f) {
+    const auto entregar = [&](std::string_view sentencia) {
+        sentencia = texto::Recortar(sentencia);
+        if (!sentencia.empty()) {
+            f(sentencia);
+        }
+    };
+    std::size_t inicio = InicioDeSentencias(linea);
+    if (TomaElResto(linea, inicio)) {
+        entregar(linea.substr(inicio));
+        return;
+    }
+    bool enCadena = false;
+    for (std::size_t i = inicio; i < linea.size(); ++i) {
+        const char c = linea[i];
+        if (c == '"') {
+            enCadena = !enCadena;
+        } else if (enCadena) {
+            continue;
+        } else if (c == '\'') {
+            break;
+        } else if (c == '#') {
+            if (const std::size_t fin = FinDeFecha(linea, i); fin != std::string_view::npos) {
+                i = fin;
+            }
+        } else if (c == ':' && (i + 1 == linea.size() || linea[i + 1] != '=')) {
+            entregar(linea.substr(inicio, i - inicio));
+            inicio = i + 1;
+            if (TomaElResto(linea, inicio)) {
+                break;
+            }
+        }
+    }
+    entregar(linea.substr(inicio));
+}
+
+}  // namespace sangrix
