@@ -113,6 +113,23 @@ TEST_F(ReemplazarTest, FileSystemThatCannotSyncTheBytesLeavesTheOldFileAndNoTemp
     EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
 }
 
+// Another program appends to the file while the new bytes go to the disk:
+// its line must not be lost under the rename.
+fs::path anadirAl;
+
+int SincronizarTrasAnadir(int descriptor) {
+    std::ofstream(anadirAl, std::ios::binary | std::ios::app) << "otra\r\n";
+    return ::fsync(descriptor);
+}
+
+TEST_F(ReemplazarTest, LineAppendedWhileTheNewBytesAreSyncedIsKept) {
+    anadirAl = ruta_;
+    EXPECT_EQ(Reemplazar({&SincronizarTrasAnadir, LlamadasDelSistema().renombrar}),
+              std::error_code(ErrorDeArchivo::CambioAlFormatear));
+    EXPECT_EQ(Leer(ruta_), "viejo\r\notra\r\n");
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+}
+
 TEST_F(ReemplazarTest, ExactModeAndExtendedAttributesAreKept) {
     for (const mode_t modo : {0200, 0640, 04755, 02775, 01777}) {
         SCOPED_TRACE(modo);
