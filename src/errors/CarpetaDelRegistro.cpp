@@ -14,7 +14,7 @@ QString ElegirCarpetaDelRegistro(const QString& carpetaDelEjecutable, const QStr
     if (QFileInfo(carpetaDelEjecutable).fileName() != QStringLiteral("bin")) {
         return carpetaDelEjecutable;
     }
-    // The base directory specification ignores a relative XDG_STATE_HOME.
+    // XDG ignores a relative XDG_STATE_HOME, as if it were unset.
     const QString estado =
         QDir::isAbsolutePath(xdgStateHome) ? xdgStateHome : home + QStringLiteral("/.local/state");
     return QDir::cleanPath(estado + u'/' + QString::fromUtf8(aplicacion::kNombreProducto));
