@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "ConfigIndentacion.h"
+#include "Texto.h"
 
 namespace sangrix {
 
@@ -73,16 +76,110 @@ struct Palabra {
     Clave bloque;  // what a closer, Else or Case needs open
 };
 
+// The lengths of the known words: "if" to "attribute".
+inline constexpr std::size_t kLargoMinimoClave = 2;
+inline constexpr std::size_t kLargoMaximoClave = 9;
+
+namespace detalle {
+// Every word the rules look at, in the order of the rules. The widths are
+// those of the keyword table: "#if", "else", "case" and "end" have none of
+// their own, and "select", "property" and "if" give theirs only to an End.
+// clang-format off
+inline constexpr Palabra kPalabras[] = {
+    // lowercased   key word              rule                     width            negated  as written   needs open
+    {"",           Clave::Otra,          Regla::Otra,             nullptr,          false, "", Clave::Otra},
+    {"attribute",  Clave::Attribute,     Regla::Otra,             nullptr,          false, "Attribute", Clave::Otra},
+    {"public",     Clave::Public,        Regla::Modificador,      nullptr,          false, "Public", Clave::Otra},
+    {"private",    Clave::Private,       Regla::Modificador,      nullptr,          false, "Private", Clave::Otra},
+    {"friend",     Clave::Friend,        Regla::ModificadorLibre, nullptr,          false, "Friend", Clave::Otra},
+    {"static",     Clave::Static,        Regla::ModificadorLibre, nullptr,          false, "Static", Clave::Otra},
+    {"if",         Clave::If,            Regla::If,               &ConfigIndentacion::If,           false, "If", Clave::Otra},
+    {"#if",        Clave::NumeralIf,     Regla::NumeralIf,            nullptr,          false, "#If", Clave::Otra},
+    {"elseif",     Clave::ElseIf,        Regla::Else,             nullptr,          false, "ElseIf", Clave::If},
+    {"#elseif",    Clave::NumeralElseIf, Regla::NumeralElse,            nullptr,          false, "#ElseIf", Clave::NumeralIf},
+    {"else",       Clave::Else,          Regla::Else,             nullptr,          false, "Else", Clave::If},
+    {"#else",      Clave::NumeralElse,   Regla::NumeralElse,            nullptr,          false, "#Else", Clave::NumeralIf},
+    {"select",     Clave::Select,        Regla::Select,           &ConfigIndentacion::Select,       false, "Select", Clave::Otra},
+    {"case",       Clave::Case,          Regla::Case,             nullptr,          false, "Case", Clave::Select},
+    {"property",   Clave::Property,      Regla::Property,         &ConfigIndentacion::Property,     false, "Property", Clave::Otra},
+    {"end",        Clave::End,           Regla::End,              nullptr,          false, "End", Clave::Otra},
+    {"#end",       Clave::NumeralEnd,    Regla::NumeralEnd,            nullptr,          false, "#End", Clave::Otra},
+    {"sub",        Clave::Sub,           Regla::AbreRutina,       &ConfigIndentacion::SubFunction,  false, "Sub", Clave::Otra},
+    {"function",   Clave::Function,      Regla::AbreRutina,       &ConfigIndentacion::SubFunction,  false, "Function", Clave::Otra},
+    {"type",       Clave::Type,          Regla::AbreRutina,       &ConfigIndentacion::TypeEnum,     false, "Type", Clave::Otra},
+    {"enum",       Clave::Enum,          Regla::AbreRutina,       &ConfigIndentacion::TypeEnum,     false, "Enum", Clave::Otra},
+    {"for",        Clave::For,           Regla::Abre,             &ConfigIndentacion::For,          false, "For", Clave::Otra},
+    {"do",         Clave::Do,            Regla::Abre,             &ConfigIndentacion::DoWhile,      false, "Do", Clave::Otra},
+    {"while",      Clave::While,         Regla::Abre,             &ConfigIndentacion::DoWhile,      false, "While", Clave::Otra},
+    {"with",       Clave::With,          Regla::Abre,             &ConfigIndentacion::With,         false, "With", Clave::Otra},
+    {"next",       Clave::Next,          Regla::Cierra,           &ConfigIndentacion::For,          true,  "Next", Clave::For},
+    {"loop",       Clave::Loop,          Regla::Cierra,           &ConfigIndentacion::DoWhile,      true,  "Loop", Clave::Do},
+    {"wend",       Clave::Wend,          Regla::Cierra,           &ConfigIndentacion::DoWhile,      true,  "Wend", Clave::While},
+};
+// clang-format on
+
+// Where a word goes in the hash of the table, from its length and its first
+// two bytes lowercased: what tells the keywords apart.
+inline constexpr std::size_t kHuecos = 128;
+
+constexpr std::size_t Hueco(std::size_t largo, char primera, char segunda) {
+    return (largo * 41 + static_cast<unsigned char>(primera) * 7 +
+            static_cast<unsigned char>(segunda)) %
+           kHuecos;
+}
+
+// The table as an open hash, built from the table itself, which stays the
+// only list: a word is compared with one keyword, rarely two.
+constexpr std::array<std::uint8_t, kHuecos> HashDeLaTabla() {
+    std::array<std::uint8_t, kHuecos> hash{};
+    for (std::size_t i = 1; i < std::size(kPalabras); ++i) {
+        const std::string_view p = kPalabras[i].minusculas;
+        std::size_t h = Hueco(p.size(), p[0], p[1]);
+        while (hash[h] != 0) {
+            h = (h + 1) % kHuecos;
+        }
+        hash[h] = static_cast<std::uint8_t>(i);
+    }
+    return hash;
+}
+
+inline constexpr std::array<std::uint8_t, kHuecos> kHash = HashDeLaTabla();
+
+constexpr bool TablaEnOrdenDeClaves() {
+    for (std::size_t i = 0; i < std::size(kPalabras); ++i) {
+        if (static_cast<std::size_t>(kPalabras[i].clave) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(TablaEnOrdenDeClaves(), "kPalabras holds one entry per Clave, in its order");
+}  // namespace detalle
+
 // The entry of `palabra`, the whole word in any case with nothing attached
 // ("Sub:" and "\tIf" are unknown); an unknown word gives the entry of Otra.
-// Only ASCII letters are lowercased.
-const Palabra& BuscarPalabra(std::string_view palabra) noexcept;
+// Only ASCII letters are lowercased. Inline: it runs for nearly every line.
+inline const Palabra& BuscarPalabra(std::string_view palabra) noexcept {
+    if (palabra.size() < kLargoMinimoClave || palabra.size() > kLargoMaximoClave) {
+        return detalle::kPalabras[0];
+    }
+    for (std::size_t h = detalle::Hueco(palabra.size(), texto::MinusculaAscii(palabra[0]),
+                                        texto::MinusculaAscii(palabra[1]));
+         detalle::kHash[h] != 0; h = (h + 1) % detalle::kHuecos) {
+        const Palabra& candidata = detalle::kPalabras[detalle::kHash[h]];
+        if (texto::EsPalabra(palabra, candidata.minusculas)) {
+            return candidata;
+        }
+    }
+    return detalle::kPalabras[0];
+}
+
+inline const Palabra& PalabraDe(Clave clave) noexcept {
+    return detalle::kPalabras[static_cast<std::size_t>(clave)];
+}
 
 inline Clave ClasificarPalabra(std::string_view palabra) noexcept {
     return BuscarPalabra(palabra).clave;
 }
-
-// The entry of a known word.
-const Palabra& PalabraDe(Clave clave) noexcept;
 
 }  // namespace sangrix

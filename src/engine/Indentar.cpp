@@ -1,6 +1,7 @@
 #include "Indentar.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Detencion.h"
 #include "ObtenerIndentacion.h"
@@ -131,17 +132,26 @@ TextoIndentado Indentador::Resultado() && {
 // line is written, all of them together where the next one starts. Most
 // lines hold one statement and no line number; they skip the search.
 void Indentador::AplicarReglas(std::string_view linea) {
-    if (!atributoVisto_) {
-        Palabras palabras(linea);
-        atributoVisto_ = ClasificarPalabra(*palabras.Siguiente()) == Clave::Attribute;
-        if (!atributoVisto_) {
-            return;  // the header before the first Attribute line stays at level 0
-        }
+    if (!atributoVisto_ && !EsAtributo(linea)) {
+        return;  // the header before the first Attribute line stays at level 0
     }
-    if (!TieneDosPuntos(linea) && !EsDigito(linea.front())) {
-        AplicarSentencia(linea, true);
-        return;
+    if (std::memchr(linea.data(), ':', linea.size()) == nullptr && !EsDigito(linea.front())) {
+        AplicarPalabraClave(linea);
+    } else {
+        AplicarSentencias(linea);
     }
+}
+
+// Kept apart, as AplicarSentencias, so that the common line does not pay for
+// what only the first lines of a file need.
+bool Indentador::EsAtributo(std::string_view linea) {
+    Palabras palabras(linea);
+    atributoVisto_ = ClasificarPalabra(*palabras.Siguiente()) == Clave::Attribute;
+    return atributoVisto_;
+}
+
+// Kept apart, so that the common line does not pay for what this one needs.
+void Indentador::AplicarSentencias(std::string_view linea) {
     bool primera = true;
     ParaCadaSentencia(linea, [&](std::string_view sentencia) {
         AplicarSentencia(sentencia, primera);
@@ -152,20 +162,28 @@ void Indentador::AplicarReglas(std::string_view linea) {
 // A later statement starts where the one before it left the next line, and
 // changes only that.
 void Indentador::AplicarSentencia(std::string_view sentencia, bool primera) {
+    if (primera) {
+        AplicarPalabraClave(sentencia);
+        return;
+    }
     const std::int32_t nivelDeLaLinea = nivel_;
     const bool prefijoDeLaLinea = prefijo_;
-    if (!primera) {
-        nivel_ = nivelPendiente_;
-    }
+    nivel_ = nivelPendiente_;
+    AplicarPalabraClave(sentencia);
+    nivel_ = nivelDeLaLinea;
+    prefijo_ = prefijoDeLaLinea;
+}
+
+void Indentador::AplicarPalabraClave(std::string_view sentencia) {
     Palabras palabras(sentencia);
-    const Palabra& clave = PalabraClave(BuscarPalabra(*palabras.Siguiente()), palabras);
+    const Palabra& primera = BuscarPalabra(*palabras.Siguiente());
+    const Palabra& clave =
+        primera.regla == Regla::Modificador || primera.regla == Regla::ModificadorLibre
+            ? PalabraClave(primera, palabras)
+            : primera;
     if (clave.regla != Regla::Otra && !(PuedeSerUnNombre(clave) && EsDeclaracion(palabras)) &&
         (tipoAbierto_ == Clave::Otra || CuentaEnUnTipo(clave, sentencia))) {
         AplicarRegla(clave, sentencia);
-    }
-    if (!primera) {
-        nivel_ = nivelDeLaLinea;
-        prefijo_ = prefijoDeLaLinea;
     }
 }
 
@@ -376,7 +394,8 @@ void Indentador::Escribir(std::string_view linea, const Origen& origen) {
                static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) {
         EscribirPiezas(origen);
         return;
-    } else {
+    } else if (nivel_ > kSangriaMaxima ||
+               static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) {
         ComprobarLargo(nivel_, linea.size(), origen.largoEntrada, lineaEntrada_);
     }
     const std::size_t separador = lineasEscritas_ > 1 ? salto_.size() : 0;

@@ -70,7 +70,10 @@ class Indentador {
     };
 
     void AplicarReglas(std::string_view linea);
+    [[gnu::noinline]] bool EsAtributo(std::string_view linea);
+    [[gnu::noinline]] void AplicarSentencias(std::string_view linea);
     void AplicarSentencia(std::string_view sentencia, bool primera);
+    void AplicarPalabraClave(std::string_view sentencia);
     const Palabra& PalabraClave(const Palabra& primera, Palabras& palabras) const;
     void AplicarRegla(const Palabra& clave, std::string_view sentencia);
     void Cerrar(const Palabra& end, const Palabra& cierra);

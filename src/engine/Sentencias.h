@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "Texto.h"
@@ -22,28 +20,6 @@ inline bool EsDeNombre(char c) {
 
 inline bool EsDigito(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Whether `s` holds a colon, eight bytes at a time: lines are short, and a
-// call to the library's search would cost more than the search itself.
-inline bool TieneDosPuntos(std::string_view s) {
-    constexpr std::uint64_t kUnos = 0x0101010101010101;
-    constexpr std::uint64_t kAltos = 0x8080808080808080;
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t bloque;
-        std::memcpy(&bloque, s.data() + i, 8);
-        const std::uint64_t x = bloque ^ (kUnos * ':');
-        if (((x - kUnos) & ~x & kAltos) != 0) {
-            return true;
-        }
-    }
-    for (; i < s.size(); ++i) {
-        if (s[i] == ':') {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Where the keyword Then stands in `s`: a whole word, outside string
