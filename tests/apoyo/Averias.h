@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "apoyo/Archivos.h"
 #include "apoyo/DiscoLimitado.h"
 
 namespace sangrix::prueba {
@@ -51,22 +52,6 @@ enum class Averia {
 
 inline constexpr QFileDevice::Permissions kSoloLectura =
     QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-
-inline void Escribir(const QString& ruta, const QByteArray& bytes) {
-    QFile archivo(ruta);
-    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-    ASSERT_EQ(archivo.write(bytes), bytes.size()) << ruta.toStdString();
-}
-
-// The file's bytes, as a string so that a failure shows them as text. A
-// pipe is not opened: that would wait for a writer.
-inline std::string Leer(const QString& ruta) {
-    QFile archivo(ruta);
-    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly)) {
-        return "<sin archivo>";
-    }
-    return archivo.readAll().toStdString();
-}
 
 inline QByteArray BytesAlAzar(qsizetype cuantos) {
     QRandomGenerator azar(20240305);

@@ -46,7 +46,7 @@ class EquiposCli : public ProyectoCli {
     void EscribirAlmacenDelUsuario(const std::string& contenido) const {
         const fs::path carpeta = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix";
         fs::create_directories(carpeta);
-        std::ofstream(carpeta / "Sangrix.conf") << contenido;
+        prueba::Escribir(carpeta / "Sangrix.conf", contenido);
     }
     std::string AlmacenDelUsuario() const {
         return (fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix" / "Sangrix.conf").string();

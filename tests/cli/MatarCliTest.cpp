@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CliEnMarcha.h"
+#include "apoyo/Archivos.h"
 #include "apoyo/DiscoLimitado.h"
 #include "engine/FormatearTexto.h"
 
@@ -68,15 +69,7 @@ class MatarCliTest : public testing::Test {
     QString Miembro(int i) const { return carpeta_.filePath("App/" + nombres_[i]); }
 
     void Escribir(const QString& relativa, const std::string& bytes) const {
-        QFile archivo(carpeta_.filePath(relativa));
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(archivo.write(bytes.data(), static_cast<qint64>(bytes.size())),
-                  static_cast<qint64>(bytes.size()));
-    }
-    static std::string Leer(const QString& ruta) {
-        QFile archivo(ruta);
-        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll().toStdString()
-                                                 : "<sin archivo>";
+        prueba::Escribir(carpeta_.filePath(relativa), bytes);
     }
 
     void PonerLosViejos() const {

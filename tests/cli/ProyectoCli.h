@@ -1,15 +1,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "EjecutarPrograma.h"
+#include "apoyo/Archivos.h"
+#include "apoyo/CarpetaTemporal.h"
 
 namespace sangrix::prueba {
 
@@ -46,9 +45,6 @@ inline const std::string kConfig =
 class ProyectoCli : public testing::Test {
   protected:
     void SetUp() override {
-        std::string plantilla = (fs::temp_directory_path() / "sangrix-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-        raiz_ = plantilla;
         Escribir("config.ini", kConfig);
         Escribir("App/Uno.bas", kUno);
         Escribir("App/Dos.frm", kDos);
@@ -57,24 +53,15 @@ class ProyectoCli : public testing::Test {
         EscribirProyecto({"Module=Uno; Uno.bas", "Form=Dos.frm", "Class=Mal; Mal.cls",
                           "Module=Hecho; Hecho.bas"});
     }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(raiz_, error);
-    }
 
     std::string Ruta(const std::string& relativa) const { return (raiz_ / relativa).string(); }
 
     void Escribir(const std::string& relativa, const std::string& contenido) const {
         fs::create_directories((raiz_ / relativa).parent_path());
-        std::ofstream(raiz_ / relativa, std::ios::binary) << contenido;
+        prueba::Escribir(raiz_ / relativa, contenido);
     }
 
-    std::string Leer(const std::string& relativa) const {
-        std::ifstream archivo(raiz_ / relativa, std::ios::binary);
-        std::ostringstream contenido;
-        contenido << archivo.rdbuf();
-        return contenido.str();
-    }
+    std::string Leer(const std::string& relativa) const { return prueba::Leer(raiz_ / relativa); }
 
     void EscribirProyecto(const std::vector<std::string>& miembros) const {
         std::string proyecto = "Type=Exe\r\n";
@@ -101,7 +88,7 @@ class ProyectoCli : public testing::Test {
         return EjecutarPrograma(SANGRIX_CLI, argumentos, raiz_.string(), Ruta("entrada.txt"));
     }
 
-    fs::path raiz_;
+    const CarpetaTemporal raiz_;
 };
 
 }  // namespace sangrix::prueba

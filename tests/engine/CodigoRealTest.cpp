@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ComprobarFormato.h"
@@ -15,6 +13,7 @@ namespace {
 using prueba::ComprobarFormato;
 using prueba::Crlf;
 using prueba::Esperado;
+using prueba::LeerDatos;
 
 ConfigIndentacion Tres() {
     ConfigIndentacion c;
@@ -112,13 +111,6 @@ const Caso kCasos[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casos, CodigoRealTest, testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
-
-std::string LeerDatos(const std::string& nombre) {
-    std::ifstream archivo(std::string(SANGRIX_DATOS) + "/" + nombre, std::ios::binary);
-    std::ostringstream s;
-    s << archivo.rdbuf();
-    return s.str();
-}
 
 TEST(CodigoReal, ClassWithConditionalHeadersAndOneLineStatements) {
     ComprobarFormato(LeerDatos("clsVentana.cls"), Tres(), LeerDatos("clsVentana.esperado.cls"));

@@ -5,9 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "apoyo/Archivos.h"
 #include "engine/FormatearTexto.h"
 
 namespace sangrix::prueba {
+
+// A file of the tests' data folder, tests/engine/datos.
+inline std::string LeerDatos(const std::string& nombre) {
+    return Leer(std::filesystem::path(SANGRIX_DATOS) / nombre);
+}
 
 // Writes test texts with "\n" and gives them the CR LF breaks of a real file.
 inline std::string Crlf(std::string_view texto) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 #include "ComprobarFormato.h"
 #include "engine/Detencion.h"
@@ -13,19 +11,13 @@ namespace {
 
 using prueba::ComprobarFormato;
 using prueba::Crlf;
+using prueba::LeerDatos;
 
 ConfigIndentacion Anchos(std::int32_t ancho, bool lineaVacia) {
     ConfigIndentacion c;
     c.If = c.With = c.SubFunction = c.For = c.DoWhile = c.TypeEnum = c.Select = c.Property = ancho;
     c.LineaVacia = lineaVacia;
     return c;
-}
-
-std::string LeerDatos(const std::string& nombre) {
-    std::ifstream archivo(std::string(SANGRIX_DATOS) + "/" + nombre, std::ios::binary);
-    std::ostringstream s;
-    s << archivo.rdbuf();
-    return s.str();
 }
 
 TEST(FormatearTexto, WorkedExampleByteForByte) {

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Propiedades.h"
+#include "apoyo/Archivos.h"
 #include "engine/Detencion.h"
 #include "engine/Indentar.h"
 #include "engine/Normalizar.h"
@@ -333,10 +332,7 @@ TEST(Propiedades, InputsTheFuzzerFoundKeepEveryProperty) {
     ASSERT_FALSE(archivos.empty());
     for (const auto& ruta : archivos) {
         SCOPED_TRACE(ruta.filename().string());
-        std::ifstream archivo(ruta, std::ios::binary);
-        std::ostringstream s;
-        s << archivo.rdbuf();
-        const std::string bytes = s.str();
+        const std::string bytes = prueba::Leer(ruta);
         const EntradaFuzz entrada = DecodificarEntrada(bytes);
         if (!CabeEn(entrada, kLimitePrueba)) {
             continue;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "apoyo/Archivos.h"
 #include "apoyo/InteraccionSimulada.h"
 #include "errors/ReporteroErrores.h"
 
@@ -47,19 +48,9 @@ class EntornoErrores : public testing::Test {
                QStringLiteral("/Errores.log");
     }
 
-    // The file's bytes, or "<sin archivo>" when it does not exist.
-    static std::string Leer(const QString& ruta) {
-        QFile archivo(ruta);
-        if (!archivo.open(QIODevice::ReadOnly)) {
-            return "<sin archivo>";
-        }
-        return archivo.readAll().toStdString();
-    }
-
     QString CrearArchivo(const QString& nombre) {
         const QString ruta = temporal_.filePath(nombre);
-        QFile archivo(ruta);
-        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        Escribir(ruta, "");
         return ruta;
     }
 

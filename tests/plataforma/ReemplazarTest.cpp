@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "apoyo/Archivos.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "plataforma/Leer.h"
 #include "plataforma/Reemplazar.h"
 
@@ -23,30 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Leer(const fs::path& ruta) {
-    std::ifstream archivo(ruta, std::ios::binary);
-    if (!archivo) {
-        return "<sin archivo>";
-    }
-    std::ostringstream bytes;
-    bytes << archivo.rdbuf();
-    return bytes.str();
-}
-
-void Escribir(const fs::path& ruta, const std::string& bytes) {
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
-}
+using prueba::Escribir;
+using prueba::Leer;
 
 class ReemplazarTest : public testing::Test {
   protected:
     void SetUp() override {
-        char plantilla[] = "/tmp/sangrix-reemplazar-XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
         ruta_ = carpeta_ / "m.bas";
         Escribir(ruta_, "viejo\r\n");
     }
-    void TearDown() override { fs::remove_all(carpeta_); }
 
     // Opens the file as the write-back does, then replaces it with "nuevo".
     std::error_code Reemplazar(const LlamadasDeReemplazo& llamadas = LlamadasDelSistema(),
@@ -71,7 +56,7 @@ class ReemplazarTest : public testing::Test {
         return nombres;
     }
 
-    fs::path carpeta_;
+    const prueba::CarpetaTemporal carpeta_;
     fs::path ruta_;
 };
 

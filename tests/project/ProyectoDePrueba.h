@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 
+#include "apoyo/Archivos.h"
+
 namespace sangrix::prueba {
 
 // A project tree in a temporary folder: the project "App/App.vbp" beside its
@@ -55,10 +57,7 @@ class ProyectoDePrueba {
     QString Crear(const QString& relativa, const QByteArray& contenido) const {
         const QString ruta = Ruta(relativa);
         QDir().mkpath(QFileInfo(ruta).path());
-        QFile archivo(ruta);
-        if (archivo.open(QIODevice::WriteOnly)) {
-            archivo.write(contenido);
-        }
+        Escribir(ruta, contenido);
         return ruta;
     }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "VentanaSimulada.h"
+#include "apoyo/Archivos.h"
 #include "engine/ConfigIndentacion.h"
 #include "run/AbrirAlmacen.h"
 #include "run/Cronometro.h"
@@ -53,15 +54,12 @@ class FormateoDePrueba : public testing::Test {
 
     QString Crear(const QString& nombre, const QByteArray& contenido) const {
         const QString ruta = carpeta_.filePath(nombre);
-        QFile archivo(ruta);
-        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
-        archivo.write(contenido);
+        Escribir(ruta, contenido);
         return ruta;
     }
 
     static QByteArray Leer(const QString& ruta) {
-        QFile archivo(ruta);
-        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray("<sin archivo>");
+        return QByteArray::fromStdString(prueba::Leer(ruta));
     }
 
     // Adds an entry for a new file of one balanced routine.

@@ -11,16 +11,16 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "apoyo/Archivos.h"
 #include "apoyo/AvisosAnotados.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "plataforma/Reemplazar.h"
 #include "plataforma/Senales.h"
 #include "run/FormatearArchivo.h"
@@ -38,32 +38,11 @@ using prueba::Reporte;
 constexpr const char* kOriginal = "Attribute x\r\nSub A()\r\nx\r\nEnd Sub\r\n";
 constexpr const char* kEscrito = "Attribute x\r\n\r\nSub A()\r\n   x\r\nEnd Sub\r\n\r\n";
 
-std::string Leer(const fs::path& ruta) {
-    std::ifstream archivo(ruta, std::ios::binary);
-    if (!archivo) {
-        return "<sin archivo>";
-    }
-    std::ostringstream s;
-    s << archivo.rdbuf();
-    return s.str();
-}
-
-void Escribir(const fs::path& ruta, const std::string& contenido) {
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << contenido;
-}
+using prueba::Escribir;
+using prueba::Leer;
 
 class ReescribirArchivoTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string plantilla = (fs::temp_directory_path() / "sangrix-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-        carpeta_ = plantilla;
-    }
-    void TearDown() override {
-        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(carpeta_);
-    }
-
     std::string Crear(const std::string& nombre, const std::string& contenido) const {
         const fs::path ruta = carpeta_ / nombre;
         Escribir(ruta, contenido);
@@ -82,7 +61,7 @@ class ReescribirArchivoTest : public testing::Test {
         return temporales;
     }
 
-    fs::path carpeta_;
+    const prueba::CarpetaTemporal carpeta_;
     AvisosAnotados avisos_;
     ConfigIndentacion config_;
 };

@@ -11,6 +11,8 @@
 #include <memory>
 #include <utility>
 
+#include "apoyo/Archivos.h"
+
 namespace sangrix::prueba {
 
 // A store in an INI file of a fresh temporary folder, with ways to fill it
@@ -35,16 +37,9 @@ class AlmacenTemporal : public testing::Test {
         ASSERT_EQ(ajustes.status(), QSettings::NoError);
     }
 
-    void EscribirArchivo(const QByteArray& contenido) const {
-        QFile archivo(ruta_);
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-        ASSERT_EQ(archivo.write(contenido), contenido.size());
-    }
+    void EscribirArchivo(const QByteArray& contenido) const { Escribir(ruta_, contenido); }
 
-    QByteArray LeerArchivo() const {
-        QFile archivo(ruta_);
-        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-    }
+    QByteArray LeerArchivo() const { return QByteArray::fromStdString(Leer(ruta_)); }
 
     // The store as a new reader finds it on disk: a copy under another name
     // is read, since readers of one file in a program share what was read.

@@ -157,10 +157,7 @@ class GuardadoFallidoTest : public AlmacenTemporal {
         ASSERT_TRUE(FalloAlGuardar(almacen, valores).has_value());
     }
 
-    QByteArray Contenido() const {
-        QFile archivo(ruta_);
-        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-    }
+    QByteArray Contenido() const { return QByteArray::fromStdString(prueba::Leer(ruta_)); }
 
     QString ruta_;
 };

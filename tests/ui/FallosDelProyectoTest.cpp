@@ -12,6 +12,7 @@
 namespace sangrix {
 namespace {
 
+using prueba::Leer;
 using prueba::VentanaDePrueba;
 
 constexpr const char* kMiembros = "Module=A; a.bas\r\nModule=B; b.bas\r\nModule=C; c.bas\r\n";

@@ -5,6 +5,7 @@
 namespace sangrix {
 namespace {
 
+using prueba::Leer;
 using prueba::VentanaDePrueba;
 
 // Members a1 to a5 of one project, listed in that order: a1 and a5 balanced,

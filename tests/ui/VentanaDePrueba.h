@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "apoyo/Archivos.h"
 #include "apoyo/ImprimirQString.h"
 #include "apoyo/InteraccionSimulada.h"
 #include "errors/ReporteroErrores.h"
@@ -87,17 +88,8 @@ class VentanaDePrueba : public testing::Test {
 
     QString Crear(const QString& nombre, const QByteArray& contenido) const {
         const QString ruta = Miembro(nombre);
-        QFile archivo(ruta);
-        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
-        archivo.write(contenido);
+        Escribir(ruta, contenido);
         return ruta;
-    }
-
-    // The file's bytes, as a string so that a failure shows them as text.
-    static std::string Leer(const QString& ruta) {
-        QFile archivo(ruta);
-        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll().toStdString()
-                                                 : "<sin archivo>";
     }
 
     QString EscribirProyecto(const QByteArray& lineas) const { return Crear("App.vbp", lineas); }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Controles.h"
+#include "apoyo/Archivos.h"
 #include "apoyo/ImprimirQString.h"
 #include "apoyo/InteraccionSimulada.h"
 #include "errors/ReporteroErrores.h"
@@ -88,8 +89,8 @@ class frmConfigTest : public prueba::AlmacenTemporal {
     }
 
     QByteArray Log() const {
-        QFile archivo(carpetaLog_.filePath(QStringLiteral("Errores.log")));
-        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+        return QByteArray::fromStdString(
+            prueba::Leer(carpetaLog_.filePath(QStringLiteral("Errores.log"))));
     }
 
     QTemporaryDir carpetaLog_;
