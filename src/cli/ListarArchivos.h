@@ -26,6 +26,7 @@ struct QueListar {
     std::vector<std::string> rutas;
     std::string tipo;                    // the kind of member taken from a project
     std::vector<std::string> excluidos;  // patterns of paths inside a folder
+    bool silencioso = false;             // -q: notices are not printed, errors are
 };
 
 // The files that `que.rutas` name: a project (".vbp") stands for its members
