@@ -203,10 +203,10 @@ TEST_F(MatarCliTest, InterruptedAnywhereItLeavesNoTemporaryFileAndSaysSo) {
         std::cout << "[ info ] round " << vuelta << ": signal " << senal << ", " << nuevos << " of "
                   << kMiembros << " members written, status " << e.estado << "\n";
         if (cli.Senal() != 0) {
-            // Before the formatting began, the signal ends the program as
-            // it ends any: no file had been touched yet.
+            // Before the formatting began or after it ended, the signal ends
+            // the program as it ends any: no file was left half done.
             EXPECT_EQ(cli.Senal(), senal);
-            EXPECT_EQ(nuevos, 0);
+            EXPECT_TRUE(nuevos == 0 || nuevos == kMiembros) << nuevos;
         } else if (nuevos < kMiembros) {
             EXPECT_EQ(e.estado, 128 + senal) << e.errores;
             EXPECT_NE(e.errores.find("interrumpido por"), std::string::npos) << e.errores;
