@@ -34,10 +34,10 @@ struct QueListar {
 // a group (".vbg") for the members of each of its projects; a folder for
 // every member file below it, hidden folders and files and those that match
 // `que.excluidos` left out; any other path must be a member file itself.
-// A path that is no member, a project or group that cannot be read, a member
-// or project found nowhere (with its line) and a path the system cannot name
-// are reported on `errores`, one line each, and counted as failed; the other
-// files are still listed.
+// A path that is no member, a project, group or folder that cannot be read,
+// a member or project found nowhere (with its line) and a path the system
+// cannot name are reported on `errores`, one line each, and counted as
+// failed; the other files are still listed.
 Listado ListarArchivos(const QueListar& que, std::ostream& errores);
 
 }  // namespace sangrix::cli
