@@ -16,20 +16,6 @@ QString Ruta(const std::string& ruta) {
     return QFile::decodeName(QByteArray::fromStdString(ruta));
 }
 
-// A store in a file that is not there reads as all defaults, which would hide
-// a mistyped name behind settings the user did not choose.
-void ComprobarArchivo(const std::string& ruta) {
-    const QFileInfo info(Ruta(ruta));
-    const std::string inicio = "No se pudo leer la configuración del archivo " + ruta;
-    if (!info.exists()) {
-        throw Fallo(numero_fallo::kArchivoNoEncontrado, inicio + ": el archivo no existe");
-    }
-    if (info.isDir()) {
-        throw Fallo(numero_fallo::kErrorAccesoRuta,
-                    inicio + ": la ruta es una carpeta, no un archivo");
-    }
-}
-
 // A source that cannot be read is told as "RUTA: motivo".
 template <typename F>
 FuenteConfig Leer(const QString& nombre, F&& leer) {
@@ -43,13 +29,8 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
     }
 }
 
-// Named by its full path, as the store names it in its own failures.
-FuenteConfig LeerArchivoConfig(const QString& ruta) {
-    const QString completa = QFileInfo(ruta).absoluteFilePath();
-    return Leer(completa, [&] {
-        ComprobarArchivo(QFile::encodeName(completa).toStdString());
-        return LeerFuente(AlmacenConfig(completa));
-    });
+FuenteConfig LeerArchivo(const QString& ruta) {
+    return Leer(QFileInfo(ruta).absoluteFilePath(), [&] { return LeerArchivoConfig(ruta); });
 }
 
 FuenteConfig LeerDelUsuario() {
@@ -57,7 +38,7 @@ FuenteConfig LeerDelUsuario() {
     return Leer(almacen.Archivo(), [&] { return LeerFuente(almacen); });
 }
 
-FuenteConfig DeLasOpciones(const Opciones& opciones) {
+FuenteConfig DeLosAnchos(const Opciones& opciones) {
     FuenteConfig fuente{QStringLiteral("--widths"), {}};
     for (const AnchoElegido& ancho : opciones.anchos) {
         fuente.textos[QString::fromStdString(ancho.clave)] = QString::fromStdString(ancho.valor);
@@ -70,16 +51,26 @@ FuenteConfig DeLasOpciones(const Opciones& opciones) {
 ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
     : usuario_(LeerDelUsuario()) {
     if (opciones.archivoConfig) {
-        encima_.push_back(LeerArchivoConfig(Ruta(*opciones.archivoConfig)));
+        encima_.push_back(LeerArchivo(Ruta(*opciones.archivoConfig)));
     }
-    encima_.push_back(DeLasOpciones(opciones));
+    encima_.push_back(DeLosAnchos(opciones));
     if (opciones.lineaVacia) {
         encima_.push_back({QStringLiteral("--blank-line"),
                            {{QString::fromUtf8(config::kClaveLineaVacia),
-                             *opciones.lineaVacia ? QStringLiteral("1") : QStringLiteral("0")}}});
+                             QString::fromStdString(*opciones.lineaVacia)}}});
     }
-    // The sources above are checked now, even when no file is formatted.
-    Para(".");
+    // The sources above are checked now, even when no file is formatted;
+    // a .sangrix.ini only with the files it rules.
+    AplicarFuentes(Fuentes({}));
+}
+
+std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delProyecto) const {
+    std::vector<FuenteConfig> fuentes{usuario_};
+    if (!delProyecto.isEmpty()) {
+        fuentes.push_back(LeerArchivo(delProyecto));
+    }
+    fuentes.insert(fuentes.end(), encima_.begin(), encima_.end());
+    return fuentes;
 }
 
 const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
@@ -89,12 +80,7 @@ const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
     if (const auto aplicada = aplicadas_.find(delProyecto); aplicada != aplicadas_.end()) {
         return aplicada->second;
     }
-    std::vector<FuenteConfig> fuentes{usuario_};
-    if (!delProyecto.isEmpty()) {
-        fuentes.push_back(LeerArchivoConfig(delProyecto));
-    }
-    fuentes.insert(fuentes.end(), encima_.begin(), encima_.end());
-    return aplicadas_.emplace(delProyecto, AplicarFuentes(fuentes)).first->second;
+    return aplicadas_.emplace(delProyecto, AplicarFuentes(Fuentes(delProyecto))).first->second;
 }
 
 std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {

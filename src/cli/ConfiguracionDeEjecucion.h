@@ -25,6 +25,10 @@ class ConfiguracionDeEjecucion {
     const ConfigAplicada& Para(const std::string& ruta);
 
   private:
+    // From the weakest: the user's store, the .sangrix.ini at `delProyecto`
+    // unless empty, then those above it.
+    std::vector<FuenteConfig> Fuentes(const QString& delProyecto) const;
+
     FuenteConfig usuario_;
     std::vector<FuenteConfig> encima_;  // --settings, then the options
     ConfigDelProyecto delProyecto_;

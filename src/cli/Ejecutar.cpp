@@ -51,8 +51,8 @@ const char* NombreDeSenal(int senal) {
 
 int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configuracion,
                    std::ostream& salida, std::ostream& errores, bool terminal) {
-    const Listado listado =
-        ListarArchivos({opciones.rutas, opciones.tipo, opciones.excluidos}, errores);
+    const Listado listado = ListarArchivos(
+        {opciones.rutas, opciones.tipo, opciones.excluidos, opciones.silencioso}, errores);
     const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
 
     // Every file's settings are known, and good, before any file is touched.
@@ -78,7 +78,9 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
         hilos *
         (opciones.modo == Modo::Diferencias ? kVentanaDeDiferenciasPorHilo : kVentanaPorHilo);
     // After a SIGINT or SIGTERM the files at hand are finished and no other
-    // is started.
+    // is started. Only here: anything else the program does ends on them as
+    // any program does, a read of standard input waiting for text included.
+    const plataforma::InterrupcionesAtendidas interrupciones;
     ProcesarEnOrden<std::optional<ResultadoArchivo>>(
         archivos.size(), hilos, ventana,
         [&](std::size_t i) -> std::optional<ResultadoArchivo> {
@@ -105,7 +107,6 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
 
 int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
              std::ostream& errores, bool terminal) {
-    const plataforma::InterrupcionesAtendidas interrupciones;
     try {
         ConfiguracionDeEjecucion configuracion(opciones);
         if (opciones.modo == Modo::ImprimirConfig) {

@@ -12,8 +12,4 @@ bool EsMiembro(std::string_view ruta) {
         [&](const TipoDeMiembro& tipo) { return TieneExtension(ruta, tipo.extension); });
 }
 
-bool EsGrupo(std::string_view ruta) {
-    return TieneExtension(ruta, ".vbg");
-}
-
 }  // namespace sangrix::cli

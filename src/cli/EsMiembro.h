@@ -13,7 +13,4 @@ bool EsMiembro(std::string_view ruta);
 inline constexpr const char* kNoEsMiembro =
     "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
 
-// True when `ruta` names a project group: its name ends in ".vbg", any case.
-bool EsGrupo(std::string_view ruta);
-
 }  // namespace sangrix::cli

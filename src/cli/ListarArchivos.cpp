@@ -1,16 +1,18 @@
 #include "ListarArchivos.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "AvisosConsola.h"
+#include "EsGrupo.h"
 #include "EsMiembro.h"
 #include "EsProyecto.h"
 #include "LineaDeError.h"
@@ -24,6 +26,8 @@
 namespace sangrix::cli {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Bytes(const QString& ruta) {
     return QFile::encodeName(ruta).toStdString();
@@ -66,52 +70,54 @@ class NombresDeMiembros {
 // name no file.
 class ListaDelProyecto : public ListaArchivos {
   public:
-    ListaDelProyecto(const QString& proyecto, Listado& listado, std::ostream& errores)
-        : proyecto_(proyecto), nombres_(proyecto, false), listado_(listado), errores_(errores) {}
+    ListaDelProyecto(const QString& proyecto, bool silencioso, Listado& listado,
+                     std::ostream& errores)
+        : proyecto_(proyecto),
+          nombres_(proyecto, false),
+          silencioso_(silencioso),
+          listado_(listado),
+          errores_(errores) {}
 
     void Vaciar() override {}
     void Agregar(const QString& ruta) override {
         const QString nombre = nombres_.Nombre(ruta);
-        if (nombres_.Fuera(ruta)) {
+        if (!silencioso_ && nombres_.Fuera(ruta)) {
             errores_ << Bytes(proyecto_)
                      << ": aviso: nombra un miembro fuera de su carpeta: " << Bytes(nombre) << '\n';
         }
         listado_.archivos.push_back({Bytes(nombre), nombre});
     }
-    void NoEncontrado(std::size_t numero, const QString& linea,
-                      const MiembroNoEncontrado&) override {
+    void NoEncontrado(std::size_t numero, const QString&,
+                      const MiembroNoEncontrado& miembro) override {
         ++listado_.fallidos;
-        errores_ << Bytes(proyecto_) << ':' << numero << ": no se encuentra el miembro \""
-                 << linea.toStdString() << "\"\n";
-    }
-    void Rechazar(const QString& linea, const QString& motivo) override {
-        Rechazar(0, linea, motivo);
+        errores_ << Bytes(proyecto_) << ':' << numero << ": no se encuentra el miembro "
+                 << DescribirNoEncontrado(miembro).toStdString() << '\n';
     }
     void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override {
         ++listado_.fallidos;
-        errores_ << Bytes(proyecto_) << (numero > 0 ? ":" + std::to_string(numero) : "")
-                 << ": no se formatea el miembro \"" << linea.toStdString()
-                 << "\": " << motivo.toStdString() << '\n';
+        errores_ << Bytes(proyecto_) << ':' << numero << ": no se formatea el miembro \""
+                 << linea.toStdString() << "\": " << motivo.toStdString() << '\n';
     }
 
   private:
     QString proyecto_;
     NombresDeMiembros nombres_;
+    bool silencioso_;
     Listado& listado_;
     std::ostream& errores_;
 };
 
-void AgregarProyecto(const QString& proyecto, const std::string& tipo, Listado& listado,
+void AgregarProyecto(const QString& proyecto, const QueListar& que, Listado& listado,
                      std::ostream& errores) {
     AvisosConsola avisos(errores, Bytes(proyecto));
-    ListaDelProyecto lista(proyecto, listado, errores);
-    CargarObjetos(QString::fromStdString(tipo), proyecto, lista, avisos);
+    ListaDelProyecto lista(proyecto, que.silencioso, listado, errores);
+    CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
 }
 
-void AgregarGrupo(const QString& grupo, const std::string& tipo, Listado& listado,
+void AgregarGrupo(const QString& grupo, const QueListar& que, Listado& listado,
                   std::ostream& errores) {
     std::vector<ProyectoDelGrupo> proyectos;
     try {
@@ -133,7 +139,7 @@ void AgregarGrupo(const QString& grupo, const std::string& tipo, Listado& listad
             errores << Bytes(grupo) << ':' << proyecto.numero << ": no se encuentra el proyecto \""
                     << proyecto.linea.toStdString() << "\"\n";
         } else {
-            AgregarProyecto(nombres.Nombre(proyecto.ruta), tipo, listado, errores);
+            AgregarProyecto(nombres.Nombre(proyecto.ruta), que, listado, errores);
         }
     }
 }
@@ -156,6 +162,28 @@ class Exclusiones {
     std::vector<QRegularExpression> patrones_;
 };
 
+// The entries of one folder by name, with whether each is a folder to walk
+// (a link to one is not followed) or a file; false when it cannot be read
+// whole, as a folder the user may not open or search.
+struct Entrada {
+    QString nombre;
+    bool carpeta;
+    bool archivo;
+};
+
+bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
+    std::error_code error;
+    fs::directory_iterator it(fs::path(Bytes(carpeta)), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        std::error_code sinTipo;
+        const bool enlace = it->is_symlink(sinTipo);
+        entradas.push_back(
+            {QFile::decodeName(QByteArray::fromStdString(it->path().filename().string())),
+             !enlace && it->is_directory(sinTipo), it->is_regular_file(sinTipo)});
+    }
+    return !error;
+}
+
 void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listado& listado,
                     std::ostream& errores) {
     const QString prefijo = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
@@ -165,25 +193,26 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
     while (!pendientes.empty()) {
         const QString relativa = std::move(pendientes.back());
         pendientes.pop_back();
-        QDir dir(relativa.isEmpty() ? carpeta : prefijo + relativa);
-        if (!dir.exists()) {
+        const QString ruta = relativa.isEmpty() ? carpeta : prefijo + relativa;
+        std::vector<Entrada> entradas;
+        // Files left unlisted would pass a check unseen: a folder that
+        // cannot be read is an error.
+        if (!LeerCarpeta(ruta, entradas)) {
             ++listado.fallidos;
-            errores << Bytes(dir.path()) << ": no se pudo leer la carpeta\n";
+            errores << Bytes(ruta) << ": no se pudo leer la carpeta\n";
             continue;
         }
-        const QFileInfoList entradas =
-            dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-        for (const QFileInfo& entrada : entradas) {
-            const QString nombre = entrada.fileName();
-            const QString dentro = relativa.isEmpty() ? nombre : relativa + u'/' + nombre;
-            if (nombre.startsWith(u'.') || exclusiones.Excluye(dentro)) {
+        for (const Entrada& entrada : entradas) {
+            const QString dentro =
+                relativa.isEmpty() ? entrada.nombre : relativa + u'/' + entrada.nombre;
+            if (entrada.nombre.startsWith(u'.') || exclusiones.Excluye(dentro)) {
                 continue;
             }
-            if (entrada.isDir() && !entrada.isSymLink()) {
+            if (entrada.carpeta) {
                 pendientes.push_back(dentro);
-            } else if (entrada.isFile() && EsMiembro(Bytes(nombre))) {
-                const QString ruta = QDir::cleanPath(prefijo + dentro);
-                listado.archivos.push_back({Bytes(ruta), ruta});
+            } else if (entrada.archivo && EsMiembro(Bytes(entrada.nombre))) {
+                const QString miembro = QDir::cleanPath(prefijo + dentro);
+                listado.archivos.push_back({Bytes(miembro), miembro});
             }
         }
     }
@@ -221,9 +250,9 @@ Listado ListarArchivos(const QueListar& que, std::ostream& errores) {
     for (const std::string& ruta : que.rutas) {
         const QString rutaQt = Texto(ruta);
         if (EsProyecto(ruta)) {
-            AgregarProyecto(rutaQt, que.tipo, listado, errores);
+            AgregarProyecto(rutaQt, que, listado, errores);
         } else if (EsGrupo(ruta)) {
-            AgregarGrupo(rutaQt, que.tipo, listado, errores);
+            AgregarGrupo(rutaQt, que, listado, errores);
         } else if (QFileInfo(rutaQt).isDir()) {
             AgregarCarpeta(rutaQt, exclusiones, listado, errores);
         } else {

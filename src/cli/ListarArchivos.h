@@ -26,6 +26,7 @@ struct QueListar {
     std::vector<std::string> rutas;
     std::string tipo;                    // the kind of member taken from a project
     std::vector<std::string> excluidos;  // patterns of paths inside a folder
+    bool silencioso = false;             // -q: notices are not printed, errors are
 };
 
 // The files that `que.rutas` name: a project (".vbp") stands for its members
@@ -33,10 +34,10 @@ struct QueListar {
 // a group (".vbg") for the members of each of its projects; a folder for
 // every member file below it, hidden folders and files and those that match
 // `que.excluidos` left out; any other path must be a member file itself.
-// A path that is no member, a project or group that cannot be read, a member
-// or project found nowhere (with its line) and a path the system cannot name
-// are reported on `errores`, one line each, and counted as failed; the other
-// files are still listed.
+// A path that is no member, a project, group or folder that cannot be read,
+// a member or project found nowhere (with its line) and a path the system
+// cannot name are reported on `errores`, one line each, and counted as
+// failed; the other files are still listed.
 Listado ListarArchivos(const QueListar& que, std::ostream& errores);
 
 }  // namespace sangrix::cli

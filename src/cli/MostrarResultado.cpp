@@ -1,11 +1,11 @@
 #include "MostrarResultado.h"
 
-#include <iterator>
-
 #include <QFile>
-#include "EsMiembro.h"
+#include <array>
 
+#include "EsMiembro.h"
 #include "ProcesarArchivo.h"
+#include "run/EsTexto.h"
 
 namespace sangrix::cli {
 
@@ -46,8 +46,16 @@ int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, s
 
 int FormatearEntrada(std::istream& entrada, const std::string& nombre, Modo modo, bool estricto,
                      const ConfigIndentacion& config, std::ostream& salida, std::ostream& errores) {
-    const std::string original{std::istreambuf_iterator<char>(entrada),
-                               std::istreambuf_iterator<char>()};
+    // One byte past the limit is enough to refuse the text, so no more is kept.
+    std::string original;
+    std::array<char, 64 * 1024> bloque;
+    while (original.size() <= kTamanoMaximoTexto) {
+        entrada.read(bloque.data(), bloque.size());
+        if (entrada.gcount() == 0) {
+            break;
+        }
+        original.append(bloque.data(), static_cast<std::size_t>(entrada.gcount()));
+    }
     if (entrada.bad()) {
         errores << nombre << ": no se pudo leer la entrada estándar\n";
         return 2;

@@ -76,14 +76,6 @@ const DefinicionOpcion* BuscarOpcion(std::string_view nombre) {
     throw ErrorDeUso(Texto(lector.errorText()));
 }
 
-bool LeerLineaVacia(std::string_view valor) {
-    if (valor != "0" && valor != "1") {
-        throw ErrorDeUso("valor no válido para --blank-line: \"" + std::string(valor) +
-                         "\" (debe ser 0 o 1)");
-    }
-    return valor == "1";
-}
-
 unsigned LeerHilos(std::string_view valor, std::string_view opcion) {
     unsigned hilos = 0;
     const char* fin = valor.data() + valor.size();
@@ -253,7 +245,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
         LeerAnchos(Texto(lista), opciones.anchos);
     }
     if (lector.isSet(QStringLiteral("blank-line"))) {
-        opciones.lineaVacia = LeerLineaVacia(Texto(lector.value(QStringLiteral("blank-line"))));
+        opciones.lineaVacia = Texto(lector.value(QStringLiteral("blank-line")));
     }
     if (lector.isSet(QStringLiteral("settings"))) {
         opciones.archivoConfig = ValorNoVacio(lector, "settings");

@@ -33,7 +33,7 @@ struct Opciones {
     bool estricto = false;
     std::string tipo = "< Todo >";  // the kind of member listed from a project
     std::vector<AnchoElegido> anchos;
-    std::optional<bool> lineaVacia;
+    std::optional<std::string> lineaVacia;     // --blank-line, checked as the store's entry
     std::optional<std::string> archivoConfig;  // --settings: an INI file over the others
     std::optional<std::string> rutaEntrada;    // --stdin-filepath: names standard input
     std::vector<std::string> excluidos;        // --exclude: patterns of relative paths

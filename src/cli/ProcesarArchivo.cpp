@@ -1,11 +1,12 @@
 #include "ProcesarArchivo.h"
 
 #include "DiferenciaUnificada.h"
-#include "EstaFormateado.h"
 #include "LineaDeError.h"
 #include "engine/FormatearTexto.h"
 #include "errors/FalloActual.h"
+#include "run/EsTexto.h"
 #include "run/FalloDelVeredicto.h"
+#include "run/Juzgar.h"
 #include "run/ReescribirArchivo.h"
 
 namespace sangrix::cli {
@@ -18,14 +19,16 @@ std::string ConSalto(const TextoFormateado& formateado) {
 
 // What a mode prints for a file the write-back has judged: the diff, or the
 // bytes the file holds once formatted in place (itself when it is already
-// formatted or refused); messages say why a file was refused or failed.
+// formatted, refused or failed: an editor that takes the output in place of
+// its text must get the user's text back); messages say why a file was
+// refused or failed.
 void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, Modo modo,
              ResultadoArchivo& resultado) {
     const bool porFormatear = reescrito.desenlace == Desenlace::PorFormatear;
     if (modo == Modo::Diferencias && porFormatear) {
         resultado.salida =
             DiferenciaUnificada(reescrito.original, ConSalto(reescrito.formateado), nombre);
-    } else if (modo == Modo::Stdout && resultado.estado != Estado::Fallido) {
+    } else if (modo == Modo::Stdout) {
         resultado.salida = porFormatear ? ConSalto(reescrito.formateado) : reescrito.original;
     }
     switch (reescrito.desenlace) {
@@ -79,10 +82,6 @@ ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
         Reescritura como;
         como.escribir = modo == Modo::EnSitio;
         como.conservarTextos = modo == Modo::Diferencias || modo == Modo::Stdout;
-        como.yaFormateado = [&config](std::string_view original,
-                                      const TextoFormateado& formateado) {
-            return EstaFormateado(original, formateado, config);
-        };
         const ResultadoReescritura reescrito = ReescribirArchivo(archivo.ruta, config, como);
         ResultadoArchivo resultado;
         resultado.estado = EstadoDe(reescrito.desenlace);
@@ -95,20 +94,16 @@ ResultadoArchivo ProcesarTexto(std::string_view original, const std::string& nom
                                const ConfigIndentacion& config) {
     ResultadoArchivo resultado = Guardar(nombre, [&] {
         // The same judgement as the write-back's, on a text that is no file.
+        ComprobarTexto(original, kTamanoMaximoTexto, nombre);
+        Juicio juicio = Juzgar(original, config);
         ResultadoReescritura juzgado;
-        juzgado.original = std::string(original);
-        juzgado.formateado = FormatearTexto(original, config);
-        juzgado.veredicto = juzgado.formateado.veredicto;
-        if (EsFallo(juzgado.veredicto)) {
-            juzgado.desenlace = Desenlace::Fallido;
+        juzgado.desenlace = juicio.desenlace;
+        juzgado.veredicto = juicio.formateado.veredicto;
+        if (juicio.desenlace == Desenlace::Fallido) {
             juzgado.fallo = FalloDelVeredicto(juzgado.veredicto, nombre);
-        } else if (!Escribible(juzgado.veredicto)) {
-            juzgado.desenlace = Desenlace::Rechazado;
-        } else if (EstaFormateado(original, juzgado.formateado, config)) {
-            juzgado.desenlace = Desenlace::SinCambios;
-        } else {
-            juzgado.desenlace = Desenlace::PorFormatear;
         }
+        juzgado.original = std::string(original);
+        juzgado.formateado = std::move(juicio.formateado);
         ResultadoArchivo juzgadoArchivo;
         juzgadoArchivo.estado = EstadoDe(juzgado.desenlace);
         Mostrar(juzgado, nombre, modo == Modo::EnSitio ? Modo::Stdout : modo, juzgadoArchivo);

@@ -33,7 +33,10 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "anchos en espacios, de 0 a 99 (claves DoWhile, If,\n"
      "Select, SubFunction, TypeEnum, For, With, Property)",
      false},
-    {nullptr, "blank-line", "0|1", "línea vacía antes de cada rutina", false},
+    {nullptr, "blank-line", "0|1",
+     "línea vacía antes de cada rutina con 1; sin ella con\n"
+     "0 (u otro número entero, como en la configuración)",
+     false},
     {nullptr, "settings", "ARCHIVO",
      "toma la configuración de un archivo INI (sección\n"
      "\"Config\"), por encima de .sangrix.ini y de la del\n"

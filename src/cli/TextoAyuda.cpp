@@ -81,12 +81,14 @@ std::string TextoAyuda() {
            "byte a byte; sus bloques cuentan igual para el cuadre.\n"
            "\n"
            "Cada error y cada archivo rechazado es una línea \"RUTA:LÍNEA: motivo\" en\n"
-           "la salida de errores. Con --stdout o \"-\", un archivo rechazado se muestra\n"
-           "tal como está.\n"
+           "la salida de errores. Con --stdout o \"-\", un archivo rechazado, o que\n"
+           "falla después de leerlo, se muestra tal como está.\n"
            "\n"
            "Estado de salida: 0 correcto; 1 algún archivo no cuadra, o --check\n"
            "encontró archivos por formatear; 2 error de uso, una configuración no\n"
-           "válida, un archivo que no es miembro, o que no se pudo leer o escribir.\n";
+           "válida, un archivo que no es miembro, o un archivo o una carpeta que no\n"
+           "se pudo leer o escribir; 130 o 143 si SIGINT o SIGTERM lo interrumpen\n"
+           "mientras formatea (los archivos que faltan quedan como estaban).\n";
 }
 
 }  // namespace sangrix::cli

@@ -20,8 +20,9 @@ class ListaArchivos {
     virtual void Agregar(const QString& ruta) = 0;
 
     // A member line that names no member file to format (`linea`, or its
-    // start), and why; it gets no entry.
-    virtual void Rechazar(const QString& linea, const QString& motivo) = 0;
+    // start, number `numero` from 1 in the project), and why; it gets no
+    // entry.
+    virtual void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) = 0;
 
     // A member found nowhere (`linea` of the project, number `numero` from 1,
     // and what it wrote and where that was looked for): the window lists an
@@ -29,11 +30,6 @@ class ListaArchivos {
     virtual void NoEncontrado(std::size_t /*numero*/, const QString& /*linea*/,
                               const MiembroNoEncontrado& /*miembro*/) {
         Agregar({});
-    }
-    // Rechazar with the line's number in the project, from 1, for a listing
-    // that tells it; the window's list has no use for it.
-    virtual void Rechazar(std::size_t /*numero*/, const QString& linea, const QString& motivo) {
-        Rechazar(linea, motivo);
     }
 };
 

@@ -34,6 +34,9 @@ inline constexpr std::array<TipoDeMiembro, 7> kTiposDeMiembro{{
 // The extension of a project file itself.
 inline constexpr std::string_view kExtensionProyecto = ".vbp";
 
+// The extension of a project group, which lists projects.
+inline constexpr std::string_view kExtensionGrupo = ".vbg";
+
 // The seven names alone, in the same order.
 inline constexpr std::array<std::string_view, kTiposDeMiembro.size()> kNombresDeTipo = [] {
     std::array<std::string_view, kTiposDeMiembro.size()> nombres{};

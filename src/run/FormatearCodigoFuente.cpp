@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 #include <optional>
+#include <vector>
 
 #include "Aplicacion.h"
 #include "FormatearObjetos.h"
 #include "HabilitarControles.h"
 #include "errors/FalloActual.h"
 #include "plataforma/Senales.h"
-#include "settings/CargarConfiguracion.h"
 #include "settings/ConfigDelProyecto.h"
 #include "settings/ConfigEnCapas.h"
 
@@ -42,11 +42,11 @@ std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
         if (!rutaProyecto.isEmpty()) {
             delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).absolutePath());
         }
-        if (delProyecto.isEmpty()) {
-            return CargarConfiguracion(*almacen);
+        std::vector<FuenteConfig> fuentes{LeerFuente(*almacen)};
+        if (!delProyecto.isEmpty()) {
+            fuentes.push_back(LeerArchivoConfig(delProyecto));
         }
-        return AplicarFuentes({LeerFuente(*almacen), LeerFuente(AlmacenConfig(delProyecto))})
-            .config;
+        return AplicarFuentes(fuentes).config;
     } catch (...) {
         ventana.MostrarError(Lugar::CargarConfiguracion, "", FalloActual("leer la configuración"));
         return std::nullopt;

@@ -1,7 +1,6 @@
 #include "LeerArchivo.h"
 
-#include <cstring>
-
+#include "EsTexto.h"
 #include "errors/FalloDeArchivo.h"
 
 namespace sangrix {
@@ -21,11 +20,7 @@ ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite) {
     if (const std::error_code error = plataforma::EstadoDe(leido.descriptor, leido.estado)) {
         throw FalloDeArchivo(error, "leer", ruta);
     }
-    if (std::memchr(leido.contenido.data(), '\0', leido.contenido.size()) != nullptr) {
-        throw Fallo(numero_fallo::kErrorEntradaSalida,
-                    "No se pudo leer el archivo " + ruta +
-                        ": no es un archivo de texto (contiene bytes nulos)");
-    }
+    ComprobarTexto(leido.contenido, limite, ruta);
     return leido;
 }
 

@@ -1,6 +1,7 @@
 #include "ReescribirArchivo.h"
 
 #include "FalloDelVeredicto.h"
+#include "Juzgar.h"
 #include "LeerArchivo.h"
 #include "errors/FalloActual.h"
 #include "errors/FalloDeArchivo.h"
@@ -9,12 +10,6 @@
 namespace sangrix {
 
 namespace {
-
-bool EsLoQueSeEscribe(std::string_view original, const TextoFormateado& formateado) {
-    const std::string_view salto = TextoSalto(formateado.salto);
-    return original.size() == formateado.texto.size() + salto.size() &&
-           original.starts_with(formateado.texto) && original.ends_with(salto);
-}
 
 void Escribir(const std::string& ruta, const ArchivoLeido& leido, const TextoFormateado& formateado,
               ResultadoReescritura& resultado) {
@@ -40,28 +35,36 @@ void Escribir(const std::string& ruta, const ArchivoLeido& leido, const TextoFor
 void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const Reescritura& como,
                 ResultadoReescritura& resultado) {
     ArchivoLeido leido = AbrirYLeer(ruta, kTamanoMaximoTexto);
-    TextoFormateado formateado = FormatearTexto(leido.contenido, config);
-    const Veredicto& veredicto = formateado.veredicto;
-    if (EsFallo(veredicto)) {
-        throw FalloDelVeredicto(veredicto, ruta);
-    }
-    if (!Escribible(veredicto)) {
-        resultado.desenlace = Desenlace::Rechazado;
-        resultado.veredicto = veredicto;
-    } else if (como.yaFormateado ? como.yaFormateado(leido.contenido, formateado)
-                                 : EsLoQueSeEscribe(leido.contenido, formateado)) {
-        resultado.desenlace = Desenlace::SinCambios;
-    } else if (!como.escribir) {
-        resultado.desenlace = Desenlace::PorFormatear;
-    } else {
-        if (como.antesDeEscribir) {
-            como.antesDeEscribir(ruta);
-        }
-        Escribir(ruta, leido, formateado, resultado);
-    }
+    // Kept before anything else can fail, for a caller that must give the
+    // user's text back whatever happens.
     if (como.conservarTextos) {
         resultado.original = std::move(leido.contenido);
-        resultado.formateado = std::move(formateado);
+    }
+    const std::string& original = como.conservarTextos ? resultado.original : leido.contenido;
+    Juicio juicio = Juzgar(original, config);
+    switch (juicio.desenlace) {
+        case Desenlace::Fallido:
+            throw FalloDelVeredicto(juicio.formateado.veredicto, ruta);
+        case Desenlace::Rechazado:
+            resultado.veredicto = juicio.formateado.veredicto;
+            resultado.desenlace = Desenlace::Rechazado;
+            break;
+        case Desenlace::PorFormatear:
+            if (!como.escribir) {
+                resultado.desenlace = Desenlace::PorFormatear;
+                break;
+            }
+            if (como.antesDeEscribir) {
+                como.antesDeEscribir(ruta);
+            }
+            Escribir(ruta, leido, juicio.formateado, resultado);
+            break;
+        default:
+            resultado.desenlace = juicio.desenlace;
+            break;
+    }
+    if (como.conservarTextos) {
+        resultado.formateado = std::move(juicio.formateado);
     }
 }
 
@@ -73,7 +76,9 @@ ResultadoReescritura ReescribirArchivo(const std::string& ruta, const ConfigInde
     try {
         Reescribir(ruta, config, como, resultado);
     } catch (...) {
+        std::string original = std::move(resultado.original);
         resultado = ResultadoReescritura{};
+        resultado.original = std::move(original);
         resultado.fallo = FalloActual("formatear el archivo " + ruta);
     }
     return resultado;

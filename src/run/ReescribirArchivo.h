@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "EsTexto.h"
 #include "engine/ConfigIndentacion.h"
 #include "engine/FormatearTexto.h"
 #include "errors/Fallo.h"
@@ -34,20 +35,17 @@ struct ResultadoReescritura {
 // How the write-back goes about one file.
 struct Reescritura {
     bool escribir = true;  // false: the file is only read and compared
+    // The bytes read are kept whenever the file could be read, its
+    // formatting too unless it failed.
     bool conservarTextos = false;
-    // Whether the file already is what the write-back would make of it; by
-    // default, when its bytes are those it would be given.
-    std::function<bool(std::string_view original, const TextoFormateado& formateado)> yaFormateado;
     // Called between the formatting and the writing; tests change the file
     // there, as another program might.
     std::function<void(const std::string& ruta)> antesDeEscribir;
 };
 
-// Largest file the write-back reads: the longest text Visual Basic holds.
-inline constexpr std::size_t kTamanoMaximoTexto = 0x7FFFFFFF;
-
 // Reads the member file at `ruta`, formats it with `config` and, when the
-// engine allows it and the text changes, writes it back whole or not at all,
+// engine allows it and the file is not already formatted (Juzgar), writes
+// it back whole or not at all,
 // keeping its metadata; the file written is the one read, or nothing is
 // written. Only a regular file of text is read: a folder, a pipe, a device,
 // a file past the size limit or holding a NUL byte is refused before any of

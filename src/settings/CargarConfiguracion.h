@@ -6,9 +6,9 @@
 namespace sangrix {
 
 // The nine values stored in `almacen`, missing entries as their defaults, for
-// a formatting run. Throws Fallo when the store could not be read or when a
-// stored text is not a 32-bit whole number or a width is outside 0 to 99; nothing is used then.
-// Never writes to the store.
+// a formatting run: AplicarFuentes over the store alone, with its rules and
+// messages. Throws Fallo when the store could not be read or holds a value
+// that cannot be used; nothing is used then. Never writes to the store.
 ConfigIndentacion CargarConfiguracion(const AlmacenConfig& almacen);
 
 }  // namespace sangrix

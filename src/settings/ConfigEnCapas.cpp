@@ -1,5 +1,8 @@
 #include "ConfigEnCapas.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "FalloDeValor.h"
 #include "LeerEntero.h"
 
@@ -50,6 +53,23 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen) {
     if (const std::optional<QString> texto = almacen.Leer(clave)) {
         fuente.textos[clave] = *texto;
     }
+    return fuente;
+}
+
+FuenteConfig LeerArchivoConfig(const QString& ruta) {
+    const QFileInfo info(ruta);
+    const QString completa = info.absoluteFilePath();
+    const std::string inicio =
+        "No se pudo leer la configuración del archivo " + QFile::encodeName(completa).toStdString();
+    if (!info.exists()) {
+        throw Fallo(numero_fallo::kArchivoNoEncontrado, inicio + ": el archivo no existe");
+    }
+    if (info.isDir()) {
+        throw Fallo(numero_fallo::kErrorAccesoRuta,
+                    inicio + ": la ruta es una carpeta, no un archivo");
+    }
+    FuenteConfig fuente = LeerFuente(AlmacenConfig(completa));
+    fuente.nombre = completa;
     return fuente;
 }
 

@@ -26,6 +26,12 @@ struct FuenteConfig {
 // the store could not be read.
 FuenteConfig LeerFuente(const AlmacenConfig& almacen);
 
+// The "Config" entries of the INI file at `ruta` (a .sangrix.ini, or a file
+// the user names), named by its full path. Throws Fallo when it is not
+// there or is a folder, as a mistyped name must not pass for a file of
+// defaults, or when it could not be read.
+FuenteConfig LeerArchivoConfig(const QString& ruta);
+
 // The values that apply, and for each key the source it came from, in the
 // order of config::kAnchos and then the blank line.
 struct ConfigAplicada {
@@ -36,7 +42,8 @@ struct ConfigAplicada {
 // How --print-config and the messages name the values nobody chose.
 inline constexpr const char* kOrigenPredeterminado = "valor predeterminado";
 
-// Lays `fuentes` over the defaults, the weakest first: each key takes the
+// The one way the sources of a run are put together, for the window and the
+// command line: lays `fuentes` over the defaults, the weakest first: each key takes the
 // value of the last source that holds it. Every entry of every source is
 // checked, the overridden ones too: a width must be a whole number from 0 to
 // kAnchoMaximo and the blank line a whole number, as the store writes them.

@@ -69,7 +69,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void Agregar(const QString& ruta) override;
     void NoEncontrado(std::size_t numero, const QString& linea,
                       const MiembroNoEncontrado& miembro) override;
-    void Rechazar(const QString& linea, const QString& motivo) override;
+    void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override;
 
     // VentanaFormateo: what the run does to the window.
     int NumeroDeArchivos() const override;

@@ -62,7 +62,7 @@ void frmMain::Vaciar() {
     marcadosEnLista_ = 0;
 }
 
-void frmMain::Rechazar(const QString& linea, const QString& motivo) {
+void frmMain::Rechazar(std::size_t, const QString& linea, const QString& motivo) {
     rechazados_.append("No se lista el miembro " + linea + ": " + motivo);
 }
 

@@ -17,7 +17,7 @@ class ListaArchivosAnotada : public ListaArchivos {
         ++vaciados;
     }
     void Agregar(const QString& ruta) override { entradas.append(ruta); }
-    void Rechazar(const QString& linea, const QString& motivo) override {
+    void Rechazar(std::size_t, const QString& linea, const QString& motivo) override {
         rechazos.append(linea + ": " + motivo);
     }
 

@@ -22,11 +22,13 @@ namespace sangrix::prueba {
 // never waits for the test to read them. `limiteDeTamano` is the system's
 // limit on the size of the files it writes, for it alone, with SIGXFSZ as the
 // system leaves it; `limiteDeMemoria` its limit on the memory it may map.
+// Its standard input is `entrada` when given (a descriptor), else empty.
 class CliEnMarcha {
   public:
     CliEnMarcha(const std::vector<std::string>& argumentos, const std::string& carpeta,
                 std::optional<rlim_t> limiteDeTamano = std::nullopt,
-                std::optional<rlim_t> limiteDeMemoria = std::nullopt)
+                std::optional<rlim_t> limiteDeMemoria = std::nullopt,
+                std::optional<int> entrada = std::nullopt)
         : salida_(std::tmpfile()), errores_(std::tmpfile()) {
         std::vector<std::string> todos{SANGRIX_CLI};
         todos.insert(todos.end(), argumentos.begin(), argumentos.end());
@@ -40,8 +42,7 @@ class CliEnMarcha {
         if (pid_ == 0) {
             ::dup2(::fileno(salida_), STDOUT_FILENO);
             ::dup2(::fileno(errores_), STDERR_FILENO);
-            const int nulo = ::open("/dev/null", O_RDONLY);
-            ::dup2(nulo, STDIN_FILENO);
+            ::dup2(entrada ? *entrada : ::open("/dev/null", O_RDONLY), STDIN_FILENO);
             ::signal(SIGXFSZ, SIG_DFL);
             if (limiteDeTamano) {
                 struct rlimit limite {};

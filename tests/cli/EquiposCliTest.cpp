@@ -4,11 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AplicarDiferencia.h"
+#include "CliEnMarcha.h"
 #include "ProyectoCli.h"
 
 namespace sangrix::prueba {
@@ -20,6 +26,8 @@ constexpr const char* kNoEsMiembro =
     "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
 constexpr const char* kMalRechazado = "App/Mal.cls:3: If abierto en la línea 3 sin End If\n";
 const std::string kFrx = std::string("\x00\x01binario\r\n\xFF", 12);
+// A member whose formatting cannot finish: "Public" with nothing after it.
+constexpr const char* kPublico = "Attribute VB_Name = \"Publico\"\r\nPublic\r\n";
 
 // The project of ProyectoCli inside a repository of its own, so that no
 // settings file above the test's folder applies, with a form's binary data
@@ -32,6 +40,8 @@ class EquiposCli : public ProyectoCli {
         Escribir("App/Dos.frx", kFrx);
         Escribir("G.vbg", "VBGROUP 5.0\r\nStartupProject=App\\App.vbp\r\n");
         Escribir("Suelto/Suelto.vbp", "Type=Exe\r\nModule=Falta; ..\\App\\Falta.bas\r\n");
+        Escribir("Fuera/Fuera.vbp", "Type=Exe\r\nModule=Uno; ..\\App\\Uno.bas\r\n");
+        Escribir("App/Publico.bas", kPublico);
     }
 
     // Every file of the project as it was before the run.
@@ -41,6 +51,7 @@ class EquiposCli : public ProyectoCli {
         EXPECT_EQ(Leer("App/Mal.cls"), kMal);
         EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
         EXPECT_EQ(Leer("App/Dos.frx"), kFrx);
+        EXPECT_EQ(Leer("App/Publico.bas"), kPublico);
     }
 
     void EscribirAlmacenDelUsuario(const std::string& contenido) const {
@@ -64,7 +75,7 @@ struct Modo {
     int estado;
     std::string salida;  // what standard output starts with; all of it when exacta
     bool exacta;
-    std::string errores;
+    std::string errores;  // "{raiz}" stands for the test's folder
 };
 
 void PrintTo(const Modo& modo, std::ostream* os) {
@@ -82,7 +93,11 @@ TEST_P(ModosCli, PrintsAndReturnsWhatTheModeSaysAndWritesNothing) {
     } else {
         EXPECT_THAT(e.salida, StartsWith(modo.salida));
     }
-    EXPECT_EQ(e.errores, modo.errores);
+    std::string errores = modo.errores;
+    if (const std::size_t raiz = errores.find("{raiz}"); raiz != std::string::npos) {
+        errores.replace(raiz, 6, raiz_.string());
+    }
+    EXPECT_EQ(e.errores, errores);
     EsperarIntactos();
 }
 
@@ -135,13 +150,25 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              true,
              std::string("App/Dos.frx: ") + kNoEsMiembro + "\n" + kMalRechazado},
+        Modo{"QuietLeavesOutTheNoticeOfAMemberOutsideItsFolder",
+             {"--check", "-q", "Fuera/Fuera.vbp"},
+             1,
+             "",
+             true,
+             ""},
+        Modo{"FailedFileOnStdoutComesBackUnchanged",
+             {"--stdout", "App/Publico.bas"},
+             2,
+             kPublico,
+             true,
+             "App/Publico.bas: \"Public\" sin una palabra detrás en la línea 2 del archivo\n"},
         Modo{"MemberFoundNowhereIsToldWithItsProjectLine",
              {"--check", "-q", "Suelto/Suelto.vbp"},
              2,
              "",
              true,
-             "Suelto/Suelto.vbp:2: no se encuentra el miembro \"Module=Falta; "
-             "..\\App\\Falta.bas\"\n"}),
+             "Suelto/Suelto.vbp:2: no se encuentra el miembro \"..\\App\\Falta.bas\" del "
+             "proyecto (buscado como {raiz}/Suelto/../App/Falta.bas)\n"}),
     [](const testing::TestParamInfo<Modo>& info) { return std::string(info.param.nombre); });
 
 TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
@@ -164,6 +191,33 @@ TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
         CliConEntrada({"--settings", Ruta("config.ini"), "--check", "--diff", "-"}, kDos);
     EXPECT_EQ(diferencias.estado, 1);
     EXPECT_EQ(AplicarDiferencia(kDos, diferencias.salida), kDosEscrito);
+
+    // Binary data is no text, from a file or not.
+    const std::string binario("Sub A()\r\n\0End Sub\r\n", 20);
+    const Ejecucion nulo = CliConEntrada({"--settings", Ruta("config.ini"), "-"}, binario);
+    EXPECT_EQ(nulo.estado, 2);
+    EXPECT_EQ(nulo.salida, binario);
+    EXPECT_EQ(nulo.errores,
+              "<entrada estándar>: no se pudo leer el archivo: no es un archivo de "
+              "texto (contiene bytes nulos)\n");
+}
+
+// Only the formatting of files waits for the file at hand before it stops:
+// waiting for text, the program ends on SIGINT or SIGTERM as any does.
+TEST_F(EquiposCli, SignalEndsTheWaitForStandardInput) {
+    for (const int senal : {SIGINT, SIGTERM}) {
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        CliEnMarcha cli({"-"}, raiz_.string(), std::nullopt, std::nullopt, tubo[0]);
+        ::close(tubo[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cli.Matar(senal);
+        // Were the signal only noted, the end of the text would end the run.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(tubo[1]);
+        const Ejecucion e = cli.Esperar();
+        EXPECT_EQ(cli.Senal(), senal) << "status " << e.estado << ": " << e.errores;
+    }
 }
 
 // Settings kept in a repository, found from the formatted file upward, but
@@ -304,8 +358,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {"--widths", "For=3,With=dos"},
                   "--widths",
-                  "el valor de \"With\" no es un ancho de 0 a 99 espacios: \"dos\""}),
+                  "el valor de \"With\" no es un ancho de 0 a 99 espacios: \"dos\""},
+        AnchoMalo{"BlankLineOption",
+                  "",
+                  "",
+                  {"--blank-line", "si"},
+                  "--blank-line",
+                  "el valor de \"LineaVacia\" no es un número entero: \"si\""}),
     [](const testing::TestParamInfo<AnchoMalo>& info) { return std::string(info.param.nombre); });
+
+// The settings file of the folder a run starts in rules only the files
+// under it: a bad one there stops nothing else.
+TEST_F(EquiposCli, CurrentFoldersSettingsFileDoesNotStopARunOnOtherFiles) {
+    Escribir("Aparte/.sangrix.ini", "[Config]\nIf=100\n");
+    const Ejecucion e = Cli({"--check", "../App/Hecho.bas"}, "Aparte");
+    EXPECT_EQ(e.estado, 0) << e.errores;
+    // It still rules its own.
+    Escribir("Aparte/m.bas", kHecho);
+    EXPECT_EQ(Cli({"--check", "m.bas"}, "Aparte").estado, 2);
+}
 
 TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
     for (const char* archivo :
@@ -327,6 +398,23 @@ TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
                   "por formatear: arbol/z.bas\n")
             << hilos;
     }
+}
+
+// A file under a folder that cannot be read would pass the check unseen.
+TEST_F(EquiposCli, FolderThatCannotBeReadIsAnErrorAndTheOthersAreStillChecked) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold for root";
+    }
+    Escribir("arbol/a.bas", kDos);
+    Escribir("arbol/cerrada/b.bas", kDos);
+    fs::permissions(raiz_ / "arbol/cerrada", fs::perms::none);
+    const Ejecucion e = Cli({"--check", "arbol"});
+    fs::permissions(raiz_ / "arbol/cerrada", fs::perms::owner_all);
+    EXPECT_EQ(e.estado, 2);
+    EXPECT_EQ(e.salida, "por formatear: arbol/a.bas\n");
+    EXPECT_EQ(e.errores,
+              "arbol/cerrada: no se pudo leer la carpeta\n"
+              "Archivos: 1 por formatear, 0 ya formateados, 0 sin cuadrar, 1 con error.\n");
 }
 
 TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {

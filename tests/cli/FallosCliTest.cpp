@@ -127,7 +127,7 @@ class FallosCliTest : public testing::TestWithParam<CasoFallo> {
 // line that counts them.
 std::string SinNumerosDeLinea(const std::string& errores) {
     const QRegularExpression faltan(
-        QStringLiteral("^App\\.vbp:\\d+: no se encuentra el miembro \"[^\\n]*\"\\n"),
+        QStringLiteral("^App\\.vbp:\\d+: no se encuentra el miembro \"[^\\n]*\\n"),
         QRegularExpression::MultilineOption);
     QString texto = QString::fromStdString(errores);
     const qsizetype cuantos = texto.count(faltan);

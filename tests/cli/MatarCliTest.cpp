@@ -195,7 +195,12 @@ TEST_F(MatarCliTest, InterruptedAnywhereItLeavesNoTemporaryFileAndSaysSo) {
         const int nuevos = Comprobar(vuelta);
         std::cout << "[ info ] round " << vuelta << ": signal " << senal << ", " << nuevos << " of "
                   << kMiembros << " members written, status " << e.estado << "\n";
-        if (nuevos < kMiembros) {
+        if (cli.Senal() != 0) {
+            // Before the formatting began or after it ended, the signal ends
+            // the program as it ends any: no file was left half done.
+            EXPECT_EQ(cli.Senal(), senal);
+            EXPECT_TRUE(nuevos == 0 || nuevos == kMiembros) << nuevos;
+        } else if (nuevos < kMiembros) {
             EXPECT_EQ(e.estado, 128 + senal) << e.errores;
             EXPECT_NE(e.errores.find("interrumpido por"), std::string::npos) << e.errores;
         }

@@ -120,8 +120,10 @@ TEST_F(SangrixCli, MissingMemberIsAnErrorNamingTheProjectAndTheOthersAreWritten)
     EscribirProyecto({"Module=Uno; Uno.bas", "Module=Falta; Falta.bas", "Form=Dos.frm"});
     const Ejecucion e = Cli({"App/App.vbp"});
     EXPECT_EQ(e.estado, 2);
-    EXPECT_THAT(e.errores, testing::StartsWith("App/App.vbp:3: no se encuentra el miembro "
-                                               "\"Module=Falta; Falta.bas\"\n"));
+    EXPECT_THAT(e.errores,
+                testing::StartsWith("App/App.vbp:3: no se encuentra el miembro \"Falta.bas\" del "
+                                    "proyecto (buscado como " +
+                                    Ruta("App/Falta.bas") + ")\n"));
     EXPECT_THAT(e.errores, HasSubstr("Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 "
                                      "con error."));
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
@@ -208,7 +210,10 @@ TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
         EXPECT_EQ(uno.estado, 2) << nombre;
         EXPECT_EQ(cuatro.estado, uno.estado) << nombre;
         EXPECT_EQ(cuatro.salida, uno.salida) << nombre;
-        EXPECT_EQ(cuatro.errores, uno.errores) << nombre;
+        // The member found nowhere is named by where it was looked for.
+        std::string errores = cuatro.errores;
+        errores.replace(errores.find(Ruta("cuatro")), Ruta("cuatro").size(), Ruta("uno"));
+        EXPECT_EQ(errores, uno.errores) << nombre;
     }
     for (int i = 0; i < 60; ++i) {
         const std::string nombre = "/M" + std::to_string(i) + ".bas";
@@ -360,9 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
             {"--widths", "Loop=2", "App/Uno.bas"},
             "clave desconocida en --widths: \"Loop\" (claves: DoWhile, If, Select, SubFunction, "
             "TypeEnum, For, With, Property)"},
-        Uso{"BlankLineTwo",
-            {"--blank-line=2", "App/Uno.bas"},
-            "valor no válido para --blank-line: \"2\" (debe ser 0 o 1)"},
         Uso{"TwoModes",
             {"--stdout", "--diff", "App/Uno.bas"},
             "--stdout y --print-config no se pueden combinar con otro modo (solo --check con "

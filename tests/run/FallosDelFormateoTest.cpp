@@ -317,12 +317,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFallo{"AlmacenConUnValorDeUnMegabyte", Averia::AlmacenConUnValorDeUnMegabyte,
                   Queda::Original, Queda::Original, Queda::Original,
                   kConfiguracion, "", 13,
-                  "El valor guardado de \"SubFunction\" no cabe en un entero de 32 bits: "
+                  "{ini}: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
                   "\"7777777777777777777777777777777777777777…\"",
                   Log::JuntoAlEjecutable},
         CasoFallo{"AlmacenConUnAnchoDeCienMil", Averia::AlmacenConUnAnchoDeCienMil,
                   Queda::Original, Queda::Original, Queda::Original,
-                  kConfiguracion, "", 13, "El ancho de \"SubFunction\" debe ser de 0 a 99: 100000",
+                  kConfiguracion, "", 13,
+                  "{ini}: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
+                  "\"100000\"",
                   Log::JuntoAlEjecutable}),
     [](const testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
 // clang-format on

@@ -75,7 +75,7 @@ TEST_F(ReescribirArchivoTest, WritesTheTextAndOneBreakOfItsKindKeepingCodePageBy
              Caso{kOriginal, kEscrito},
              Caso{"Attribute x\nSub A()\nEnd Sub\n", "Attribute x\n\nSub A()\nEnd Sub\n\n"},
              Caso{"", "\r\n"},
-             Caso{"A\xF1o = \x80\r\n", "A\xF1o = \x80\r\n\r\n"},
+             Caso{"  A\xF1o = \x80\r\n", "A\xF1o = \x80\r\n\r\n"},
          }) {
         SCOPED_TRACE(caso.original);
         const std::string ruta = Crear("m.bas", caso.original);
@@ -86,14 +86,21 @@ TEST_F(ReescribirArchivoTest, WritesTheTextAndOneBreakOfItsKindKeepingCodePageBy
     EXPECT_TRUE(Temporales().empty());
 }
 
+// Both forms a formatted file alternates between are left alone, by the
+// window as by sangrix-cli: neither rewrites what the other calls formatted.
 TEST_F(ReescribirArchivoTest, FileAlreadyAsItWouldBeWrittenIsNotWrittenAgain) {
-    const std::string ruta = Crear("m.bas", kEscrito);
-    fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
-    const auto antes = fs::last_write_time(ruta);
-    Reescritura como;
-    como.yaFormateado = [](std::string_view, const TextoFormateado&) { return true; };
-    EXPECT_EQ(ReescribirArchivo(ruta, config_, como).desenlace, Desenlace::SinCambios);
-    EXPECT_EQ(fs::last_write_time(ruta), antes);
+    const TextoFormateado otraVez = FormatearTexto(kEscrito, config_);
+    const std::string segunda = otraVez.texto + std::string(TextoSalto(otraVez.salto));
+    ASSERT_NE(segunda, kEscrito);
+    for (const std::string& formateado : {std::string(kEscrito), segunda}) {
+        SCOPED_TRACE(formateado);
+        const std::string ruta = Crear("m.bas", formateado);
+        fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
+        const auto antes = fs::last_write_time(ruta);
+        EXPECT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::SinCambios);
+        EXPECT_EQ(fs::last_write_time(ruta), antes);
+        EXPECT_EQ(Leer(ruta), formateado);
+    }
 }
 
 TEST_F(ReescribirArchivoTest, CheckOnlyReadsAndKeepsBothTexts) {

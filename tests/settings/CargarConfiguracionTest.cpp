@@ -22,14 +22,17 @@ ConfigIndentacion ConfigDeTodo(std::int32_t ancho, bool lineaVacia) {
     return c;
 }
 
-// The description of the failure, or nothing when the load succeeded.
+// The description of the failure without the store's file it starts with,
+// or nothing when the load succeeded.
 std::optional<std::string> DescripcionDelFallo(const AlmacenConfig& almacen) {
     try {
         CargarConfiguracion(almacen);
     } catch (const Fallo& fallo) {
         EXPECT_EQ(fallo.Numero(), numero_fallo::kTiposNoCoinciden);
         EXPECT_EQ(fallo.Origen(), "Sangrix");
-        return fallo.Descripcion();
+        const std::string archivo = almacen.Archivo().toStdString() + ": ";
+        EXPECT_TRUE(fallo.Descripcion().starts_with(archivo)) << fallo.Descripcion();
+        return fallo.Descripcion().substr(archivo.size());
     }
     return std::nullopt;
 }
@@ -112,21 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAncho{"MasDelante", "+7", 7, ""}, CasoAncho{"Cero", "0", 0, ""},
         CasoAncho{"Mayor", "99", 99, ""},
         // Past them a file would only blow up, or lose its indentation.
-        CasoAncho{"Negativo", " -4 ", std::nullopt, R"(El ancho de "For" debe ser de 0 a 99: -4)"},
+        CasoAncho{"Negativo", " -4 ", std::nullopt,
+                  R"(el valor de "For" no es un ancho de 0 a 99 espacios: " -4 ")"},
         CasoAncho{"DemasiadoGrande", "100000", std::nullopt,
-                  R"(El ancho de "For" debe ser de 0 a 99: 100000)"},
+                  R"(el valor de "For" no es un ancho de 0 a 99 espacios: "100000")"},
         CasoAncho{"Vacio", "", std::nullopt,
-                  R"(El valor guardado de "For" no es un número entero: "")"},
+                  R"(el valor de "For" no es un ancho de 0 a 99 espacios: "")"},
         CasoAncho{"Fraccion", "1.5", std::nullopt,
-                  R"(El valor guardado de "For" no es un número entero: "1.5")"},
+                  R"(el valor de "For" no es un ancho de 0 a 99 espacios: "1.5")"},
         CasoAncho{"Letras", "abc", std::nullopt,
-                  R"(El valor guardado de "For" no es un número entero: "abc")"},
+                  R"(el valor de "For" no es un ancho de 0 a 99 espacios: "abc")"},
         CasoAncho{"EspacioTrasSigno", "- 3", std::nullopt,
-                  R"(El valor guardado de "For" no es un número entero: "- 3")"},
+                  R"(el valor de "For" no es un ancho de 0 a 99 espacios: "- 3")"},
         CasoAncho{"FueraDeRango", "2147483648", std::nullopt,
-                  R"(El valor guardado de "For" no cabe en un entero de 32 bits: "2147483648")"},
+                  R"(el valor de "For" no es un ancho de 0 a 99 espacios: "2147483648")"},
         CasoAncho{"TextoLargo", "abcdefghijabcdefghijabcdefghijabcdefghijX", std::nullopt,
-                  R"(El valor guardado de "For" no es un número entero: )"
+                  R"(el valor de "For" no es un ancho de 0 a 99 espacios: )"
                   R"("abcdefghijabcdefghijabcdefghijabcdefghij…")"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
@@ -151,7 +155,7 @@ TEST_P(LineaVaciaGuardadaTest, BlankLineIsOnExactlyForOne) {
         EXPECT_EQ(CargarConfiguracion(almacen).LineaVacia, *GetParam().lineaVacia);
     } else {
         EXPECT_EQ(DescripcionDelFallo(almacen),
-                  std::string(R"(El valor guardado de "LineaVacia" no es un número entero: ")") +
+                  std::string(R"(el valor de "LineaVacia" no es un número entero: ")") +
                       GetParam().texto + "\"");
     }
 }
@@ -170,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CargarConfiguracionTest, FailureNamesTheFirstBadEntryInReadingOrder) {
     Guardar({{"Property", "x"}, {"If", "y"}, {"For", "z"}});
     EXPECT_EQ(DescripcionDelFallo(AlmacenConfig(Ruta())),
-              R"(El valor guardado de "If" no es un número entero: "y")");
+              R"(el valor de "If" no es un ancho de 0 a 99 espacios: "y")");
 }
 
 TEST_F(CargarConfiguracionTest, DamagedStoreStopsTheRunNamingTheFile) {

@@ -4,7 +4,7 @@
 
 #include "engine/Lineas.h"
 
-namespace sangrix::cli {
+namespace sangrix {
 
 namespace {
 
@@ -91,4 +91,4 @@ bool EstaFormateado(std::string_view original, const TextoFormateado& formateado
     return false;
 }
 
-}  // namespace sangrix::cli
+}  // namespace sangrix

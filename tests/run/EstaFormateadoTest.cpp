@@ -1,4 +1,4 @@
-#include "cli/EstaFormateado.h"
+#include "run/EstaFormateado.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "engine/FormatearTexto.h"
 #include "engine/Lineas.h"
 
-namespace sangrix::cli {
+namespace sangrix {
 namespace {
 
 // What the run writes back for `texto`: the engine's text and one break.
@@ -76,4 +76,4 @@ TEST(EstaFormateado, AWrongIndentIsNotHiddenByBlankLines) {
 }
 
 }  // namespace
-}  // namespace sangrix::cli
+}  // namespace sangrix

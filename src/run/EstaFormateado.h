@@ -5,7 +5,7 @@
 #include "engine/ConfigIndentacion.h"
 #include "engine/FormatearTexto.h"
 
-namespace sangrix::cli {
+namespace sangrix {
 
 // True when `contenido` is what the write-back of `formateado` puts in the
 // file: its text and one line break of its kind.
@@ -23,4 +23,4 @@ bool EsLoQueSeEscribiria(std::string_view contenido, const TextoFormateado& form
 bool EstaFormateado(std::string_view original, const TextoFormateado& formateado,
                     const ConfigIndentacion& config);
 
-}  // namespace sangrix::cli
+}  // namespace sangrix
