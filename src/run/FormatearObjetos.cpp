@@ -25,6 +25,7 @@ void Anotar(const QString& ruta, ResultadoReescritura&& resultado, ResumenFormat
             resumen.rechazados.push_back({ruta, DescribirMotivo(resultado.veredicto)});
             return;
         case Desenlace::Desaparecido:
+            ++resumen.fallidos;
             return;
         case Desenlace::Fallido:
             ++resumen.fallidos;

@@ -64,6 +64,7 @@ struct CasoFallo {
 };
 
 constexpr const char* kObjetos = "frmMain - FormatearObjetos()";
+constexpr const char* kArchivo = "frmMain - FormatearArchivo()";
 constexpr const char* kConfiguracion = "frmMain - CargarConfiguracion()";
 constexpr const char* kHubo = "Hubo un error al intentar formatear el archivo:\r\n{b}";
 
@@ -270,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Log::JuntoAlEjecutable},
         CasoFallo{"BorradoEntreLaLecturaYLaEscritura", Averia::BorradoAntesDeEscribir,
                   Queda::Formateado, Queda::Ausente, Queda::Formateado,
-                  "", "", 0, "", Log::Ninguno},
+                  kArchivo, "", 53, "No se pudo escribir el archivo {b}: el archivo ya no existe",
+                  Log::JuntoAlEjecutable},
         CasoFallo{"SoloLecturaEntreLaLecturaYLaEscritura", Averia::SoloLecturaAntesDeEscribir,
                   Queda::Formateado, Queda::Original, Queda::Original,
                   kObjetos, kHubo, 70,
