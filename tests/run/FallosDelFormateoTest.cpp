@@ -104,7 +104,7 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
         Escribir(a_, kPequeno);
         Escribir(c_, kPequeno);
         b_ = CarpetaDisco() + "/b.bas";
-        ventana_.entradas = {{a_, true}, {b_, true}, {c_, true}};
+        marcados_ = {{a_}, {b_}, {c_}};
     }
     void TearDown() override { qputenv("HOME", homeAnterior_); }
 
@@ -162,7 +162,7 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
         if (averias_.Limite()) {
             limite.emplace(*averias_.Limite());
         }
-        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, como);
+        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, marcados_, como);
     }
 
     static constexpr const char* kPequeno =
@@ -173,6 +173,7 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
     Averias averias_;  // its disk unmounted before its folder goes
     std::function<void()> trasLeerB_;
     QString a_, b_, c_;
+    std::vector<ArchivoMarcado> marcados_;
 
     QStringList diario_;
     InteraccionAnotada interaccion_{diario_};
