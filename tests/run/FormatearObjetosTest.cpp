@@ -26,7 +26,8 @@ void PrintTo(const CasoProgreso& caso, std::ostream* os) {
 
 class ProgresoTest : public FormateoDePrueba, public testing::WithParamInterface<CasoProgreso> {};
 
-// Unticked entries between the ticked ones take no share.
+// Only the ticked files are given to the run: the unticked ones beside them
+// take no share.
 TEST_P(ProgresoTest, BarTakesOneShareInSinglePrecisionPerTickedFile) {
     for (int i = 0; i < GetParam().marcados; ++i) {
         AgregarArchivo(QString("m%1.bas").arg(i), true);
