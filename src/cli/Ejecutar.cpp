@@ -1,6 +1,5 @@
 #include "Ejecutar.h"
 
-#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -43,10 +42,6 @@ unsigned Hilos(const Opciones& opciones) {
 
 const char* Accion(Modo modo) {
     return modo == Modo::EnSitio ? "Formateando" : "Comprobando";
-}
-
-const char* NombreDeSenal(int senal) {
-    return senal == SIGINT ? "SIGINT" : senal == SIGTERM ? "SIGTERM" : "una señal";
 }
 
 int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configuracion,
@@ -96,7 +91,7 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
         });
     informe.Terminar();
     if (const int senal = plataforma::SenalRecibida()) {
-        errores << "sangrix-cli: interrumpido por " << NombreDeSenal(senal)
+        errores << "sangrix-cli: interrumpido por " << plataforma::NombreDeSenal(senal)
                 << ": los archivos que faltan quedan como estaban\n";
         return plataforma::EstadoDeSalidaPorSenal(senal);
     }

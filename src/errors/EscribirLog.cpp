@@ -13,9 +13,10 @@ namespace sangrix {
 
 namespace {
 
-// Gives false when the bytes could not all be written; the file then keeps
-// its old size, so that the log never holds half an entry. A link, a pipe or
-// a device in the log's place is never written through nor waited on.
+// Gives false when the bytes could not all be written. Each entry goes in one
+// write, so that two programs reporting at once never split nor cut each
+// other's entries. A link, a pipe or a device in the log's place is never
+// written through nor waited on.
 bool AnexarArchivo(const QString& ruta, const QByteArray& bytes) {
     return !plataforma::AnexarArchivo(QFile::encodeName(ruta).toStdString(),
                                       std::string_view(bytes.constData(), bytes.size()));

@@ -41,7 +41,4 @@ class Fallo : public std::exception {
     std::string descripcion_;
 };
 
-// A failure of the operating system on a file, with its reason in Spanish.
-Fallo FalloDeSistema(int codigoErrno, const std::string& accion, const std::string& ruta);
-
 }  // namespace sangrix

@@ -1,66 +1,100 @@
 #include "FalloDeArchivo.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "plataforma/ErrorDeArchivo.h"
 
 namespace sangrix {
 
 namespace {
 
+using plataforma::ErrorDeArchivo;
+
 struct Razon {
+    bool propia;  // one of ErrorDeArchivo; otherwise an errno value
+    int valor;
     std::int32_t numero;
     const char* texto;
 };
 
-Razon RazonDe(plataforma::ErrorDeArchivo error) {
-    using namespace numero_fallo;
-    using plataforma::ErrorDeArchivo;
-    switch (error) {
-        case ErrorDeArchivo::Carpeta:
-            return {kErrorAccesoRuta, "la ruta es una carpeta, no un archivo"};
-        case ErrorDeArchivo::Fifo:
-            return {kErrorAccesoRuta, "es una tubería con nombre (FIFO), no un archivo"};
-        case ErrorDeArchivo::Dispositivo:
-            return {kErrorAccesoRuta, "es un dispositivo, no un archivo"};
-        case ErrorDeArchivo::Socket:
-            return {kErrorAccesoRuta, "es un socket, no un archivo"};
-        case ErrorDeArchivo::OtroTipo:
-            return {kErrorAccesoRuta, "no es un archivo común"};
-        case ErrorDeArchivo::DemasiadoGrande:
-            return {kMemoriaInsuficiente,
-                    "el archivo es demasiado grande (más de 2.147.483.647 bytes)"};
-        case ErrorDeArchivo::SoloLectura:
-            return {kPermisoDenegado, "el archivo es de solo lectura"};
-        case ErrorDeArchivo::VariosEnlaces:
-            return {kPermisoDenegado,
-                    "el archivo tiene más de un enlace duro, y los otros conservarían el texto "
-                    "anterior"};
-        case ErrorDeArchivo::CambioAlFormatear:
-            return {kErrorEntradaSalida, "el archivo cambió mientras se formateaba"};
-        case ErrorDeArchivo::DuenoNoConservado:
-            return {kPermisoDenegado, "no se pueden conservar su dueño y su grupo"};
-        case ErrorDeArchivo::ModoNoConservado:
-            return {kPermisoDenegado, "no se pueden conservar sus permisos exactos"};
-        case ErrorDeArchivo::AtributosNoConservados:
-            return {kPermisoDenegado,
-                    "no se pueden conservar sus atributos extendidos (las ACL incluidas)"};
+constexpr Razon DelSistema(int numeroErrno, std::int32_t numero, const char* texto) {
+    return {false, numeroErrno, numero, texto};
+}
+
+constexpr Razon Propia(ErrorDeArchivo error, std::int32_t numero, const char* texto) {
+    return {true, static_cast<int>(error), numero, texto};
+}
+
+using namespace numero_fallo;
+
+// Every reason a file is left alone, as the user reads it: the system's
+// failures, and what the program refuses to do to a user's file.
+constexpr Razon kRazones[] = {
+    DelSistema(ENOENT, kArchivoNoEncontrado, "el archivo no existe"),
+    DelSistema(ENOTDIR, kArchivoNoEncontrado, "una carpeta de la ruta no existe"),
+    DelSistema(EACCES, kPermisoDenegado, "permiso denegado"),
+    DelSistema(EPERM, kPermisoDenegado, "permiso denegado"),
+    DelSistema(EROFS, kPermisoDenegado, "el sistema de archivos es de solo lectura"),
+    DelSistema(EISDIR, kErrorAccesoRuta, "la ruta es una carpeta, no un archivo"),
+    DelSistema(ENOSPC, kDiscoLleno, "el disco está lleno"),
+    DelSistema(EDQUOT, kDiscoLleno, "el disco está lleno"),
+    DelSistema(EFBIG, kDiscoLleno, "el archivo es demasiado grande"),
+    DelSistema(ENOMEM, kMemoriaInsuficiente, "memoria insuficiente"),
+    DelSistema(ENAMETOOLONG, kErrorAccesoRuta, "la ruta es demasiado larga"),
+    DelSistema(EIO, kErrorEntradaSalida, "error de entrada/salida del dispositivo"),
+    DelSistema(EMFILE, kDemasiadosArchivos, "hay demasiados archivos abiertos"),
+    DelSistema(ENFILE, kDemasiadosArchivos, "hay demasiados archivos abiertos"),
+    DelSistema(ELOOP, kErrorAccesoRuta, "la ruta tiene demasiados enlaces simbólicos"),
+    Propia(ErrorDeArchivo::Carpeta, kErrorAccesoRuta, "la ruta es una carpeta, no un archivo"),
+    Propia(ErrorDeArchivo::Fifo, kErrorAccesoRuta,
+           "es una tubería con nombre (FIFO), no un archivo"),
+    Propia(ErrorDeArchivo::Dispositivo, kErrorAccesoRuta, "es un dispositivo, no un archivo"),
+    Propia(ErrorDeArchivo::Socket, kErrorAccesoRuta, "es un socket, no un archivo"),
+    Propia(ErrorDeArchivo::OtroTipo, kErrorAccesoRuta, "no es un archivo común"),
+    Propia(ErrorDeArchivo::DemasiadoGrande, kMemoriaInsuficiente,
+           "el archivo es demasiado grande (más de 2.147.483.647 bytes)"),
+    Propia(ErrorDeArchivo::SoloLectura, kPermisoDenegado, "el archivo es de solo lectura"),
+    Propia(ErrorDeArchivo::VariosEnlaces, kPermisoDenegado,
+           "el archivo tiene más de un enlace duro, y los otros conservarían el texto anterior"),
+    Propia(ErrorDeArchivo::CambioAlFormatear, kErrorEntradaSalida,
+           "el archivo cambió mientras se formateaba"),
+    Propia(ErrorDeArchivo::DuenoNoConservado, kPermisoDenegado,
+           "no se pueden conservar su dueño y su grupo"),
+    Propia(ErrorDeArchivo::ModoNoConservado, kPermisoDenegado,
+           "no se pueden conservar sus permisos exactos"),
+    Propia(ErrorDeArchivo::AtributosNoConservados, kPermisoDenegado,
+           "no se pueden conservar sus atributos extendidos (las ACL incluidas)"),
+    Propia(ErrorDeArchivo::Desaparecido, kArchivoNoEncontrado, "el archivo ya no existe"),
+};
+
+struct Motivo {
+    std::int32_t numero;
+    std::string texto;
+};
+
+// A system error the table leaves out keeps the system's own words.
+Motivo MotivoDe(const std::error_code& error) {
+    const bool propia = error.category() == plataforma::CategoriaDeArchivo();
+    for (const Razon& razon : kRazones) {
+        if (razon.propia == propia && razon.valor == error.value()) {
+            return {razon.numero, razon.texto};
+        }
     }
-    return {kErrorEntradaSalida, "error desconocido"};
+    return {kErrorEntradaSalida, propia ? "error desconocido" : std::strerror(error.value())};
 }
 
 }  // namespace
 
 std::string MotivoDeArchivo(const std::error_code& error) {
-    const std::string descripcion = FalloDeArchivo(error, "abrir", "").Descripcion();
-    return descripcion.substr(descripcion.find(": ") + 2);
+    return MotivoDe(error).texto;
 }
 
 Fallo FalloDeArchivo(const std::error_code& error, const std::string& accion,
                      const std::string& ruta) {
-    if (error.category() != plataforma::CategoriaDeArchivo()) {
-        return FalloDeSistema(error.value(), accion, ruta);
-    }
-    const Razon razon = RazonDe(static_cast<plataforma::ErrorDeArchivo>(error.value()));
-    return Fallo(razon.numero, "No se pudo " + accion + " el archivo " + ruta + ": " + razon.texto);
+    const Motivo motivo = MotivoDe(error);
+    return Fallo(motivo.numero,
+                 "No se pudo " + accion + " el archivo " + ruta + ": " + motivo.texto);
 }
 
 }  // namespace sangrix

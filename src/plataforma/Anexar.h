@@ -6,10 +6,11 @@
 
 namespace sangrix::plataforma {
 
-// Appends `bytes` to the regular file at `ruta`, creating it: all of them or,
-// when a write fails, none (the file is cut back to its old size). A link, a
-// pipe or a device in its place is refused without waiting on it or writing
-// through it.
+// Appends `bytes` to the regular file at `ruta`, creating it, in one write,
+// so that the entries of other programs appending to the same file are
+// never split by it nor cut off: a write that falls short (a full disk)
+// leaves what it wrote and is a failure. A link, a pipe or a device in its
+// place is refused without waiting on it or writing through it.
 std::error_code AnexarArchivo(const std::string& ruta, std::string_view bytes);
 
 }  // namespace sangrix::plataforma

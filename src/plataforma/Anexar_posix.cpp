@@ -26,20 +26,16 @@ std::error_code AnexarArchivo(const std::string& ruta, std::string_view bytes) {
     if (const std::error_code error = ComoArchivoRegular(estado.tipo)) {
         return error;
     }
-    const off_t tamanoAnterior = estado.identidad.tamano;
-    while (!bytes.empty()) {
+    for (;;) {
         const ssize_t n = ::write(archivo.Numero(), bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            [[maybe_unused]] const int cortado = ::ftruncate(archivo.Numero(), tamanoAnterior);
-            return ErrorDelSistema(error);
+        if (n >= 0) {
+            return static_cast<std::size_t>(n) == bytes.size() ? std::error_code()
+                                                               : ErrorDelSistema(ENOSPC);
         }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        if (errno != EINTR) {
+            return ErrorDelSistema(errno);
+        }
     }
-    return {};
 }
 
 }  // namespace sangrix::plataforma

@@ -20,8 +20,11 @@ enum class ErrorDeArchivo {
     DuenoNoConservado,       // the new file could not get the old one's owner and group
     ModoNoConservado,        // ...nor its exact permission bits
     AtributosNoConservados,  // ...nor its extended attributes (ACLs included)
+    Desaparecido,            // gone since it was read
 };
 
+// Its messages only name the value: the reasons told to the user, in
+// Spanish, are those of FalloDeArchivo.
 const std::error_category& CategoriaDeArchivo() noexcept;
 
 inline std::error_code make_error_code(ErrorDeArchivo error) noexcept {

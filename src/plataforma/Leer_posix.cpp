@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "EstadoDeStat_posix.h"
+
 namespace sangrix::plataforma {
 
 namespace {
@@ -34,7 +36,9 @@ TipoDeArchivo TipoDe(mode_t modo) {
     return TipoDeArchivo::Otro;
 }
 
-EstadoArchivo EstadoDeStat(const struct stat& st) {
+}  // namespace
+
+EstadoArchivo EstadoDeStat(const struct stat& st) noexcept {
     EstadoArchivo estado;
     estado.tipo = TipoDe(st.st_mode);
     estado.identidad.dispositivo = st.st_dev;
@@ -48,8 +52,6 @@ EstadoArchivo EstadoDeStat(const struct stat& st) {
     estado.grupo = st.st_gid;
     return estado;
 }
-
-}  // namespace
 
 std::size_t LargoMaximoDeRuta() noexcept {
     return PATH_MAX;

@@ -15,6 +15,8 @@ namespace sangrix::plataforma {
 struct LlamadasDeReemplazo {
     int (*sincronizar)(int descriptor);
     int (*renombrar)(int carpeta, const char* desde, int carpetaDestino, const char* hacia);
+    // Gives the open file without a name the name `nombre` in `carpeta`.
+    int (*enlazar)(int descriptor, int carpeta, const char* nombre);
 };
 
 const LlamadasDeReemplazo& LlamadasDelSistema() noexcept;
@@ -32,7 +34,8 @@ bool EsNombreTemporal(std::string_view nombre) noexcept;
 // disk and then renamed over it. `leido` is the state of the file as it was
 // read, through `original` (still open); when `ruta` no longer names that
 // same file in that same state just before the rename, nothing is changed and
-// the answer is CambioAlFormatear. A symbolic link gets its target rewritten.
+// the answer is CambioAlFormatear, or Desaparecido when it is gone. A
+// symbolic link gets its target rewritten.
 // A file with more than one hard link, with no write bit, or whose metadata
 // the new file cannot take, is refused. On any failure the temporary file is
 // removed and the old file stays as it was.

@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+#include "EstadoDeStat_posix.h"
+
 namespace sangrix::plataforma {
 
 namespace {
@@ -21,40 +23,40 @@ constexpr std::string_view kLetras =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kLetrasAlAzar = 6;
 
+// Where the bytes go: the file itself, or the end of its chain of links,
+// and its folder, open.
 struct Destino {
-    std::string carpeta;
+    Descriptor carpeta;
     std::string nombre;
 };
 
-// Where the bytes go: the file itself, or the end of its chain of links.
+// The temporary file, and its name once it has one.
+struct Temporal {
+    Descriptor archivo;
+    std::string nombre;
+};
+
+// Only a file that is no longer where it was read is gone: the same error
+// from any other step is that step's failure.
+std::error_code ComoDesaparecido(int numero) noexcept {
+    return numero == ENOENT ? std::error_code(ErrorDeArchivo::Desaparecido)
+                            : ErrorDelSistema(numero);
+}
+
 std::error_code Resolver(const std::string& ruta, Destino& destino) {
     const std::unique_ptr<char, decltype(&::free)> real(::realpath(ruta.c_str(), nullptr), &::free);
     if (!real) {
-        return ErrorDelSistema(errno);
+        return ComoDesaparecido(errno);
     }
     const std::string completa(real.get());
     const std::size_t barra = completa.rfind('/');
-    destino.carpeta = barra == 0 ? "/" : completa.substr(0, barra);
+    const std::string carpeta = barra == 0 ? "/" : completa.substr(0, barra);
     destino.nombre = completa.substr(barra + 1);
-    return {};
-}
-
-std::error_code EstadoEn(int carpeta, const std::string& nombre, EstadoArchivo& estado) {
-    struct stat st {};
-    if (::fstatat(carpeta, nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        return ErrorDelSistema(errno);
+    destino.carpeta =
+        Descriptor(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!destino.carpeta.Abierto()) {
+        return ComoDesaparecido(errno);
     }
-    estado.tipo = S_ISREG(st.st_mode)   ? TipoDeArchivo::Regular
-                  : S_ISDIR(st.st_mode) ? TipoDeArchivo::Carpeta
-                  : S_ISLNK(st.st_mode) ? TipoDeArchivo::Enlace
-                                        : TipoDeArchivo::Otro;
-    estado.identidad = {
-        st.st_dev, st.st_ino, st.st_size,
-        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
-    estado.modo = st.st_mode & 07777;
-    estado.enlaces = st.st_nlink;
-    estado.dueno = st.st_uid;
-    estado.grupo = st.st_gid;
     return {};
 }
 
@@ -71,21 +73,25 @@ std::string NombreTemporal(const std::string& nombre) {
     return temporal;
 }
 
-// A new file in the folder, without a name where the system can make one:
-// then a program killed halfway leaves nothing behind. Otherwise it gets
-// its temporary name at once, in `temporal`.
-std::error_code CrearTemporal(int carpeta, const std::string& nombre, std::string& temporal,
-                              Descriptor& archivo) {
-    archivo = Descriptor(::openat(carpeta, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-    if (archivo.Abierto()) {
-        temporal.clear();
-        return {};
+// A new file in the folder, without a name when `sinNombre` and the system
+// can make one: then a program killed halfway leaves nothing behind.
+// Otherwise it gets its temporary name at once.
+std::error_code CrearTemporal(const Destino& destino, bool sinNombre, Temporal& temporal) {
+    const int carpeta = destino.carpeta.Numero();
+    if (sinNombre) {
+        temporal.archivo =
+            Descriptor(::openat(carpeta, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        if (temporal.archivo.Abierto()) {
+            return {};
+        }
     }
     for (int intento = 0; intento < 100; ++intento) {
-        temporal = NombreTemporal(nombre);
-        archivo = Descriptor(::openat(carpeta, temporal.c_str(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (archivo.Abierto()) {
+        std::string propuesto = NombreTemporal(destino.nombre);
+        temporal.archivo =
+            Descriptor(::openat(carpeta, propuesto.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (temporal.archivo.Abierto()) {
+            temporal.nombre = std::move(propuesto);
             return {};
         }
         if (errno != EEXIST) {
@@ -96,14 +102,13 @@ std::error_code CrearTemporal(int carpeta, const std::string& nombre, std::strin
 }
 
 // Gives the file without a name its temporary name, right before the rename.
-std::error_code Nombrar(const Descriptor& archivo, int carpeta, const std::string& nombre,
-                        std::string& temporal) {
-    const std::string enlace = "/proc/self/fd/" + std::to_string(archivo.Numero());
+std::error_code Nombrar(const Destino& destino, const LlamadasDeReemplazo& llamadas,
+                        Temporal& temporal) {
     for (int intento = 0; intento < 100; ++intento) {
-        const std::string propuesto = NombreTemporal(nombre);
-        if (::linkat(AT_FDCWD, enlace.c_str(), carpeta, propuesto.c_str(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            temporal = propuesto;
+        std::string propuesto = NombreTemporal(destino.nombre);
+        if (llamadas.enlazar(temporal.archivo.Numero(), destino.carpeta.Numero(),
+                             propuesto.c_str()) == 0) {
+            temporal.nombre = std::move(propuesto);
             return {};
         }
         if (errno != EEXIST) {
@@ -213,12 +218,14 @@ std::error_code ConservarAtributos(const Descriptor& original, const Descriptor&
     return {};
 }
 
-std::error_code ComprobarDestino(int carpeta, const std::string& nombre,
-                                 const EstadoArchivo& leido) {
-    EstadoArchivo ahora;
-    if (const std::error_code error = EstadoEn(carpeta, nombre, ahora)) {
-        return error;
+std::error_code ComprobarDestino(const Destino& destino, const EstadoArchivo& leido) {
+    const int carpeta = destino.carpeta.Numero();
+    const char* nombre = destino.nombre.c_str();
+    struct stat st {};
+    if (::fstatat(carpeta, nombre, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return ComoDesaparecido(errno);
     }
+    const EstadoArchivo ahora = EstadoDeStat(st);
     if (ahora.tipo == TipoDeArchivo::Carpeta) {
         return ErrorDeArchivo::Carpeta;
     }
@@ -227,7 +234,7 @@ std::error_code ComprobarDestino(int carpeta, const std::string& nombre,
     }
     // Read-only as Visual Basic users know it: no write bit at all. Putting a
     // new file in its place would otherwise get past it.
-    if ((ahora.modo & 0222) == 0 || ::faccessat(carpeta, nombre.c_str(), W_OK, AT_EACCESS) != 0) {
+    if ((ahora.modo & 0222) == 0 || ::faccessat(carpeta, nombre, W_OK, AT_EACCESS) != 0) {
         return (ahora.modo & 0222) == 0 ? std::error_code(ErrorDeArchivo::SoloLectura)
                                         : ErrorDelSistema(errno);
     }
@@ -245,10 +252,67 @@ int Renombrar(int carpeta, const char* desde, int carpetaDestino, const char* ha
     return ::renameat(carpeta, desde, carpetaDestino, hacia);
 }
 
+// Through the file's entry in /proc, which not every system mounts.
+int Enlazar(int descriptor, int carpeta, const char* nombre) {
+    const std::string enlace = "/proc/self/fd/" + std::to_string(descriptor);
+    return ::linkat(AT_FDCWD, enlace.c_str(), carpeta, nombre, AT_SYMLINK_FOLLOW);
+}
+
+// The new bytes in the temporary file, with the old file's owner, group,
+// mode and attributes, on the disk; and the file to replace still the one
+// that was read.
+std::error_code EscribirTemporal(const Destino& destino, const Descriptor& original,
+                                 const EstadoArchivo& leido,
+                                 std::initializer_list<std::string_view> partes,
+                                 const LlamadasDeReemplazo& llamadas, const Temporal& temporal) {
+    for (const std::string_view parte : partes) {
+        if (const std::error_code error = EscribirTodo(temporal.archivo, parte)) {
+            return error;
+        }
+    }
+    if (const std::error_code error = ConservarDuenoYModo(temporal.archivo, leido)) {
+        return error;
+    }
+    if (const std::error_code error = ConservarAtributos(original, temporal.archivo)) {
+        return error;
+    }
+    // The bytes must be on the disk before the new file takes the old
+    // one's place: some file systems report a full disk only here, and the
+    // rename would otherwise put a file with a hole where the user's was.
+    if (llamadas.sincronizar(temporal.archivo.Numero()) != 0 && errno != EINVAL &&
+        errno != ENOTSUP) {
+        return ErrorDelSistema(errno);
+    }
+    return ComprobarDestino(destino, leido);
+}
+
+// The temporary file written and named. Where the file without a name
+// cannot get one (a system without /proc), the bytes go again to a file
+// named from the start.
+std::error_code EscribirYNombrar(const Destino& destino, const Descriptor& original,
+                                 const EstadoArchivo& leido,
+                                 std::initializer_list<std::string_view> partes,
+                                 const LlamadasDeReemplazo& llamadas, Temporal& temporal) {
+    if (const std::error_code error = CrearTemporal(destino, true, temporal)) {
+        return error;
+    }
+    if (const std::error_code error =
+            EscribirTemporal(destino, original, leido, partes, llamadas, temporal)) {
+        return error;
+    }
+    if (!temporal.nombre.empty() || !Nombrar(destino, llamadas, temporal)) {
+        return {};
+    }
+    if (const std::error_code error = CrearTemporal(destino, false, temporal)) {
+        return error;
+    }
+    return EscribirTemporal(destino, original, leido, partes, llamadas, temporal);
+}
+
 }  // namespace
 
 const LlamadasDeReemplazo& LlamadasDelSistema() noexcept {
-    static constexpr LlamadasDeReemplazo kSistema{&Sincronizar, &Renombrar};
+    static constexpr LlamadasDeReemplazo kSistema{&Sincronizar, &Renombrar, &Enlazar};
     return kSistema;
 }
 
@@ -266,64 +330,20 @@ std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor& ori
     if (const std::error_code error = Resolver(ruta, destino)) {
         return error;
     }
-    const Descriptor carpeta(
-        ::open(destino.carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!carpeta.Abierto()) {
-        return ErrorDelSistema(errno);
-    }
-    if (const std::error_code error = ComprobarDestino(carpeta.Numero(), destino.nombre, leido)) {
+    if (const std::error_code error = ComprobarDestino(destino, leido)) {
         return error;
     }
-
-    std::string temporal;
-    Descriptor nuevo;
-    if (const std::error_code error =
-            CrearTemporal(carpeta.Numero(), destino.nombre, temporal, nuevo)) {
-        return error;
+    Temporal temporal;
+    std::error_code error = EscribirYNombrar(destino, original, leido, partes, llamadas, temporal);
+    if (!error && llamadas.renombrar(destino.carpeta.Numero(), temporal.nombre.c_str(),
+                                     destino.carpeta.Numero(), destino.nombre.c_str()) != 0) {
+        error = ErrorDelSistema(errno);
     }
-    const auto escribir = [&]() -> std::error_code {
-        for (const std::string_view parte : partes) {
-            if (const std::error_code error = EscribirTodo(nuevo, parte)) {
-                return error;
-            }
-        }
-        if (const std::error_code error = ConservarDuenoYModo(nuevo, leido)) {
-            return error;
-        }
-        if (const std::error_code error = ConservarAtributos(original, nuevo)) {
-            return error;
-        }
-        // The bytes must be on the disk before the new file takes the old
-        // one's place: some file systems report a full disk only here, and the
-        // rename would otherwise put a file with a hole where the user's was.
-        if (llamadas.sincronizar(nuevo.Numero()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-            return ErrorDelSistema(errno);
-        }
-        if (const std::error_code error =
-                ComprobarDestino(carpeta.Numero(), destino.nombre, leido)) {
-            return error;
-        }
-        if (temporal.empty()) {
-            if (const std::error_code error =
-                    Nombrar(nuevo, carpeta.Numero(), destino.nombre, temporal)) {
-                return error;
-            }
-        }
-        if (llamadas.renombrar(carpeta.Numero(), temporal.c_str(), carpeta.Numero(),
-                               destino.nombre.c_str()) != 0) {
-            return ErrorDelSistema(errno);
-        }
-        return {};
-    };
-    const std::error_code error = escribir();
-    nuevo.Cerrar();
-    if (error && !temporal.empty()) {
-        ::unlinkat(carpeta.Numero(), temporal.c_str(), 0);
+    temporal.archivo.Cerrar();
+    if (error && !temporal.nombre.empty()) {
+        ::unlinkat(destino.carpeta.Numero(), temporal.nombre.c_str(), 0);
     }
-    if (error) {
-        return error;
-    }
-    return {};
+    return error;
 }
 
 }  // namespace sangrix::plataforma

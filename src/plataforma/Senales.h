@@ -22,6 +22,10 @@ class InterrupcionesAtendidas {
 // The signal that came while an InterrupcionesAtendidas lives; 0 for none.
 int SenalRecibida() noexcept;
 
+// How a message names `senal`: "SIGINT", "SIGTERM", or "una señal" for
+// any other.
+const char* NombreDeSenal(int senal) noexcept;
+
 // The exit status of a program that stops on `senal`, as shells give it
 // (130 for SIGINT, 143 for SIGTERM).
 int EstadoDeSalidaPorSenal(int senal) noexcept;

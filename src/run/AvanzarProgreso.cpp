@@ -2,10 +2,9 @@
 
 namespace sangrix {
 
-void AvanzarProgreso(VentanaFormateo& ventana) {
+void AvanzarProgreso(VentanaFormateo& ventana, int marcados) {
     const float maximo = ventana.MaximoProgreso();
     const float valor = ventana.ValorProgreso();
-    const int marcados = ventana.NumeroDeMarcados();
 
     const float nuevo = valor + maximo / static_cast<float>(marcados);
     ventana.SetValorProgreso(maximo > nuevo ? nuevo : maximo);

@@ -4,8 +4,9 @@
 
 namespace sangrix {
 
-// Advances the progress bar by one ticked file's share of its maximum, in
-// single precision; a sum that reaches the maximum sets the maximum.
-void AvanzarProgreso(VentanaFormateo& ventana);
+// Advances the progress bar by one share of its maximum, of `marcados`
+// ticked files, in single precision; a sum that reaches the maximum sets the
+// maximum.
+void AvanzarProgreso(VentanaFormateo& ventana, int marcados);
 
 }  // namespace sangrix

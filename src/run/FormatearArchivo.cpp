@@ -12,7 +12,9 @@ ResultadoReescritura FormatearArchivo(const std::string& ruta, const ConfigInden
         avisos.SetLog(rechazo);
         avisos.AnotarError(Lugar::FormatearArchivo, Fallo(numero_fallo::kLlamadaNoValida, rechazo));
     }
-    if (resultado.desenlace == Desenlace::Fallido && !resultado.alEscribir) {
+    const bool sigue = resultado.desenlace == Desenlace::Desaparecido ||
+                       (resultado.desenlace == Desenlace::Fallido && !resultado.alEscribir);
+    if (sigue) {
         avisos.MostrarError(Lugar::FormatearArchivo, "", *resultado.fallo);
     }
     return resultado;

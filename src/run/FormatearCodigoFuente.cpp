@@ -16,7 +16,7 @@ namespace sangrix {
 
 namespace {
 
-Mensaje Confirmacion(int marcados) {
+Mensaje Confirmacion(std::size_t marcados) {
     Mensaje caja;
     caja.texto = QStringLiteral("Se va a formatear ") + QString::number(marcados) +
                  QStringLiteral(" archivo(s).") + QStringLiteral("\r\n") +
@@ -57,9 +57,9 @@ std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
 
 ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
                                       Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
+                                      const std::vector<ArchivoMarcado>& archivos,
                                       const Reescritura& como, const QString& rutaProyecto) {
-    const int marcados = ventana.NumeroDeMarcados();
-    if (interaccion.MostrarMensaje(Confirmacion(marcados)) != RespuestaMensaje::Si) {
+    if (interaccion.MostrarMensaje(Confirmacion(archivos.size())) != RespuestaMensaje::Si) {
         return {};
     }
     cronometro(true);
@@ -75,7 +75,7 @@ ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& int
     if (!delProyecto.isEmpty()) {
         ventana.SetLog("Con la configuración del proyecto " + delProyecto.toStdString());
     }
-    ResumenFormateo resumen = FormatearObjetos(ventana, *config, como);
+    ResumenFormateo resumen = FormatearObjetos(ventana, archivos, *config, como);
     resumen.empezado = true;
     ventana.SetLog("Terminó el formateo");
     HabilitarControles(true, ventana, interaccion);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "errors/Interaccion.h"
 #include "run/AbrirAlmacen.h"
+#include "run/ArchivoMarcado.h"
 #include "run/Cronometro.h"
 #include "run/FormatearObjetos.h"
 #include "run/ResumenFormateo.h"
@@ -12,14 +15,14 @@ namespace sangrix {
 // The command "&Formatear código fuente": asks for confirmation, then loads
 // the stored settings, under those of the .sangrix.ini that applies to the
 // project at `rutaProyecto` (named in the log when there is one), locks the
-// window, formats every ticked file and logs
-// the elapsed time. A stored setting that cannot be used (not a number, a
-// width outside 0 to 99) is reported and stops the command before the window
+// window, formats the ticked `archivos` and logs the elapsed time. A stored setting that cannot be
+// used (not a number, a width outside 0 to 99) is reported and stops the command before the window
 // is locked or any file touched. SIGINT and SIGTERM end the run after the
 // file at hand; the summary tells which came, for the caller to end the
 // program. `como` is the write-back's, for tests.
 ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
                                       Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
+                                      const std::vector<ArchivoMarcado>& archivos,
                                       const Reescritura& como = {},
                                       const QString& rutaProyecto = QString());
 

@@ -25,6 +25,7 @@ void Anotar(const QString& ruta, ResultadoReescritura&& resultado, ResumenFormat
             resumen.rechazados.push_back({ruta, DescribirMotivo(resultado.veredicto)});
             return;
         case Desenlace::Desaparecido:
+            ++resumen.fallidos;
             return;
         case Desenlace::Fallido:
             ++resumen.fallidos;
@@ -37,43 +38,45 @@ void Anotar(const QString& ruta, ResultadoReescritura&& resultado, ResumenFormat
 
 }  // namespace
 
-ResumenFormateo FormatearObjetos(VentanaFormateo& ventana, const ConfigIndentacion& config,
-                                 const Reescritura& como) {
+ResumenFormateo FormatearObjetos(VentanaFormateo& ventana,
+                                 const std::vector<ArchivoMarcado>& archivos,
+                                 const ConfigIndentacion& config, const Reescritura& como) {
     ResumenFormateo resumen;
     QString ruta;  // the entry being processed, for the message
     try {
         ventana.SetValorProgreso(0);
-        const int numero = ventana.NumeroDeArchivos();
-        for (int i = 0; i < numero; ++i) {
-            if (!ventana.ArchivoMarcado(i)) {
-                continue;
-            }
-            if ((resumen.senal = plataforma::SenalRecibida()) != 0) {
+        const int marcados = static_cast<int>(archivos.size());
+        for (const ArchivoMarcado& archivo : archivos) {
+            if (plataforma::SenalRecibida() != 0) {
                 ventana.SetLog("Formateo interrumpido: quedan archivos sin formatear");
                 break;
             }
-            ruta = ventana.TextoArchivo(i);
-            AvanzarProgreso(ventana);
+            ruta = archivo.ruta;
+            AvanzarProgreso(ventana, marcados);
             ventana.SetLog("Formateando archivo " + ruta.toStdString());
             ventana.Refrescar();
             // An empty entry has no path to read; the message names the member.
-            if (const QString nombre = ventana.ArchivoNoEncontrado(i); !nombre.isEmpty()) {
+            if (!archivo.noEncontrado.isEmpty()) {
                 ++resumen.fallidos;
-                ventana.MostrarError(Lugar::FormatearArchivo, "",
-                                     Fallo(numero_fallo::kArchivoNoEncontrado,
-                                           "No se pudo abrir el archivo " + nombre.toStdString() +
-                                               ": el archivo no existe"));
+                ventana.MostrarError(
+                    Lugar::FormatearArchivo, "",
+                    Fallo(numero_fallo::kArchivoNoEncontrado,
+                          "No se pudo abrir el archivo " + archivo.noEncontrado.toStdString() +
+                              ": el archivo no existe"));
                 continue;
             }
             Anotar(ruta, FormatearArchivo(ruta.toStdString(), config, ventana, como), resumen);
         }
-        if (resumen.senal == 0) {
+        if (plataforma::SenalRecibida() == 0) {
             ventana.SetValorProgreso(0);
         }
     } catch (...) {
         ventana.MostrarError(Lugar::FormatearObjetos, kMensaje + ruta.toStdString(),
                              FalloActual("formatear el archivo " + ruta.toStdString()));
     }
+    // Read once the loop is over: a signal that came during the last file, or
+    // before a failure ended the loop, ends the program all the same.
+    resumen.senal = plataforma::SenalRecibida();
     return resumen;
 }
 

@@ -12,23 +12,19 @@ namespace sangrix {
 namespace {
 
 void Escribir(const std::string& ruta, const ArchivoLeido& leido, const TextoFormateado& formateado,
-              ResultadoReescritura& resultado) {
+              const Reescritura& como, ResultadoReescritura& resultado) {
     const std::error_code error = plataforma::ReemplazarArchivo(
-        ruta, leido.descriptor, leido.estado, {formateado.texto, TextoSalto(formateado.salto)});
+        ruta, leido.descriptor, leido.estado, {formateado.texto, TextoSalto(formateado.salto)},
+        como.llamadas);
     if (!error) {
         resultado.desenlace = Desenlace::Escrito;
         return;
     }
     resultado.alEscribir = true;
     // A file removed since it was read is not created again.
-    if (error == std::errc::no_such_file_or_directory) {
-        resultado.desenlace = Desenlace::Desaparecido;
-        resultado.fallo =
-            Fallo(numero_fallo::kArchivoNoEncontrado,
-                  "No se pudo escribir el archivo " + ruta + ": el archivo ya no existe");
-        return;
-    }
-    resultado.desenlace = Desenlace::Fallido;
+    resultado.desenlace = error == plataforma::ErrorDeArchivo::Desaparecido
+                              ? Desenlace::Desaparecido
+                              : Desenlace::Fallido;
     resultado.fallo = FalloDeArchivo(error, "escribir", ruta);
 }
 
@@ -57,7 +53,7 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
             if (como.antesDeEscribir) {
                 como.antesDeEscribir(ruta);
             }
-            Escribir(ruta, leido, juicio.formateado, resultado);
+            Escribir(ruta, leido, juicio.formateado, como, resultado);
             break;
         default:
             resultado.desenlace = juicio.desenlace;

@@ -9,6 +9,7 @@
 #include "engine/ConfigIndentacion.h"
 #include "engine/FormatearTexto.h"
 #include "errors/Fallo.h"
+#include "plataforma/Reemplazar.h"
 
 namespace sangrix {
 
@@ -41,6 +42,8 @@ struct Reescritura {
     // Called between the formatting and the writing; tests change the file
     // there, as another program might.
     std::function<void(const std::string& ruta)> antesDeEscribir;
+    // The system calls of the replacement; tests make one fail.
+    plataforma::LlamadasDeReemplazo llamadas = plataforma::LlamadasDelSistema();
 };
 
 // Reads the member file at `ruta`, formats it with `config` and, when the

@@ -6,22 +6,14 @@
 
 namespace sangrix {
 
-// What the formatting run needs of the main window: its file list, its
-// progress bar, its log pane and the controls a run locks. Log lines and failure reports go through
-// Avisos. Entries are counted from 0, in list order (the sorted order of the
-// paths). The application-wide pointer and the boxes go through Interaccion.
-// Any of these may throw Fallo; the run treats it as a failure of its own.
+// What the formatting run needs of the main window: its progress bar, its
+// log pane and the controls a run locks; the ticked files are given to the
+// run. Log lines and failure reports go through Avisos. The
+// application-wide pointer and the boxes go through Interaccion. Any of these
+// may throw Fallo; the run treats it as a failure of its own.
 class VentanaFormateo : public Avisos {
   public:
-    // The file list.
-    virtual int NumeroDeArchivos() const = 0;
-    virtual QString TextoArchivo(int indice) const = 0;
-    virtual bool ArchivoMarcado(int indice) const = 0;
-    virtual int NumeroDeMarcados() const = 0;
     virtual void SetListaHabilitada(bool habilitada) = 0;
-    // For the empty entry of a member found nowhere, how to name it in a
-    // message; empty for every other entry.
-    virtual QString ArchivoNoEncontrado(int /*indice*/) const { return {}; }
 
     // The progress bar, whose maximum and value are single precision.
     virtual float MaximoProgreso() const = 0;

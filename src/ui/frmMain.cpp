@@ -359,7 +359,6 @@ void frmMain::OrdenarLista() {
 }
 
 void frmMain::CambiarMarca(bool marcada) {
-    marcadosEnLista_ += marcada ? 1 : -1;
     if (lstVBProj_->currentRow() == -1) {
         return;
     }
@@ -416,15 +415,14 @@ void frmMain::PulsarSeleccion(int indice) {
 // its log with the line that sums it up.
 void frmMain::Formatear() {
     formateando_ = true;
-    seBloqueo_ = false;
     ResumenFormateo resumen;
     {
         const BloqueoDeEntrada bloqueo;
-        resumen = FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_, {},
-                                        rutaProyecto_);
+        resumen = FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_, Marcados(),
+                                        {}, rutaProyecto_);
     }
     formateando_ = false;
-    if (seBloqueo_) {
+    if (resumen.empezado) {
         SetLog(TextoResumen(resumen));
     }
     // A SIGINT or SIGTERM during the run ends the program once the run has

@@ -14,6 +14,7 @@
 #include "errors/ReporteroErrores.h"
 #include "project/ListaArchivos.h"
 #include "run/AbrirAlmacen.h"
+#include "run/ArchivoMarcado.h"
 #include "run/Cronometro.h"
 #include "run/FormatearArchivo.h"
 #include "run/ResumenFormateo.h"
@@ -72,12 +73,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override;
 
     // VentanaFormateo: what the run does to the window.
-    int NumeroDeArchivos() const override;
-    QString TextoArchivo(int indice) const override;
-    bool ArchivoMarcado(int indice) const override;
-    int NumeroDeMarcados() const override;
     void SetListaHabilitada(bool habilitada) override;
-    QString ArchivoNoEncontrado(int indice) const override;
     float MaximoProgreso() const override;
     float ValorProgreso() const override;
     void SetValorProgreso(float valor) override;
@@ -109,6 +105,8 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void MostrarMenuDeLista();
 
     void Formatear();
+    // The ticked entries of lstVBProj, in list order, for the run.
+    std::vector<ArchivoMarcado> Marcados() const;
     void SetFormatearHabilitado(bool habilitado);
     void OrdenarLista();
 
@@ -141,19 +139,11 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     // The entries of the listing under way, put into the list in order once
     // it ends: sorting the list in place would cost a search and a shift apiece.
     std::vector<std::unique_ptr<QListWidgetItem>> pendientes_;
-    // Ticked entries of lstVBProj, kept as ticks change so a run over a long
-    // list need not count them for every file.
-    int marcadosEnLista_ = 0;
     bool centrada_ = false;
     bool listando_ = false;
     bool formateando_ = false;
     // What the listing refused, logged once it ends.
     QStringList rechazados_;
-
-    // Whether the run under way locked the window: only a run that did ends
-    // its log with the line that sums it up.
-    bool bloqueada_ = false;
-    bool seBloqueo_ = false;
 
     // The project and the tick counter, which the listing and the menu share.
     QString rutaProyecto_;

@@ -17,19 +17,6 @@
 
 namespace sangrix {
 
-namespace {
-
-QListWidgetItem* Entrada(const QListWidget& lista, int indice) {
-    QListWidgetItem* entrada = lista.item(indice);
-    if (entrada == nullptr) {
-        throw Fallo(numero_fallo::kSubindiceFueraDeRango,
-                    "La lista de archivos no tiene la entrada " + std::to_string(indice));
-    }
-    return entrada;
-}
-
-}  // namespace
-
 // Inserting at the end costs the same however long the pane has grown.
 void frmMain::SetLog(const std::string& texto) {
     try {
@@ -59,7 +46,6 @@ void frmMain::Vaciar() {
     lstVBProj_->clear();
     pendientes_.clear();
     delegado_->SetAnchoDelTexto(0);
-    marcadosEnLista_ = 0;
 }
 
 void frmMain::Rechazar(std::size_t, const QString& linea, const QString& motivo) {
@@ -85,24 +71,15 @@ void frmMain::NoEncontrado(std::size_t, const QString&, const MiembroNoEncontrad
     entrada.setToolTip(QStringLiteral("No se encontró el archivo ") + nombre);
 }
 
-int frmMain::NumeroDeArchivos() const {
-    return lstVBProj_->count();
-}
-
-QString frmMain::TextoArchivo(int indice) const {
-    return Entrada(*lstVBProj_, indice)->text();
-}
-
-bool frmMain::ArchivoMarcado(int indice) const {
-    return Entrada(*lstVBProj_, indice)->checkState() == Qt::Checked;
-}
-
-QString frmMain::ArchivoNoEncontrado(int indice) const {
-    return Entrada(*lstVBProj_, indice)->data(Qt::UserRole).toString();
-}
-
-int frmMain::NumeroDeMarcados() const {
-    return marcadosEnLista_;
+std::vector<ArchivoMarcado> frmMain::Marcados() const {
+    std::vector<ArchivoMarcado> marcados;
+    for (int i = 0; i < lstVBProj_->count(); ++i) {
+        const QListWidgetItem& entrada = *lstVBProj_->item(i);
+        if (entrada.checkState() == Qt::Checked) {
+            marcados.push_back({entrada.text(), entrada.data(Qt::UserRole).toString()});
+        }
+    }
+    return marcados;
 }
 
 void frmMain::SetListaHabilitada(bool habilitada) {
@@ -127,11 +104,8 @@ void frmMain::VaciarLog() {
     txtLog_->clear();
 }
 
-// The run locks the window with this menu first and unlocks it with it.
 void frmMain::SetMenuArchivoHabilitado(bool habilitado) {
     mnuArchivo_->menuAction()->setEnabled(habilitado);
-    bloqueada_ = !habilitado;
-    seBloqueo_ = seBloqueo_ || bloqueada_;
 }
 
 void frmMain::SetMenuAcercaDeHabilitado(bool habilitado) {

@@ -78,10 +78,12 @@ int RenombrarAnotando(int carpeta, const char* desde, int carpetaDestino, const 
     return ::renameat(carpeta, desde, carpetaDestino, hacia);
 }
 
+const auto kEnlazar = LlamadasDelSistema().enlazar;
+
 TEST_F(ReemplazarTest, NewBytesReachTheDiskBeforeTheyTakeTheFilesPlace) {
     llamadasHechas.clear();
     errorDeSincronizar = 0;
-    ASSERT_FALSE(Reemplazar({&SincronizarAnotando, &RenombrarAnotando}));
+    ASSERT_FALSE(Reemplazar({&SincronizarAnotando, &RenombrarAnotando, kEnlazar}));
     EXPECT_EQ(llamadasHechas, (std::vector<std::string>{"sincronizar", "renombrar"}));
     EXPECT_EQ(Leer(ruta_), "nuevo\r\n");
     EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
@@ -90,7 +92,7 @@ TEST_F(ReemplazarTest, NewBytesReachTheDiskBeforeTheyTakeTheFilesPlace) {
 TEST_F(ReemplazarTest, FileSystemThatCannotSyncTheBytesLeavesTheOldFileAndNoTemporary) {
     llamadasHechas.clear();
     errorDeSincronizar = EIO;
-    const std::error_code error = Reemplazar({&SincronizarAnotando, &RenombrarAnotando});
+    const std::error_code error = Reemplazar({&SincronizarAnotando, &RenombrarAnotando, kEnlazar});
     errorDeSincronizar = 0;
     EXPECT_EQ(error, std::error_code(EIO, std::system_category()));
     EXPECT_EQ(llamadasHechas, std::vector<std::string>{"sincronizar"});
@@ -109,9 +111,47 @@ int SincronizarTrasAnadir(int descriptor) {
 
 TEST_F(ReemplazarTest, LineAppendedWhileTheNewBytesAreSyncedIsKept) {
     anadirAl = ruta_;
-    EXPECT_EQ(Reemplazar({&SincronizarTrasAnadir, LlamadasDelSistema().renombrar}),
+    EXPECT_EQ(Reemplazar({&SincronizarTrasAnadir, LlamadasDelSistema().renombrar, kEnlazar}),
               std::error_code(ErrorDeArchivo::CambioAlFormatear));
     EXPECT_EQ(Leer(ruta_), "viejo\r\notra\r\n");
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+}
+
+// Without /proc the file written without a name cannot be given one: the
+// bytes go to a named temporary file instead, which takes the file's place.
+// No other failure of a step is taken for a file that is gone.
+std::vector<std::string> renombradosDesde;
+
+int EnlazarSinProc(int, int, const char*) {
+    errno = ENOENT;
+    return -1;
+}
+
+int RenombrarAnotandoDesde(int carpeta, const char* desde, int carpetaDestino, const char* hacia) {
+    renombradosDesde.emplace_back(desde);
+    return ::renameat(carpeta, desde, carpetaDestino, hacia);
+}
+
+int RenombrarSinArchivo(int, const char*, int, const char*) {
+    errno = ENOENT;
+    return -1;
+}
+
+TEST_F(ReemplazarTest, WithoutProcTheNewFileTakesThePlaceUnderANamedTemporary) {
+    renombradosDesde.clear();
+    ASSERT_FALSE(
+        Reemplazar({LlamadasDelSistema().sincronizar, &RenombrarAnotandoDesde, &EnlazarSinProc}));
+    EXPECT_EQ(Leer(ruta_), "nuevo\r\n");
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+    ASSERT_EQ(renombradosDesde.size(), 1u);
+    EXPECT_TRUE(EsNombreTemporal(renombradosDesde[0])) << renombradosDesde[0];
+    EXPECT_TRUE(renombradosDesde[0].starts_with(".m.bas.sangrix-")) << renombradosDesde[0];
+
+    Escribir(ruta_, "viejo\r\n");
+    const std::error_code error =
+        Reemplazar({LlamadasDelSistema().sincronizar, &RenombrarSinArchivo, &EnlazarSinProc});
+    EXPECT_EQ(error, std::error_code(ENOENT, std::system_category()));
+    EXPECT_EQ(Leer(ruta_), "viejo\r\n");
     EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
 }
 
@@ -198,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path&, const fs::path& ruta) { ::chmod(ruta.c_str(), 0444); },
                     ErrorDeArchivo::SoloLectura, "viejo\r\n"},
         CasoRechazo{"Borrado", [](const fs::path&, const fs::path& ruta) { fs::remove(ruta); },
-                    std::error_code(ENOENT, std::system_category()), "<sin archivo>"}),
+                    ErrorDeArchivo::Desaparecido, "<sin archivo>"}),
     [](const testing::TestParamInfo<CasoRechazo>& info) { return std::string(info.param.nombre); });
 
 TEST(NombreTemporal, IsToldFromEveryMemberName) {

@@ -64,6 +64,7 @@ struct CasoFallo {
 };
 
 constexpr const char* kObjetos = "frmMain - FormatearObjetos()";
+constexpr const char* kArchivo = "frmMain - FormatearArchivo()";
 constexpr const char* kConfiguracion = "frmMain - CargarConfiguracion()";
 constexpr const char* kHubo = "Hubo un error al intentar formatear el archivo:\r\n{b}";
 
@@ -103,7 +104,7 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
         Escribir(a_, kPequeno);
         Escribir(c_, kPequeno);
         b_ = CarpetaDisco() + "/b.bas";
-        ventana_.entradas = {{a_, true}, {b_, true}, {c_, true}};
+        marcados_ = {{a_}, {b_}, {c_}};
     }
     void TearDown() override { qputenv("HOME", homeAnterior_); }
 
@@ -161,7 +162,7 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
         if (averias_.Limite()) {
             limite.emplace(*averias_.Limite());
         }
-        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, como);
+        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, marcados_, como);
     }
 
     static constexpr const char* kPequeno =
@@ -172,6 +173,7 @@ class FallosDelFormateoTest : public testing::TestWithParam<CasoFallo> {
     Averias averias_;  // its disk unmounted before its folder goes
     std::function<void()> trasLeerB_;
     QString a_, b_, c_;
+    std::vector<ArchivoMarcado> marcados_;
 
     QStringList diario_;
     InteraccionAnotada interaccion_{diario_};
@@ -270,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Log::JuntoAlEjecutable},
         CasoFallo{"BorradoEntreLaLecturaYLaEscritura", Averia::BorradoAntesDeEscribir,
                   Queda::Formateado, Queda::Ausente, Queda::Formateado,
-                  "", "", 0, "", Log::Ninguno},
+                  kArchivo, "", 53, "No se pudo escribir el archivo {b}: el archivo ya no existe",
+                  Log::JuntoAlEjecutable},
         CasoFallo{"SoloLecturaEntreLaLecturaYLaEscritura", Averia::SoloLecturaAntesDeEscribir,
                   Queda::Formateado, Queda::Original, Queda::Original,
                   kObjetos, kHubo, 70,

@@ -19,7 +19,8 @@ const QString kPregunta2 = QStringLiteral(
 class FormatearCodigoFuenteTest : public FormateoDePrueba {
   protected:
     void Formatear() {
-        resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_);
+        resumen_ =
+            FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, marcados_);
     }
 
     ResumenFormateo resumen_;
@@ -137,23 +138,33 @@ TEST_F(FormatearCodigoFuenteTest, UnreadableStoredSettingStopsTheRunBeforeLockin
 
 // A SIGTERM (or SIGINT) during a run: the file at hand is finished, no other
 // is started, nothing is left beside the files, and the summary tells the
-// signal for the window to end the program.
+// signal for the window to end the program, even when the file at hand was
+// the last one.
 TEST_F(FormatearCodigoFuenteTest, SignalEndsTheRunAfterTheFileAtHand) {
-    const QString a = AgregarArchivo("a.bas", true);
-    const QString b = AgregarArchivo("b.bas", true);
-    interaccion_.respuestas = {RespuestaMensaje::Si};
-    Reescritura como;
-    como.antesDeEscribir = [](const std::string&) { std::raise(SIGTERM); };
+    for (const QStringList& nombres : {QStringList{"a.bas", "b.bas"}, QStringList{"a.bas"}}) {
+        SCOPED_TRACE(nombres.join(' ').toStdString());
+        marcados_.clear();
+        const QString carpeta = QString::number(nombres.size());
+        ASSERT_TRUE(QDir(carpeta_.path()).mkpath(carpeta));
+        for (const QString& nombre : nombres) {
+            AgregarArchivo(carpeta + '/' + nombre, true);
+        }
+        interaccion_.respuestas = {RespuestaMensaje::Si};
+        Reescritura como;
+        como.antesDeEscribir = [](const std::string&) { std::raise(SIGTERM); };
 
-    resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, como);
+        resumen_ = FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_,
+                                         marcados_, como);
 
-    EXPECT_EQ(resumen_.senal, SIGTERM);
-    EXPECT_EQ(resumen_.escritos, 1);
-    EXPECT_NE(Leer(a), QByteArray(kRutina));
-    EXPECT_EQ(Leer(b), QByteArray(kRutina));
-    EXPECT_TRUE(diario_.contains("Log: Terminó el formateo"));
-    EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"a.bas", "b.bas"}));
+        EXPECT_EQ(resumen_.senal, SIGTERM);
+        EXPECT_EQ(resumen_.escritos, 1);
+        EXPECT_NE(Leer(marcados_[0].ruta), QByteArray(kRutina));
+        for (std::size_t i = 1; i < marcados_.size(); ++i) {
+            EXPECT_EQ(Leer(marcados_[i].ruta), QByteArray(kRutina));
+        }
+        EXPECT_TRUE(diario_.contains("Log: Terminó el formateo"));
+        EXPECT_EQ(QDir(carpeta_.filePath(carpeta)).entryList(QDir::Files | QDir::Hidden), nombres);
+    }
 }
 
 // A team's .sangrix.ini in the project's folder or above rules over the
@@ -169,7 +180,8 @@ TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheL
     interaccion_.respuestas = {RespuestaMensaje::Si};
     const QString proyecto = carpeta_.filePath(QStringLiteral("repo/App/App.vbp"));
 
-    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, {}, proyecto);
+    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, marcados_, {},
+                          proyecto);
 
     const qsizetype empezando = diario_.indexOf(QStringLiteral("Log: Empezando formateo"));
     ASSERT_GE(empezando, 0);
@@ -180,7 +192,8 @@ TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheL
     Crear(QStringLiteral("repo/App/a.bas"), kRutina);
     diario_.clear();
     interaccion_.respuestas = {RespuestaMensaje::Si};
-    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, {}, proyecto);
+    FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, marcados_, {},
+                          proyecto);
     EXPECT_FALSE(diario_.contains(QStringLiteral("Log: Empezando formateo")));
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
 }

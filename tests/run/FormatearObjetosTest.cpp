@@ -26,13 +26,14 @@ void PrintTo(const CasoProgreso& caso, std::ostream* os) {
 
 class ProgresoTest : public FormateoDePrueba, public testing::WithParamInterface<CasoProgreso> {};
 
-// Unticked entries between the ticked ones take no share.
+// Only the ticked files are given to the run: the unticked ones beside them
+// take no share.
 TEST_P(ProgresoTest, BarTakesOneShareInSinglePrecisionPerTickedFile) {
     for (int i = 0; i < GetParam().marcados; ++i) {
         AgregarArchivo(QString("m%1.bas").arg(i), true);
         AgregarArchivo(QString("s%1.bas").arg(i), false);
     }
-    FormatearObjetos(ventana_, config_);
+    FormatearObjetos(ventana_, marcados_, config_);
     EXPECT_EQ(ventana_.valores, GetParam().valores);
     EXPECT_EQ(diario_.filter("Error").size(), 0);
 }
@@ -60,7 +61,7 @@ TEST_F(FormatearObjetosTest, FailingBarNamesTheFileBeingProcessedAndEndsTheLoop)
         }
     };
 
-    FormatearObjetos(ventana_, config_);
+    FormatearObjetos(ventana_, marcados_, config_);
 
     EXPECT_EQ(diario_.filter("Log: "), QStringList{"Log: Formateando archivo " + a});
     EXPECT_EQ(diario_.filter("Error: "),
@@ -75,9 +76,9 @@ TEST_F(FormatearObjetosTest, FailingBarNamesTheFileBeingProcessedAndEndsTheLoop)
 
 TEST_F(FormatearObjetosTest, FileReadWithLfOnlyIsWrittenBackWithLf) {
     const QString ruta = Crear("lf.bas", "Attribute x\nSub A()\nx\nEnd Sub");
-    ventana_.entradas.push_back({ruta, true});
+    marcados_.push_back({ruta});
     config_.LineaVacia = false;
-    FormatearObjetos(ventana_, config_);
+    FormatearObjetos(ventana_, marcados_, config_);
     EXPECT_EQ(Leer(ruta), QByteArray("Attribute x\nSub A()\n   x\nEnd Sub\n"));
 }
 
@@ -86,13 +87,37 @@ TEST_F(FormatearObjetosTest, FileGoneSinceTheListingIsNotCreatedAgain) {
     const QString despues = AgregarArchivo("z.bas", true);
     ASSERT_TRUE(QFile::remove(ruta));
 
-    FormatearObjetos(ventana_, config_);
+    FormatearObjetos(ventana_, marcados_, config_);
 
     EXPECT_FALSE(QFile::exists(ruta));
     const QStringList errores = diario_.filter("Error: ");
     ASSERT_EQ(errores.size(), 1);
     EXPECT_TRUE(errores[0].startsWith("Error: frmMain - FormatearArchivo() |  | "))
         << errores[0].toStdString();
+    EXPECT_NE(Leer(despues), QByteArray(kRutina));
+}
+
+// A file removed between its reading and its writing is not created again,
+// and the run says so and counts it, as it does for one it could not read.
+TEST_F(FormatearObjetosTest, FileGoneSinceItsReadingIsToldAndCounted) {
+    const QString ruta = AgregarArchivo("ido.bas", true);
+    const QString despues = AgregarArchivo("z.bas", true);
+    Reescritura como;
+    como.antesDeEscribir = [&](const std::string& r) {
+        if (QString::fromStdString(r) == ruta) {
+            QFile::remove(ruta);
+        }
+    };
+
+    const ResumenFormateo resumen = FormatearObjetos(ventana_, marcados_, config_, como);
+
+    EXPECT_FALSE(QFile::exists(ruta));
+    EXPECT_EQ(
+        diario_.filter("Error: "),
+        QStringList{"Error: frmMain - FormatearArchivo() |  | No se pudo escribir el archivo " +
+                    ruta + ": el archivo ya no existe"});
+    EXPECT_EQ(resumen.fallidos, 1);
+    EXPECT_EQ(resumen.escritos, 1);
     EXPECT_NE(Leer(despues), QByteArray(kRutina));
 }
 

@@ -14,6 +14,7 @@
 #include "apoyo/Archivos.h"
 #include "engine/ConfigIndentacion.h"
 #include "run/AbrirAlmacen.h"
+#include "run/ArchivoMarcado.h"
 #include "run/Cronometro.h"
 
 namespace sangrix::prueba {
@@ -62,10 +63,13 @@ class FormateoDePrueba : public testing::Test {
         return QByteArray::fromStdString(prueba::Leer(ruta));
     }
 
-    // Adds an entry for a new file of one balanced routine.
+    // Adds an entry for a new file of one balanced routine to the window's
+    // list, ticked or not.
     QString AgregarArchivo(const QString& nombre, bool marcado) {
         const QString ruta = Crear(nombre, kRutina);
-        ventana_.entradas.push_back({ruta, marcado});
+        if (marcado) {
+            marcados_.push_back({ruta});
+        }
         return ruta;
     }
 
@@ -79,6 +83,7 @@ class FormateoDePrueba : public testing::Test {
     Cronometro cronometro_;
     AbrirAlmacen abrirAlmacen_;
     ConfigIndentacion config_;  // the widths of a run that is not started by the command
+    std::vector<ArchivoMarcado> marcados_;  // the ticked entries, in list order
 };
 
 }  // namespace sangrix::prueba

@@ -340,6 +340,37 @@ TEST_F(ReescribirArchivoTest, NameOfTheLongestLengthIsRewritten) {
     EXPECT_TRUE(Temporales().empty());
 }
 
+// Without /proc the file written without a name cannot be given one: it is
+// written all the same. A step that fails with "no such file" while the file
+// is still there is that step's failure, never a file gone.
+int SinArchivo() {
+    errno = ENOENT;
+    return -1;
+}
+
+TEST_F(ReescribirArchivoTest, OnlyAFileGoneWhenCheckedIsToldAsGone) {
+    Reescritura sinProc;
+    sinProc.llamadas.enlazar = [](int, int, const char*) { return SinArchivo(); };
+    const std::string ruta = Crear("m.bas", kOriginal);
+    EXPECT_EQ(ReescribirArchivo(ruta, config_, sinProc).desenlace, Desenlace::Escrito);
+    EXPECT_EQ(Leer(ruta), kEscrito);
+    EXPECT_TRUE(Temporales().empty());
+
+    Reescritura sinRenombrar = sinProc;
+    sinRenombrar.llamadas.renombrar = [](int, const char*, int, const char*) {
+        return SinArchivo();
+    };
+    Crear("m.bas", kOriginal);
+    const ResultadoReescritura r = ReescribirArchivo(ruta, config_, sinRenombrar);
+    EXPECT_EQ(r.desenlace, Desenlace::Fallido);
+    ASSERT_TRUE(r.fallo);
+    EXPECT_EQ(r.fallo->Numero(), numero_fallo::kArchivoNoEncontrado);
+    EXPECT_EQ(r.fallo->Descripcion(),
+              "No se pudo escribir el archivo " + ruta + ": el archivo no existe");
+    EXPECT_EQ(Leer(ruta), kOriginal);
+    EXPECT_TRUE(Temporales().empty());
+}
+
 // What cannot be checked in this process, run in a child of its own: under
 // a user that is not root, with a limit of the system lowered. The child
 // exits 0 when the write-back said what it must and left the file alone.

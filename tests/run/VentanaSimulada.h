@@ -12,12 +12,6 @@
 
 namespace sangrix::prueba {
 
-// One entry of the file list: its text and its tick.
-struct Entrada {
-    QString ruta;
-    bool marcada = false;
-};
-
 // The main window as the run sees it. Every call that changes something is
 // written to `diario`, in order, as a short line ("Log: ...", "Progreso: 50",
 // "Lista(0)"...), so that a test reads the whole road of a run at once.
@@ -34,16 +28,6 @@ class VentanaSimulada : public VentanaFormateo {
                        QString::fromStdString(fallo.Descripcion()));
     }
 
-    int NumeroDeArchivos() const override { return static_cast<int>(entradas.size()); }
-    QString TextoArchivo(int i) const override { return entradas.at(i).ruta; }
-    bool ArchivoMarcado(int i) const override { return entradas.at(i).marcada; }
-    int NumeroDeMarcados() const override {
-        int n = 0;
-        for (const Entrada& e : entradas) {
-            n += e.marcada ? 1 : 0;
-        }
-        return n;
-    }
     void SetListaHabilitada(bool h) override { Anotar("Lista", h); }
 
     float MaximoProgreso() const override { return 100.0f; }
@@ -63,7 +47,6 @@ class VentanaSimulada : public VentanaFormateo {
     void SetTiposHabilitado(bool h) override { Anotar("Tipos", h); }
     void Refrescar() override { diario_.append("Refrescar"); }
 
-    std::vector<Entrada> entradas;
     float valor = 0.0f;
     std::vector<float> valores;  // every value set, in order
     // Called before a value is set; a test throws from it to make the bar fail.
