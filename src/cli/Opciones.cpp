@@ -125,10 +125,10 @@ std::string_view NombreDeHilos(const std::vector<std::string>& argumentos) {
 void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
     const bool comprobar = lector.isSet(QStringLiteral("check"));
     const bool diferencias = lector.isSet(QStringLiteral("diff"));
-    const bool stdout = lector.isSet(QStringLiteral("stdout"));
+    const bool porSalida = lector.isSet(QStringLiteral("stdout"));
     const bool imprimir = lector.isSet(QStringLiteral("print-config"));
-    if (comprobar + diferencias + stdout + imprimir > 1 &&
-        !(comprobar && diferencias && !stdout && !imprimir)) {
+    if (comprobar + diferencias + porSalida + imprimir > 1 &&
+        !(comprobar && diferencias && !porSalida && !imprimir)) {
         throw ErrorDeUso(
             "--stdout y --print-config no se pueden combinar con otro modo (solo --check con "
             "--diff)");
@@ -138,7 +138,7 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
         opciones.modo = Modo::Diferencias;
     } else if (comprobar) {
         opciones.modo = Modo::Comprobar;
-    } else if (stdout) {
+    } else if (porSalida) {
         opciones.modo = Modo::Stdout;
     } else if (imprimir) {
         opciones.modo = Modo::ImprimirConfig;

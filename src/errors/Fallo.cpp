@@ -31,7 +31,9 @@ Motivo MotivoDe(int codigoErrno) {
         case EISDIR:
             return {kErrorAccesoRuta, "la ruta es una carpeta, no un archivo"};
         case ENOSPC:
+#ifdef EDQUOT
         case EDQUOT:
+#endif
             return {kDiscoLleno, "el disco está lleno"};
         case EFBIG:
             return {kDiscoLleno, "el archivo es demasiado grande"};
@@ -44,6 +46,8 @@ Motivo MotivoDe(int codigoErrno) {
         case EMFILE:
         case ENFILE:
             return {kDemasiadosArchivos, "hay demasiados archivos abiertos"};
+        case EBUSY:
+            return {kPermisoDenegado, "otro programa tiene el archivo abierto y no deja cambiarlo"};
         case ELOOP:
             return {kErrorAccesoRuta, "la ruta tiene demasiados enlaces simbólicos"};
         default:
