@@ -1,8 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,9 +47,8 @@ inline const std::string kConfig =
 class ProyectoCli : public testing::Test {
   protected:
     void SetUp() override {
-        std::string plantilla = (fs::temp_directory_path() / "sangrix-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-        raiz_ = plantilla;
+        ASSERT_TRUE(temporal_.isValid());
+        raiz_ = fs::path(temporal_.path().toStdU16String());
         Escribir("config.ini", kConfig);
         Escribir("App/Uno.bas", kUno);
         Escribir("App/Dos.frm", kDos);
@@ -101,6 +101,7 @@ class ProyectoCli : public testing::Test {
         return EjecutarPrograma(SANGRIX_CLI, argumentos, raiz_.string(), Ruta("entrada.txt"));
     }
 
+    QTemporaryDir temporal_{QDir::tempPath() + QStringLiteral("/sangrix-cli-XXXXXX")};
     fs::path raiz_;
 };
 

@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "AplicarDiferencia.h"
+#ifndef _WIN32
 #include "CliEnMarcha.h"
+#endif
 #include "ProyectoCli.h"
 
 namespace sangrix::prueba {
@@ -293,7 +294,8 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
     EXPECT_EQ(Leer("Comun/Comun.bas"), kUnoEscrito);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+// A limit on memory is set the POSIX way.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
 // Under a limit on memory: the file that does not fit is "Memoria
 // insuficiente" and the run goes on and ends with its summary; the threads
 // that cannot be started are fewer threads. Nothing aborts.

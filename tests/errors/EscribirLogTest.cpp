@@ -1,8 +1,7 @@
-#include <sys/stat.h>
-
 #include <QFileInfo>
 
 #include "EntornoErrores.h"
+#include "apoyo/Sistema.h"
 #include "errors/CarpetaDelEjecutable.h"
 
 namespace sangrix::prueba {
@@ -52,7 +51,7 @@ class LogDeRespaldoTest : public EntornoErrores, public testing::WithParamInterf
                 EXPECT_TRUE(QFile::link(CrearArchivo(QStringLiteral("ajeno")), LogDelExe()));
                 return carpetaExe_;
             case Bloqueo::LogEsUnaTuberia:
-                EXPECT_EQ(::mkfifo(QFile::encodeName(LogDelExe()).constData(), 0644), 0);
+                EXPECT_EQ(CrearTuberia(LogDelExe()), 0);
                 return carpetaExe_;
         }
         return {};
@@ -60,6 +59,9 @@ class LogDeRespaldoTest : public EntornoErrores, public testing::WithParamInterf
 };
 
 TEST_P(LogDeRespaldoTest, UnwritableExecutableDirectoryLogsInTheUserDataFolder) {
+    if (GetParam().bloqueo == Bloqueo::LogEsUnaTuberia) {
+        SALTAR_SIN_TUBERIAS();
+    }
     ASSERT_FALSE(QFileInfo::exists(LogDelUsuario()));
     ReporteroErrores reportero = Reportero(CarpetaNoEscribible());
     reportero.Reportar(Lugar::SetLog, "", Fallo(70, "permiso denegado"));

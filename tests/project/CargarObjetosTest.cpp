@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QStringList>
@@ -10,6 +8,7 @@
 #include "apoyo/AvisosAnotados.h"
 #include "apoyo/ImprimirQString.h"
 #include "apoyo/ListasAnotadas.h"
+#include "apoyo/Sistema.h"
 #include "errors/Fallo.h"
 #include "project/CargarObjetos.h"
 
@@ -193,7 +192,8 @@ TEST_F(CargarObjetosTest, BinaryDataAndMegabyteLinesAreReadThrough) {
 // What a crafted project names is listed only when it is a member file of
 // its kind: anything else is refused with the reason, without being read.
 TEST_F(CargarObjetosTest, LineThatNamesNoMemberFileIsRefusedWithTheReason) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(proyecto_.Ruta("App/Tuberia.frm")).constData(), 0644), 0);
+    SALTAR_SIN_TUBERIAS();
+    ASSERT_EQ(prueba::CrearTuberia(proyecto_.Ruta("App/Tuberia.frm")), 0);
     const std::string largo = "Form=" + QByteArray("a\\").repeated(3000).toStdString() + "x.frm";
     proyecto_.EscribirProyecto(QByteArray("Module=S; ..\\..\\script.py\r\n"
                                           "Form=App.vbp\r\n"
@@ -263,10 +263,11 @@ TEST_P(ProyectoQueNoSeAbre, KeepsTheListAndIsReportedOnceWithTheReason) {
             ruta = proyecto_.Ruta("App/Pantallas");
             break;
         case ProyectoMalo::Tuberia:
-            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0);
+            SALTAR_SIN_TUBERIAS();
+            ASSERT_EQ(prueba::CrearTuberia(ruta), 0);
             break;
         case ProyectoMalo::SinPermisoDeLectura:
-            if (::geteuid() == 0) {
+            if (prueba::EsSuperusuario()) {
                 GTEST_SKIP() << "permissions do not hold for root";
             }
             proyecto_.EscribirProyecto(Proyecto("\r\n"));
@@ -317,7 +318,7 @@ TEST_F(CargarObjetosTest, ReadFailureIsReportedOnceAfterTheListWasEmptied) {
 }
 
 TEST_F(CargarObjetosTest, MemberThatCannotBeTestedEndsTheListingKeepingEarlierEntries) {
-    if (::geteuid() == 0) {
+    if (prueba::EsSuperusuario()) {
         GTEST_SKIP() << "permissions do not hold for root";
     }
     proyecto_.EscribirProyecto(

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <string>
 
 #include "ProyectoDePrueba.h"
 #include "apoyo/ImprimirQString.h"
+#include "apoyo/Sistema.h"
 #include "errors/Fallo.h"
 #include "project/ObtenerRuta.h"
 
@@ -153,7 +153,7 @@ TEST(ObtenerRuta, MemberMissingBesideTheProjectIsNotLookedForInTheCurrentFolder)
 }
 
 TEST(ObtenerRuta, FolderThatCannotBeSearchedIsAFailure) {
-    if (::geteuid() == 0) {
+    if (prueba::EsSuperusuario()) {
         GTEST_SKIP() << "permissions do not hold for root";
     }
     ProyectoDePrueba proyecto;
