@@ -10,6 +10,7 @@
 
 #include "EsProyecto.h"
 #include "TablaOpciones.h"
+#include "errors/RutaDelSistema.h"
 #include "project/TiposDeMiembro.h"
 #include "settings/EntradasConfig.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr unsigned kMaximoHilos = 1024;
 
 std::string Texto(const QString& texto) {
-    return QFile::encodeName(texto).toStdString();
+    return RutaDelSistema(texto);
 }
 
 QCommandLineOption Opcion(const DefinicionOpcion& definicion) {
@@ -223,7 +224,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     }
     QStringList lista{QStringLiteral("sangrix-cli")};
     for (const std::string& argumento : argumentos) {
-        const QString texto = QFile::decodeName(QByteArray::fromStdString(argumento));
+        const QString texto = RutaDeTexto(argumento);
         // Paths are handed on as text: one that does not come back to the
         // same bytes would name another file.
         if (Texto(texto) != argumento) {

@@ -7,6 +7,7 @@
 
 #include "BarraFinal.h"
 #include "errors/Cp1252.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Anexar.h"
 
 namespace sangrix {
@@ -17,7 +18,7 @@ namespace {
 // its old size, so that the log never holds half an entry. A link, a pipe or
 // a device in the log's place is never written through nor waited on.
 bool AnexarArchivo(const QString& ruta, const QByteArray& bytes) {
-    return !plataforma::AnexarArchivo(QFile::encodeName(ruta).toStdString(),
+    return !plataforma::AnexarArchivo(RutaDelSistema(ruta),
                                       std::string_view(bytes.constData(), bytes.size()));
 }
 

@@ -39,9 +39,8 @@ int ErrnoDe(DWORD error) noexcept {
         case ERROR_BAD_NETPATH:
         case ERROR_BAD_NET_NAME:
         case ERROR_INVALID_DRIVE:
-            return ENOENT;
         case ERROR_PATH_NOT_FOUND:
-            return ENOTDIR;
+            return ENOENT;
         case ERROR_ACCESS_DENIED:
         case ERROR_PRIVILEGE_NOT_HELD:
             return EACCES;

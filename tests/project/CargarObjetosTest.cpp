@@ -267,9 +267,7 @@ TEST_P(ProyectoQueNoSeAbre, KeepsTheListAndIsReportedOnceWithTheReason) {
             ASSERT_EQ(prueba::CrearTuberia(ruta), 0);
             break;
         case ProyectoMalo::SinPermisoDeLectura:
-            if (prueba::EsSuperusuario()) {
-                GTEST_SKIP() << "permissions do not hold for root";
-            }
+            SALTAR_SIN_PERMISOS();
             proyecto_.EscribirProyecto(Proyecto("\r\n"));
             QFile::setPermissions(ruta, QFileDevice::Permissions());
             break;
@@ -318,9 +316,7 @@ TEST_F(CargarObjetosTest, ReadFailureIsReportedOnceAfterTheListWasEmptied) {
 }
 
 TEST_F(CargarObjetosTest, MemberThatCannotBeTestedEndsTheListingKeepingEarlierEntries) {
-    if (prueba::EsSuperusuario()) {
-        GTEST_SKIP() << "permissions do not hold for root";
-    }
+    SALTAR_SIN_PERMISOS();
     proyecto_.EscribirProyecto(
         "Form=Principal.frm\r\nForm=Pantallas\\Datos.frm\r\nForm=Principal.frm\r\n");
     const QString cerrada = proyecto_.Ruta("App/Pantallas");

@@ -42,6 +42,9 @@ class ObtenerRutaTest : public testing::TestWithParam<CasoRuta> {
 TEST_P(ObtenerRutaTest, GivesThePathOfTheFileOnDisk) {
     ASSERT_TRUE(proyecto_.Valido());
     const CasoRuta& caso = GetParam();
+    if (std::string_view(caso.nombre).find("DifferingInCase") != std::string_view::npos) {
+        SALTAR_SIN_MAYUSCULAS();
+    }
     EXPECT_EQ(
         ObtenerRuta(Linea(caso.linea), QString::fromUtf8(caso.tipo), proyecto_.RutaProyecto()),
         proyecto_.Ruta(QString::fromUtf8(caso.esperada)));
@@ -153,9 +156,7 @@ TEST(ObtenerRuta, MemberMissingBesideTheProjectIsNotLookedForInTheCurrentFolder)
 }
 
 TEST(ObtenerRuta, FolderThatCannotBeSearchedIsAFailure) {
-    if (prueba::EsSuperusuario()) {
-        GTEST_SKIP() << "permissions do not hold for root";
-    }
+    SALTAR_SIN_PERMISOS();
     ProyectoDePrueba proyecto;
     ASSERT_TRUE(proyecto.Valido());
     const QString cerrada = proyecto.Ruta(QStringLiteral("App/Pantallas"));
