@@ -62,6 +62,11 @@ TEST_P(LogDeRespaldoTest, UnwritableExecutableDirectoryLogsInTheUserDataFolder) 
     if (GetParam().bloqueo == Bloqueo::LogEsUnaTuberia) {
         SALTAR_SIN_TUBERIAS();
     }
+#ifdef _WIN32
+    if (GetParam().bloqueo == Bloqueo::LogEsUnEnlace) {
+        GTEST_SKIP() << "a link made on Windows is a shortcut, a plain file";
+    }
+#endif
     ASSERT_FALSE(QFileInfo::exists(LogDelUsuario()));
     ReporteroErrores reportero = Reportero(CarpetaNoEscribible());
     reportero.Reportar(Lugar::SetLog, "", Fallo(70, "permiso denegado"));
@@ -90,7 +95,14 @@ using LogEnErrorEstandarTest = EntornoErrores;
 TEST_F(LogEnErrorEstandarTest,
        NoWritableLogAnywhereWritesTheEntryToStandardErrorAndStillShowsTheBox) {
     const QString carpeta = CrearArchivo(QStringLiteral("archivo"));
+#ifdef _WIN32
+    // A file where the user's data folder would go.
+    QFile enSuLugar(CarpetaDelUsuario());
+    ASSERT_TRUE(enSuLugar.open(QIODevice::WriteOnly));
+    enSuLugar.close();
+#else
     qputenv("HOME", QFile::encodeName(CrearArchivo(QStringLiteral("casa-archivo"))));
+#endif
     ReporteroErrores reportero = Reportero(carpeta);
 
     testing::internal::CaptureStderr();

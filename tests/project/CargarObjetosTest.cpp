@@ -50,15 +50,30 @@ QByteArray Proyecto(const char* salto) {
     return contenido;
 }
 
+// Two files whose names differ only in case make a member ambiguous where
+// the file system tells case apart; where it does not, there is one.
+#ifdef _WIN32
+const QString kDoble = QStringLiteral("App/Doble.frm");
+#else
+const QString kDoble;
+#endif
+
 // Entries in the order of the project's lines, as the tree's paths.
 const QStringList kTodos{
-    "App/Principal.frm", "App/Pantallas/Datos.frm", "App/Utiles.bas", "Comun/Rutinas.bas",
-    "App/Cuenta.cls", "App/Control.ctl", "App/Pagina.pag", "App/Informe.Dsr", "App/Documento.dob",
+    "App/Principal.frm",
+    "App/Pantallas/Datos.frm",
+    "App/Utiles.bas",
+    "Comun/Rutinas.bas",
+    "App/Cuenta.cls",
+    "App/Control.ctl",
+    "App/Pagina.pag",
+    "App/Informe.Dsr",
+    "App/Documento.dob",
     "",  // NoExiste.frm
     // Formato=1 is a Form line naming "1", Module=SinPuntoYComa a Module line
     // naming its whole self: neither has its kind's extension, so no entry.
     "App/Principal.frm",
-    "",  // doble.frm is two files
+    kDoble,
 };
 
 class CargarObjetosTest : public testing::Test {
@@ -107,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoTipo{"< Todo >", kTodos},
         CasoTipo{"Form",
-                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "App/Principal.frm", ""}},
+                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "App/Principal.frm", kDoble}},
         CasoTipo{"Module", {"App/Utiles.bas", "Comun/Rutinas.bas"}},
         CasoTipo{"Class", {"App/Cuenta.cls"}}, CasoTipo{"UserControl", {"App/Control.ctl"}},
         CasoTipo{"PropertyPage", {"App/Pagina.pag"}}, CasoTipo{"Designer", {"App/Informe.Dsr"}},

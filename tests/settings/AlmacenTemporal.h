@@ -41,9 +41,14 @@ class AlmacenTemporal : public testing::Test {
         ASSERT_EQ(archivo.write(contenido), contenido.size());
     }
 
+    // The store's text with LF line ends: on Windows it writes CR LF.
     QByteArray LeerArchivo() const {
         QFile archivo(ruta_);
-        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+        QByteArray texto = archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+#ifdef _WIN32
+        texto.replace("\r\n", "\n");
+#endif
+        return texto;
     }
 
     // The store as a new reader finds it on disk: a copy under another name
