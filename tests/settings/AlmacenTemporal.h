@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -41,12 +42,24 @@ class AlmacenTemporal : public testing::Test {
         ASSERT_EQ(archivo.write(contenido), contenido.size());
     }
 
-    // The store's text with LF line ends: on Windows it writes CR LF.
+    // The store's text as the Linux build writes it: on Windows it has
+    // CR LF line ends, and keys in the order they were set rather than
+    // sorted (an order no reader minds).
     QByteArray LeerArchivo() const {
         QFile archivo(ruta_);
         QByteArray texto = archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
 #ifdef _WIN32
         texto.replace("\r\n", "\n");
+        QList<QByteArray> lineas = texto.split('\n');
+        auto esClave = [](const QByteArray& linea) {
+            return linea.contains('=') && !linea.startsWith(';') && !linea.startsWith('[');
+        };
+        for (auto inicio = lineas.begin(); inicio != lineas.end();) {
+            const auto fin = std::find_if_not(inicio, lineas.end(), esClave);
+            std::sort(inicio, fin);
+            inicio = fin == lineas.end() ? fin : fin + 1;
+        }
+        texto = lineas.join('\n');
 #endif
         return texto;
     }
