@@ -31,6 +31,7 @@ QStringList Argumentos(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using Pide = sangrix::ArgumentosVentana::Pide;
+    sangrix::plataforma::PrepararConsola();
     // Help and the version need no display.
     switch (sangrix::LeerArgumentosVentana(Argumentos(argc, argv)).pide) {
         case Pide::Ayuda:

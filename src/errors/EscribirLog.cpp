@@ -37,7 +37,13 @@ void EscribirEnErrorEstandar(const QString& ruta, const QString& rutaUsuario,
         QStringLiteral("No se pudo escribir el registro de errores en %1 ni en %2:\r\n")
             .arg(ruta, rutaUsuario.isEmpty() ? QStringLiteral("la carpeta de datos del usuario")
                                              : rutaUsuario);
+#ifdef _WIN32
+    // The console shows UTF-8 there (plataforma::PrepararConsola); the ANSI
+    // code page would lose what it lacks.
+    const QByteArray bytes = (aviso + entrada).toUtf8();
+#else
     const QByteArray bytes = (aviso + entrada).toLocal8Bit();
+#endif
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
     std::fflush(stderr);
 }

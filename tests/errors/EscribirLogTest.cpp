@@ -3,6 +3,7 @@
 #include "EntornoErrores.h"
 #include "apoyo/Sistema.h"
 #include "errors/CarpetaDelEjecutable.h"
+#include "plataforma/Terminal.h"
 
 namespace sangrix::prueba {
 namespace {
@@ -106,8 +107,19 @@ TEST_F(LogEnErrorEstandarTest,
     ReporteroErrores reportero = Reportero(carpeta);
 
     testing::internal::CaptureStderr();
+    // As the programs' main sets it up: the entry's CR LF as they are.
+    plataforma::PrepararConsola();
     reportero.Reportar(Lugar::SetLog, "", Fallo(70, "permiso denegado"));
-    const std::string errorEstandar = testing::internal::GetCapturedStderr();
+    std::string errorEstandar = testing::internal::GetCapturedStderr();
+#ifdef _WIN32
+    // GoogleTest reads back what it captured in text mode there: each CR LF
+    // written comes back as LF, and a lone LF would have come back alone.
+    ASSERT_EQ(errorEstandar.find('\r'), std::string::npos) << errorEstandar;
+    for (std::size_t i = errorEstandar.find("\"\n"); i != std::string::npos;
+         i = errorEstandar.find("\"\n", i + 3)) {
+        errorEstandar.insert(i + 1, "\r");
+    }
+#endif
 
     EXPECT_NE(
         errorEstandar.find("\"Proc./Func. : frmMain - SetLog()\"\r\n\"Nro. Error  : 70\"\r\n"
