@@ -64,7 +64,12 @@ MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tip
         // Only Windows has drives and network shares to look in.
 #ifdef _WIN32
         if (const qsizetype raiz = LargoDeRaiz(miembro); raiz > 0) {
-            return DeHallazgo(BuscarArchivo(miembro.left(raiz), miembro.sliced(raiz), carpetas));
+            // "c:" is the drive the system itself names "C:".
+            QString base = miembro.left(raiz);
+            if (base[1] == u':') {
+                base[0] = base[0].toUpper();
+            }
+            return DeHallazgo(BuscarArchivo(base, miembro.sliced(raiz), carpetas));
         }
 #endif
         return {};

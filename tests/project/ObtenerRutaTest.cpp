@@ -7,6 +7,7 @@
 #include "apoyo/ImprimirQString.h"
 #include "apoyo/Sistema.h"
 #include "errors/Fallo.h"
+#include "project/BuscarArchivo.h"
 #include "project/ObtenerRuta.h"
 
 namespace sangrix {
@@ -104,6 +105,48 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRuta{"DriveLetterNamesNothingHere", "Form=C:\\Principal.frm", "Form", ""},
         CasoRuta{"DriveRelativePathNamesNothingHere", "Form=C:Principal.frm", "Form", ""}),
     [](const testing::TestParamInfo<CasoRuta>& info) { return std::string(info.param.nombre); });
+
+// Where a path starts from: only Windows has drives and network shares.
+TEST(LargoDeRaiz, TellsTheRootOfEachKindOfPath) {
+    struct Caso {
+        const char* ruta;
+        qsizetype enWindows;
+        qsizetype enPosix;
+    };
+    for (const Caso& caso : {
+             Caso{"/tmp/App.vbp", 1, 1},
+             Caso{"App/App.vbp", 0, 0},
+             Caso{"C:/App/App.vbp", 3, 0},
+             Caso{"z:/", 3, 0},
+             Caso{"C:App.vbp", 0, 0},
+             Caso{"1:/App.vbp", 0, 0},
+             Caso{"//servidor/recurso/App/App.vbp", 19, 1},
+             Caso{"//servidor/recurso", 18, 1},
+             Caso{"//servidor", 10, 1},
+         }) {
+#ifdef _WIN32
+        EXPECT_EQ(LargoDeRaiz(QString::fromUtf8(caso.ruta)), caso.enWindows) << caso.ruta;
+#else
+        EXPECT_EQ(LargoDeRaiz(QString::fromUtf8(caso.ruta)), caso.enPosix) << caso.ruta;
+#endif
+    }
+}
+
+#ifdef _WIN32
+// A member on a drive is found however the project spells the drive, its
+// separators and its names, and is named as the disk spells it.
+TEST(ObtenerRuta, MemberOnADriveIsFoundAndNamedAsTheDiskSpellsIt) {
+    ProyectoDePrueba proyecto;
+    ASSERT_TRUE(proyecto.Valido());
+    QString enElProyecto = proyecto.Ruta(QStringLiteral("App/Pantallas/Datos.frm"));
+    ASSERT_EQ(enElProyecto[1], u':');
+    enElProyecto[0] = enElProyecto[0].toLower();
+    enElProyecto = enElProyecto.toUpper().replace(u'/', u'\\');
+    EXPECT_EQ(ObtenerRuta(QStringLiteral("Form=") + enElProyecto, QStringLiteral("Form"),
+                          proyecto.RutaProyecto()),
+              proyecto.Ruta(QStringLiteral("App/Pantallas/Datos.frm")));
+}
+#endif
 
 TEST(ObtenerRuta, NulInTheMemberPathNamesNothing) {
     ProyectoDePrueba proyecto;
