@@ -10,6 +10,7 @@
 #include "errors/CarpetaDelRegistro.h"
 #include "errors/ReporteroErrores.h"
 #include "plataforma/Senales.h"
+#include "plataforma/Terminal.h"
 #include "run/Cronometro.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/CargarTraducciones.h"
@@ -20,8 +21,8 @@ namespace {
 
 QStringList Argumentos(int argc, char** argv) {
     QStringList argumentos;
-    for (int i = 1; i < argc; ++i) {
-        argumentos << QString::fromLocal8Bit(argv[i]);
+    for (const std::string& argumento : sangrix::plataforma::ArgumentosDelPrograma(argc, argv)) {
+        argumentos << QString::fromStdString(argumento);
     }
     return argumentos;
 }
@@ -30,6 +31,7 @@ QStringList Argumentos(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using Pide = sangrix::ArgumentosVentana::Pide;
+    sangrix::plataforma::PrepararConsola();
     // Help and the version need no display.
     switch (sangrix::LeerArgumentosVentana(Argumentos(argc, argv)).pide) {
         case Pide::Ayuda:

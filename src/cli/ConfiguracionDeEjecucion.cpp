@@ -6,6 +6,7 @@
 
 #include "LineaDeError.h"
 #include "errors/Fallo.h"
+#include "errors/RutaDelSistema.h"
 #include "settings/AlmacenConfig.h"
 
 namespace sangrix::cli {
@@ -13,7 +14,7 @@ namespace sangrix::cli {
 namespace {
 
 QString Ruta(const std::string& ruta) {
-    return QFile::decodeName(QByteArray::fromStdString(ruta));
+    return RutaDeTexto(ruta);
 }
 
 // A source that cannot be read is told as "RUTA: motivo".
@@ -24,8 +25,7 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
         fuente.nombre = nombre;
         return fuente;
     } catch (const Fallo& fallo) {
-        throw Fallo(fallo.Numero(),
-                    LineaDeError(QFile::encodeName(nombre).toStdString(), fallo.Descripcion()));
+        throw Fallo(fallo.Numero(), LineaDeError(RutaDelSistema(nombre), fallo.Descripcion()));
     }
 }
 
@@ -87,7 +87,7 @@ std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {
     std::string lineas;
     const auto linea = [&](const char* clave, std::int32_t valor, const QString& origen) {
         lineas += std::string(clave) + "=" + std::to_string(valor) + "\t(" +
-                  QFile::encodeName(origen).toStdString() + ")\n";
+                  RutaDelSistema(origen) + ")\n";
     };
     for (std::size_t i = 0; i < config::kAnchos.size(); ++i) {
         linea(config::kAnchos[i].clave, aplicada.config.*config::kAnchos[i].campo,

@@ -18,6 +18,7 @@
 #include "LineaDeError.h"
 #include "Patron.h"
 #include "errors/Fallo.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Leer.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
@@ -30,11 +31,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Bytes(const QString& ruta) {
-    return QFile::encodeName(ruta).toStdString();
+    return RutaDelSistema(ruta);
 }
 
 QString Texto(const std::string& ruta) {
-    return QFile::decodeName(QByteArray::fromStdString(ruta));
+    return RutaDeTexto(ruta);
 }
 
 // A member inside the project's folder is named from the project's path as

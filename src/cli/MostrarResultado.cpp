@@ -6,6 +6,7 @@
 #include "EsMiembro.h"
 #include "ProcesarArchivo.h"
 #include "run/EsTexto.h"
+#include "errors/RutaDelSistema.h"
 
 namespace sangrix::cli {
 
@@ -39,7 +40,7 @@ int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, s
         errores << ruta << ": " << kNoEsMiembro << '\n';
         return 2;
     }
-    const ArchivoPorFormatear archivo{ruta, QFile::decodeName(QByteArray::fromStdString(ruta))};
+    const ArchivoPorFormatear archivo{ruta, RutaDeTexto(ruta)};
     return Mostrar(ProcesarArchivo(archivo, Modo::Stdout, config), ruta, Modo::Stdout, false,
                    salida, errores);
 }

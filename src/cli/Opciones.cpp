@@ -10,6 +10,7 @@
 
 #include "EsProyecto.h"
 #include "TablaOpciones.h"
+#include "errors/RutaDelSistema.h"
 #include "project/TiposDeMiembro.h"
 #include "settings/EntradasConfig.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr unsigned kMaximoHilos = 1024;
 
 std::string Texto(const QString& texto) {
-    return QFile::encodeName(texto).toStdString();
+    return RutaDelSistema(texto);
 }
 
 QCommandLineOption Opcion(const DefinicionOpcion& definicion) {
@@ -117,10 +118,10 @@ std::string_view NombreDeHilos(const std::vector<std::string>& argumentos) {
 void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
     const bool comprobar = lector.isSet(QStringLiteral("check"));
     const bool diferencias = lector.isSet(QStringLiteral("diff"));
-    const bool stdout = lector.isSet(QStringLiteral("stdout"));
+    const bool porSalida = lector.isSet(QStringLiteral("stdout"));
     const bool imprimir = lector.isSet(QStringLiteral("print-config"));
-    if (comprobar + diferencias + stdout + imprimir > 1 &&
-        !(comprobar && diferencias && !stdout && !imprimir)) {
+    if (comprobar + diferencias + porSalida + imprimir > 1 &&
+        !(comprobar && diferencias && !porSalida && !imprimir)) {
         throw ErrorDeUso(
             "--stdout y --print-config no se pueden combinar con otro modo (solo --check con "
             "--diff)");
@@ -130,7 +131,7 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
         opciones.modo = Modo::Diferencias;
     } else if (comprobar) {
         opciones.modo = Modo::Comprobar;
-    } else if (stdout) {
+    } else if (porSalida) {
         opciones.modo = Modo::Stdout;
     } else if (imprimir) {
         opciones.modo = Modo::ImprimirConfig;
@@ -215,7 +216,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     }
     QStringList lista{QStringLiteral("sangrix-cli")};
     for (const std::string& argumento : argumentos) {
-        const QString texto = QFile::decodeName(QByteArray::fromStdString(argumento));
+        const QString texto = RutaDeTexto(argumento);
         // Paths are handed on as text: one that does not come back to the
         // same bytes would name another file.
         if (Texto(texto) != argumento) {

@@ -12,7 +12,9 @@
 int main(int argc, char** argv) {
     using namespace sangrix::cli;
     sangrix::plataforma::IgnorarLimiteDeTamano();
-    const std::vector<std::string> argumentos(argv + 1, argv + argc);
+    sangrix::plataforma::PrepararConsola();
+    const std::vector<std::string> argumentos =
+        sangrix::plataforma::ArgumentosDelPrograma(argc, argv);
     Opciones opciones;
     try {
         opciones = LeerOpciones(argumentos);

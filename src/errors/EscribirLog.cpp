@@ -7,6 +7,7 @@
 
 #include "BarraFinal.h"
 #include "errors/Cp1252.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Anexar.h"
 
 namespace sangrix {
@@ -18,7 +19,7 @@ namespace {
 // other's entries. A link, a pipe or a device in the log's place is never
 // written through nor waited on.
 bool AnexarArchivo(const QString& ruta, const QByteArray& bytes) {
-    return !plataforma::AnexarArchivo(QFile::encodeName(ruta).toStdString(),
+    return !plataforma::AnexarArchivo(RutaDelSistema(ruta),
                                       std::string_view(bytes.constData(), bytes.size()));
 }
 
@@ -37,7 +38,13 @@ void EscribirEnErrorEstandar(const QString& ruta, const QString& rutaUsuario,
         QStringLiteral("No se pudo escribir el registro de errores en %1 ni en %2:\r\n")
             .arg(ruta, rutaUsuario.isEmpty() ? QStringLiteral("la carpeta de datos del usuario")
                                              : rutaUsuario);
+#ifdef _WIN32
+    // The console shows UTF-8 there (plataforma::PrepararConsola); the ANSI
+    // code page would lose what it lacks.
+    const QByteArray bytes = (aviso + entrada).toUtf8();
+#else
     const QByteArray bytes = (aviso + entrada).toLocal8Bit();
+#endif
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
     std::fflush(stderr);
 }

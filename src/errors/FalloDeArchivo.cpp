@@ -38,7 +38,9 @@ constexpr Razon kRazones[] = {
     DelSistema(EROFS, kPermisoDenegado, "el sistema de archivos es de solo lectura"),
     DelSistema(EISDIR, kErrorAccesoRuta, "la ruta es una carpeta, no un archivo"),
     DelSistema(ENOSPC, kDiscoLleno, "el disco está lleno"),
+#ifdef EDQUOT
     DelSistema(EDQUOT, kDiscoLleno, "el disco está lleno"),
+#endif
     DelSistema(EFBIG, kDiscoLleno, "el archivo es demasiado grande"),
     DelSistema(ENOMEM, kMemoriaInsuficiente, "memoria insuficiente"),
     DelSistema(ENAMETOOLONG, kErrorAccesoRuta, "la ruta es demasiado larga"),
@@ -46,6 +48,7 @@ constexpr Razon kRazones[] = {
     DelSistema(EMFILE, kDemasiadosArchivos, "hay demasiados archivos abiertos"),
     DelSistema(ENFILE, kDemasiadosArchivos, "hay demasiados archivos abiertos"),
     DelSistema(ELOOP, kErrorAccesoRuta, "la ruta tiene demasiados enlaces simbólicos"),
+    DelSistema(EBUSY, kPermisoDenegado, "otro programa tiene el archivo abierto y no deja cambiarlo"),
     Propia(ErrorDeArchivo::Carpeta, kErrorAccesoRuta, "la ruta es una carpeta, no un archivo"),
     Propia(ErrorDeArchivo::Fifo, kErrorAccesoRuta,
            "es una tubería con nombre (FIFO), no un archivo"),

@@ -33,7 +33,13 @@ inline std::error_code make_error_code(ErrorDeArchivo error) noexcept {
 
 // An errno value as an error code of the system's category.
 inline std::error_code ErrorDelSistema(int numero) noexcept {
+#ifdef _WIN32
+    // There the system's category holds Windows' own error numbers, which
+    // compare equal to no std::errc.
+    return {numero, std::generic_category()};
+#else
     return {numero, std::system_category()};
+#endif
 }
 
 }  // namespace sangrix::plataforma

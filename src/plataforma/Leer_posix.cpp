@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "EstadoDeStat_posix.h"
@@ -55,25 +54,6 @@ EstadoArchivo EstadoDeStat(const struct stat& st) noexcept {
 
 std::size_t LargoMaximoDeRuta() noexcept {
     return PATH_MAX;
-}
-
-std::error_code ComoArchivoRegular(TipoDeArchivo tipo) noexcept {
-    switch (tipo) {
-        case TipoDeArchivo::Regular:
-            return {};
-        case TipoDeArchivo::Carpeta:
-            return ErrorDeArchivo::Carpeta;
-        case TipoDeArchivo::Fifo:
-            return ErrorDeArchivo::Fifo;
-        case TipoDeArchivo::Dispositivo:
-            return ErrorDeArchivo::Dispositivo;
-        case TipoDeArchivo::Socket:
-            return ErrorDeArchivo::Socket;
-        case TipoDeArchivo::Enlace:
-        case TipoDeArchivo::Otro:
-            break;
-    }
-    return ErrorDeArchivo::OtroTipo;
 }
 
 std::error_code EstadoDeRuta(const std::string& ruta, EstadoArchivo& estado) {
@@ -129,40 +109,6 @@ std::error_code LeerBloque(const Descriptor& archivo, char* destino, std::size_t
             return ErrorDelSistema(errno);
         }
     }
-}
-
-std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::size_t limite,
-                         std::string& contenido) {
-    if (tamano > limite) {
-        return ErrorDeArchivo::DemasiadoGrande;
-    }
-    constexpr std::size_t kCrecimiento = 64 * 1024;
-    // One byte more than foreseen shows, without a second read, a file that
-    // grew since it was opened.
-    contenido.resize(tamano + 1);
-    std::size_t leido = 0;
-    for (;;) {
-        if (leido == contenido.size()) {
-            if (leido > limite) {
-                return ErrorDeArchivo::DemasiadoGrande;
-            }
-            contenido.resize(std::min(leido + kCrecimiento, limite + 1));
-        }
-        std::size_t n = 0;
-        if (const std::error_code error =
-                LeerBloque(archivo, contenido.data() + leido, contenido.size() - leido, n)) {
-            return error;
-        }
-        if (n == 0) {
-            break;
-        }
-        leido += n;
-    }
-    if (leido > limite) {
-        return ErrorDeArchivo::DemasiadoGrande;
-    }
-    contenido.resize(leido);
-    return {};
 }
 
 }  // namespace sangrix::plataforma

@@ -8,4 +8,10 @@ bool ErrorEstandarEsTerminal() noexcept {
     return ::isatty(STDERR_FILENO) == 1;
 }
 
+std::vector<std::string> ArgumentosDelPrograma(int argc, char** argv) {
+    return {argv + 1, argv + argc};
+}
+
+void PrepararConsola() {}
+
 }  // namespace sangrix::plataforma

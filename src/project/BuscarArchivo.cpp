@@ -9,6 +9,7 @@
 
 #include "RutaInexistente.h"
 #include "errors/FalloDeArchivo.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/ErrorDeArchivo.h"
 
 namespace sangrix {
@@ -16,15 +17,22 @@ namespace sangrix {
 namespace {
 
 // The components of `base` followed by those of `relativa` with "." and ".."
-// resolved; `fijos` tells how many leading ones still come from `base`.
+// resolved, below the root of `base`; `fijos` tells how many leading ones
+// still come from `base`.
 struct RutaResuelta {
+    QString raiz;
     QStringList componentes;
     qsizetype fijos = 0;
 };
 
 RutaResuelta Resolver(const QString& base, const QString& relativa) {
     RutaResuelta ruta;
-    ruta.componentes = base.split(u'/', Qt::SkipEmptyParts);
+    const qsizetype raiz = LargoDeRaiz(base);
+    ruta.raiz = base.left(raiz);
+    if (!ruta.raiz.endsWith(u'/')) {
+        ruta.raiz += u'/';
+    }
+    ruta.componentes = base.sliced(raiz).split(u'/', Qt::SkipEmptyParts);
     ruta.fijos = ruta.componentes.size();
     for (const QString& componente : relativa.split(u'/', Qt::SkipEmptyParts)) {
         if (componente == u".") {
@@ -47,15 +55,15 @@ QString Unir(const QString& carpeta, const QString& nombre) {
     return carpeta.endsWith(u'/') ? carpeta + nombre : carpeta + u'/' + nombre;
 }
 
-QString Absoluta(const QStringList& componentes, qsizetype cuantos) {
-    return u'/' + componentes.first(cuantos).join(u'/');
+QString Absoluta(const RutaResuelta& ruta, qsizetype cuantos) {
+    return ruta.raiz + ruta.componentes.first(cuantos).join(u'/');
 }
 
 // Follows the components after the fixed ones through every folder whose name
 // matches regardless of case; gives the one ordinary file reached, if only one.
 Hallazgo BuscarSinMayusculas(const RutaResuelta& ruta, const QString& rutaBuscada,
                              Carpetas& carpetas) {
-    QStringList candidatos{Absoluta(ruta.componentes, ruta.fijos)};
+    QStringList candidatos{Absoluta(ruta, ruta.fijos)};
     for (qsizetype i = ruta.fijos; i < ruta.componentes.size(); ++i) {
         QStringList siguientes;
         for (const QString& carpeta : candidatos) {
@@ -82,11 +90,25 @@ Hallazgo BuscarSinMayusculas(const RutaResuelta& ruta, const QString& rutaBuscad
 
 }  // namespace
 
+qsizetype LargoDeRaiz(const QString& ruta) {
+#ifdef _WIN32
+    if (ruta.startsWith(QStringLiteral("//"))) {
+        const qsizetype servidor = ruta.indexOf(u'/', 2);
+        const qsizetype recurso = servidor < 0 ? -1 : ruta.indexOf(u'/', servidor + 1);
+        return recurso < 0 ? ruta.size() : recurso + 1;
+    }
+    if (ruta.size() >= 3 && ruta[1] == u':' && ruta[2] == u'/' && ruta[0].isLetter()) {
+        return 3;
+    }
+#endif
+    return ruta.startsWith(u'/') ? 1 : 0;
+}
+
 Hallazgo Examinar(const QString& ruta) {
     namespace fs = std::filesystem;
     using plataforma::ErrorDeArchivo;
     std::error_code error;
-    const fs::file_status estado = fs::status(QFile::encodeName(ruta).toStdString(), error);
+    const fs::file_status estado = fs::status(RutaDeArchivos(ruta), error);
     switch (estado.type()) {
         case fs::file_type::regular:
             return {ruta, {}};
@@ -119,7 +141,14 @@ Hallazgo BuscarArchivo(const QString& base, const QString& relativa, Carpetas& c
         return {};
     }
     const RutaResuelta ruta = Resolver(base, relativa);
-    const QString exacta = Absoluta(ruta.componentes, ruta.componentes.size());
+    const QString exacta = Absoluta(ruta, ruta.componentes.size());
+#ifdef _WIN32
+    // The system finds the file whatever the case of its name: the exact
+    // path would keep the project's spelling, the folders give the disk's.
+    if (Hallazgo hallazgo = BuscarSinMayusculas(ruta, exacta, carpetas); !hallazgo.ruta.isEmpty()) {
+        return hallazgo;
+    }
+#endif
     if (Hallazgo hallazgo = Examinar(exacta); !hallazgo.ruta.isEmpty() || hallazgo.rechazo) {
         return hallazgo;
     }

@@ -23,6 +23,11 @@ struct Hallazgo {
 // than one. Throws Fallo when the system cannot tell.
 Hallazgo BuscarArchivo(const QString& base, const QString& relativa, Carpetas& carpetas);
 
+// How many leading characters of the "/"-separated `ruta` are its root: 1
+// for "/", and on Windows 3 for "C:/" and the whole "//server/share/"; 0 for
+// a relative path.
+qsizetype LargoDeRaiz(const QString& ruta);
+
 // What `ruta` names, following links. Throws Fallo when the system cannot tell.
 Hallazgo Examinar(const QString& ruta);
 

@@ -7,6 +7,7 @@
 #include "RutaInexistente.h"
 #include "errors/Cp1252.h"
 #include "errors/FalloDeArchivo.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Reemplazar.h"
 
 namespace sangrix {
@@ -30,9 +31,9 @@ const Carpetas::Listado& Carpetas::Listar(const QString& carpeta, const QString&
     }
     Listado listado;
     std::error_code error;
-    std::filesystem::directory_iterator entrada(QFile::encodeName(carpeta).toStdString(), error);
+    std::filesystem::directory_iterator entrada(RutaDeArchivos(carpeta), error);
     for (; !error && entrada != std::filesystem::directory_iterator(); entrada.increment(error)) {
-        const std::string nombre = entrada->path().filename().string();
+        const std::string nombre = NombreDeArchivos(entrada->path().filename());
         // A name that is not UTF-8 could not be opened again from its text;
         // a temporary file of a write-back is never anybody's member.
         if (EsPuntoOPuntoPunto(nombre) || !cp1252::EsUtf8Valido(nombre) ||

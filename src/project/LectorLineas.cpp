@@ -6,6 +6,7 @@
 
 #include "errors/FalloActual.h"
 #include "errors/FalloDeArchivo.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Leer.h"
 
 namespace sangrix {
@@ -24,8 +25,8 @@ LectorLineas::LectorLineas(const QString& ruta, std::size_t largoMaximo)
                              ruta_);
     }
     plataforma::EstadoArchivo estado;
-    if (const std::error_code error = plataforma::AbrirArchivoRegular(
-            QFile::encodeName(ruta).toStdString(), archivo_, estado)) {
+    if (const std::error_code error =
+            plataforma::AbrirArchivoRegular(RutaDelSistema(ruta), archivo_, estado)) {
         throw FalloDeArchivo(error, "abrir", ruta_);
     }
     bufer_.resize(kTamanoBufer);

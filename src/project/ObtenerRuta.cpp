@@ -6,6 +6,7 @@
 #include "engine/Texto.h"
 #include "errors/Fallo.h"
 #include "errors/FalloDeArchivo.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Leer.h"
 
 namespace sangrix {
@@ -29,8 +30,9 @@ bool EmpiezaConUnidad(const QString& ruta) {
 // The project's folder: the project path up to its last "/", made absolute
 // against the current folder when it is not.
 QString CarpetaDelProyecto(const QString& rutaProyecto) {
-    const QString carpeta = rutaProyecto.left(rutaProyecto.lastIndexOf(u'/') + 1);
-    if (carpeta.startsWith(u'/')) {
+    const QString ruta = QDir::fromNativeSeparators(rutaProyecto);
+    const QString carpeta = ruta.left(ruta.lastIndexOf(u'/') + 1);
+    if (LargoDeRaiz(carpeta) > 0) {
         return carpeta;
     }
     return QDir::currentPath() + u'/' + carpeta;
@@ -59,6 +61,17 @@ MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tip
                          " de los miembros " + std::string(tipo.nombre));
     }
     if (EmpiezaConUnidad(miembro) || miembro.startsWith(QStringLiteral("//"))) {
+        // Only Windows has drives and network shares to look in.
+#ifdef _WIN32
+        if (const qsizetype raiz = LargoDeRaiz(miembro); raiz > 0) {
+            // "c:" is the drive the system itself names "C:".
+            QString base = miembro.left(raiz);
+            if (base[1] == u':') {
+                base[0] = base[0].toUpper();
+            }
+            return DeHallazgo(BuscarArchivo(base, miembro.sliced(raiz), carpetas));
+        }
+#endif
         return {};
     }
     // Joining an absolute path to the project's folder would name another file.
@@ -66,7 +79,7 @@ MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tip
         return DeHallazgo(BuscarArchivo(QStringLiteral("/"), miembro, carpetas));
     }
     const QString carpeta = CarpetaDelProyecto(rutaProyecto);
-    if (static_cast<std::size_t>(QFile::encodeName(carpeta + miembro).size()) >
+    if (static_cast<std::size_t>(RutaDelSistema(carpeta + miembro).size()) >
         plataforma::LargoMaximoDeRuta()) {
         return Rechazado(MotivoDeArchivo(std::make_error_code(std::errc::filename_too_long)));
     }

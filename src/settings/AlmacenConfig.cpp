@@ -1,9 +1,11 @@
 #include "AlmacenConfig.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <map>
@@ -99,8 +101,21 @@ std::unique_ptr<QSettings> AlmacenConfig::Abrir() const {
         return std::make_unique<QSettings>(*rutaIni_, QSettings::IniFormat);
     }
     const QString producto = QString::fromUtf8(aplicacion::kNombreProducto);
+#ifdef _WIN32
+    // The registry takes no HOME: under Qt's test mode each test program
+    // gets a key of its own, never the user's.
+    if (QStandardPaths::isTestModeEnabled()) {
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           ClaveDePruebas(), producto);
+    }
+#endif
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, producto,
                                        producto);
+}
+
+QString AlmacenConfig::ClaveDePruebas() {
+    return QString::fromUtf8(aplicacion::kNombreProducto) + QStringLiteral("-pruebas-") +
+           QString::number(QCoreApplication::applicationPid());
 }
 
 QString AlmacenConfig::Archivo() const {

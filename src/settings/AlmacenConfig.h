@@ -32,6 +32,11 @@ class AlmacenConfig {
     // The file that holds the store.
     QString Archivo() const;
 
+    // On Windows, where the user's store is in the registry, the key
+    // (under HKEY_CURRENT_USER\Software) that stands for it in this program
+    // while Qt's test mode is on.
+    static QString ClaveDePruebas();
+
     // Why the store could not be read when it was opened; nothing when it
     // could. What could be read is still given by Leer.
     std::optional<Fallo> FalloDeLectura() const;

@@ -5,6 +5,7 @@
 
 #include "FalloDeValor.h"
 #include "LeerEntero.h"
+#include "errors/RutaDelSistema.h"
 
 namespace sangrix {
 
@@ -60,7 +61,7 @@ FuenteConfig LeerArchivoConfig(const QString& ruta) {
     const QFileInfo info(ruta);
     const QString completa = info.absoluteFilePath();
     const std::string inicio =
-        "No se pudo leer la configuración del archivo " + QFile::encodeName(completa).toStdString();
+        "No se pudo leer la configuración del archivo " + RutaDelSistema(completa);
     if (!info.exists()) {
         throw Fallo(numero_fallo::kArchivoNoEncontrado, inicio + ": el archivo no existe");
     }

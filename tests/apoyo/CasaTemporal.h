@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+#include "settings/AlmacenConfig.h"
 
 namespace sangrix::prueba {
 
@@ -21,7 +24,17 @@ class CasaTemporal {
         QStandardPaths::setTestModeEnabled(true);
     }
 
-    bool Valida() const { return casa_.isValid(); }
+#ifdef _WIN32
+    // The store that stood for the user's in the registry goes with it.
+    ~CasaTemporal() {
+        QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat)
+            .remove(AlmacenConfig::ClaveDePruebas());
+    }
+#endif
+
+    bool Valida() const {
+        return casa_.isValid();
+    }
 
   private:
     QTemporaryDir casa_;

@@ -249,6 +249,10 @@ class ConfigDelEquipo : public EquiposCli {
 };
 
 TEST_F(ConfigDelEquipo, NearestFileInTheRepositoryRulesOverTheUsersStore) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
+                    "starts does not share with it";
+#endif
     const std::string repo = Ruta("arriba/repo/.sangrix.ini");
     const std::string usuario = AlmacenDelUsuario();
     const Ejecucion e = CliSinConfig({"--print-config", "arriba/repo/a/b/x.bas"});
@@ -279,6 +283,10 @@ TEST_F(ConfigDelEquipo, NearestFileInTheRepositoryRulesOverTheUsersStore) {
 }
 
 TEST_F(ConfigDelEquipo, OptionsRuleOverTheSettingsFileWhichRulesOverTheRepository) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
+                    "starts does not share with it";
+#endif
     const Ejecucion e = CliSinConfig({"--settings", "otros.ini", "--widths", "Select=7",
                                       "--blank-line=1", "--print-config", "arriba/repo/a/b"});
     const std::string otros = Ruta("otros.ini");
@@ -307,6 +315,12 @@ class AnchosMalos : public EquiposCli, public testing::WithParamInterface<AnchoM
 
 TEST_P(AnchosMalos, BadValueIsToldWithItsSourceBeforeAnyFileIsTouched) {
     const AnchoMalo& caso = GetParam();
+    if (std::string_view(caso.fuente) == "{usuario}") {
+#ifdef _WIN32
+        GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
+                        "starts does not share with it";
+#endif
+    }
     std::string fuente = caso.fuente;
     if (fuente == "{usuario}") {
         EscribirAlmacenDelUsuario(caso.contenido);

@@ -54,7 +54,9 @@ class ProyectoCli : public testing::Test {
                           "Module=Hecho; Hecho.bas"});
     }
 
-    std::string Ruta(const std::string& relativa) const { return (raiz_ / relativa).string(); }
+    std::string Ruta(const std::string& relativa) const {
+        return (raiz_ / relativa).generic_string();
+    }
 
     void Escribir(const std::string& relativa, const std::string& contenido) const {
         fs::create_directories((raiz_ / relativa).parent_path());
@@ -74,18 +76,20 @@ class ProyectoCli : public testing::Test {
     // Runs sangrix-cli in the root folder, or in the folder `carpeta` below
     // it, with the settings file.
     Ejecucion Cli(std::vector<std::string> argumentos, const std::string& carpeta = ".") const {
-        argumentos.insert(argumentos.begin(), {"--settings", (raiz_ / "config.ini").string()});
-        return EjecutarPrograma(SANGRIX_CLI, argumentos, (raiz_ / carpeta).string());
+        argumentos.insert(argumentos.begin(),
+                          {"--settings", (raiz_ / "config.ini").generic_string()});
+        return EjecutarPrograma(SANGRIX_CLI, argumentos, (raiz_ / carpeta).generic_string());
     }
     Ejecucion CliSinConfig(const std::vector<std::string>& argumentos,
                            const std::string& carpeta = ".") const {
-        return EjecutarPrograma(SANGRIX_CLI, argumentos, (raiz_ / carpeta).string());
+        return EjecutarPrograma(SANGRIX_CLI, argumentos, (raiz_ / carpeta).generic_string());
     }
     // With `texto` on its standard input.
     Ejecucion CliConEntrada(const std::vector<std::string>& argumentos,
                             const std::string& texto) const {
         Escribir("entrada.txt", texto);
-        return EjecutarPrograma(SANGRIX_CLI, argumentos, raiz_.string(), Ruta("entrada.txt"));
+        return EjecutarPrograma(SANGRIX_CLI, argumentos, raiz_.generic_string(),
+                                Ruta("entrada.txt"));
     }
 
     const CarpetaTemporal raiz_;

@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "AplicarDiferencia.h"
+#ifndef _WIN32
 #include "CliEnMarcha.h"
+#endif
 #include "ProyectoCli.h"
 
 namespace sangrix::prueba {
@@ -224,6 +225,10 @@ TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
 }
 
 TEST_F(SangrixCli, SettingsComeFromTheUsersStoreUnlessAFileOrOptionsOverrideThem) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
+                    "starts does not share with it";
+#endif
     // The tests' home folder is a temporary one (see main.cpp).
     const fs::path almacen = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix";
     fs::create_directories(almacen);
@@ -270,15 +275,17 @@ TEST_F(SangrixCli, SettingsFileThatIsNotThereIsAnError) {
 // from, the run stops before any file is touched, naming the key and value.
 TEST_F(SangrixCli, WidthOutsideZeroToNinetyNineStopsBeforeAnyFile) {
     Escribir("alto.ini", kConfig + "SubFunction=100000\n");
-    for (const std::vector<std::string>& argumentos :
-         {std::vector<std::string>{"--widths", "If=100", "App/App.vbp"},
-          std::vector<std::string>{"--settings", Ruta("alto.ini"), "App/App.vbp"}}) {
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{"--widths", "If=100", "App/App.vbp"},
+         "--widths: el valor de \"If\" no es un ancho de 0 a 99 espacios: \"100\"\n"},
+        {{"--settings", Ruta("alto.ini"), "App/App.vbp"},
+         Ruta("alto.ini") +
+             ": el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"100000\"\n"},
+    };
+    for (const auto& [argumentos, mensaje] : casos) {
         const Ejecucion e = Cli(argumentos);
         EXPECT_EQ(e.estado, 2);
-        EXPECT_THAT(e.errores,
-                    testing::MatchesRegex("(--widths|.*alto\\.ini): el valor de "
-                                          "\"(If|SubFunction)\" no es un ancho de 0 a 99 "
-                                          "espacios: \"(100|100000)\"\n"));
+        EXPECT_EQ(e.errores, mensaje);
     }
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
     EXPECT_EQ(Leer("App/Dos.frm"), kDos);
@@ -298,7 +305,8 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
     EXPECT_EQ(Leer("Comun/Comun.bas"), kUnoEscrito);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+// A limit on memory is set the POSIX way.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
 // Under a limit on memory: the file that does not fit is "Memoria
 // insuficiente" and the run goes on and ends with its summary; the threads
 // that cannot be started are fewer threads. Nothing aborts.

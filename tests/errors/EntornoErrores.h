@@ -31,21 +31,39 @@ class EntornoErrores : public testing::Test {
         QCoreApplication::setApplicationName(QStringLiteral("Sangrix"));
         carpetaExe_ = temporal_.filePath(QStringLiteral("bin"));
         ASSERT_TRUE(QDir().mkpath(carpetaExe_));
+#ifdef _WIN32
+        // Windows' known folders take no HOME: test mode keeps them apart
+        // (".../qttest"), and each test starts with them empty.
+        ASSERT_TRUE(LogDelUsuario().contains(QStringLiteral("/qttest/")));
+        ASSERT_TRUE(QDir(CarpetaDelUsuario()).removeRecursively());
+#else
         ASSERT_TRUE(LogDelUsuario().startsWith(casa_));
+#endif
     }
-    void TearDown() override { qputenv("HOME", homeAnterior_); }
+    void TearDown() override {
+        qputenv("HOME", homeAnterior_);
+#ifdef _WIN32
+        QFile::remove(CarpetaDelUsuario());
+#endif
+    }
 
-    static QDateTime MomentoFijo() { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)); }
+    static QDateTime MomentoFijo() {
+        return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3));
+    }
 
     ReporteroErrores Reportero(const QString& carpeta) {
         return ReporteroErrores(interaccion_, carpeta, &MomentoFijo);
     }
 
-    QString LogDelExe() const { return carpetaExe_ + QStringLiteral("/Errores.log"); }
+    QString LogDelExe() const {
+        return carpetaExe_ + QStringLiteral("/Errores.log");
+    }
 
+    static QString CarpetaDelUsuario() {
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    }
     static QString LogDelUsuario() {
-        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-               QStringLiteral("/Errores.log");
+        return CarpetaDelUsuario() + QStringLiteral("/Errores.log");
     }
 
     QString CrearArchivo(const QString& nombre) {

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QStringList>
@@ -10,6 +8,7 @@
 #include "apoyo/AvisosAnotados.h"
 #include "apoyo/ImprimirQString.h"
 #include "apoyo/ListasAnotadas.h"
+#include "apoyo/Sistema.h"
 #include "errors/Fallo.h"
 #include "project/CargarObjetos.h"
 
@@ -51,15 +50,30 @@ QByteArray Proyecto(const char* salto) {
     return contenido;
 }
 
+// Two files whose names differ only in case make a member ambiguous where
+// the file system tells case apart; where it does not, there is one.
+#ifdef _WIN32
+const QString kDoble = QStringLiteral("App/Doble.frm");
+#else
+const QString kDoble;
+#endif
+
 // Entries in the order of the project's lines, as the tree's paths.
 const QStringList kTodos{
-    "App/Principal.frm", "App/Pantallas/Datos.frm", "App/Utiles.bas", "Comun/Rutinas.bas",
-    "App/Cuenta.cls", "App/Control.ctl", "App/Pagina.pag", "App/Informe.Dsr", "App/Documento.dob",
+    "App/Principal.frm",
+    "App/Pantallas/Datos.frm",
+    "App/Utiles.bas",
+    "Comun/Rutinas.bas",
+    "App/Cuenta.cls",
+    "App/Control.ctl",
+    "App/Pagina.pag",
+    "App/Informe.Dsr",
+    "App/Documento.dob",
     "",  // NoExiste.frm
     // Formato=1 is a Form line naming "1", Module=SinPuntoYComa a Module line
     // naming its whole self: neither has its kind's extension, so no entry.
     "App/Principal.frm",
-    "",  // doble.frm is two files
+    kDoble,
 };
 
 class CargarObjetosTest : public testing::Test {
@@ -108,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoTipo{"< Todo >", kTodos},
         CasoTipo{"Form",
-                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "App/Principal.frm", ""}},
+                 {"App/Principal.frm", "App/Pantallas/Datos.frm", "", "App/Principal.frm", kDoble}},
         CasoTipo{"Module", {"App/Utiles.bas", "Comun/Rutinas.bas"}},
         CasoTipo{"Class", {"App/Cuenta.cls"}}, CasoTipo{"UserControl", {"App/Control.ctl"}},
         CasoTipo{"PropertyPage", {"App/Pagina.pag"}}, CasoTipo{"Designer", {"App/Informe.Dsr"}},
@@ -193,7 +207,8 @@ TEST_F(CargarObjetosTest, BinaryDataAndMegabyteLinesAreReadThrough) {
 // What a crafted project names is listed only when it is a member file of
 // its kind: anything else is refused with the reason, without being read.
 TEST_F(CargarObjetosTest, LineThatNamesNoMemberFileIsRefusedWithTheReason) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(proyecto_.Ruta("App/Tuberia.frm")).constData(), 0644), 0);
+    SALTAR_SIN_TUBERIAS();
+    ASSERT_EQ(prueba::CrearTuberia(proyecto_.Ruta("App/Tuberia.frm")), 0);
     const std::string largo = "Form=" + QByteArray("a\\").repeated(3000).toStdString() + "x.frm";
     proyecto_.EscribirProyecto(QByteArray("Module=S; ..\\..\\script.py\r\n"
                                           "Form=App.vbp\r\n"
@@ -263,12 +278,11 @@ TEST_P(ProyectoQueNoSeAbre, KeepsTheListAndIsReportedOnceWithTheReason) {
             ruta = proyecto_.Ruta("App/Pantallas");
             break;
         case ProyectoMalo::Tuberia:
-            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0);
+            SALTAR_SIN_TUBERIAS();
+            ASSERT_EQ(prueba::CrearTuberia(ruta), 0);
             break;
         case ProyectoMalo::SinPermisoDeLectura:
-            if (::geteuid() == 0) {
-                GTEST_SKIP() << "permissions do not hold for root";
-            }
+            SALTAR_SIN_PERMISOS();
             proyecto_.EscribirProyecto(Proyecto("\r\n"));
             QFile::setPermissions(ruta, QFileDevice::Permissions());
             break;
@@ -317,9 +331,7 @@ TEST_F(CargarObjetosTest, ReadFailureIsReportedOnceAfterTheListWasEmptied) {
 }
 
 TEST_F(CargarObjetosTest, MemberThatCannotBeTestedEndsTheListingKeepingEarlierEntries) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not hold for root";
-    }
+    SALTAR_SIN_PERMISOS();
     proyecto_.EscribirProyecto(
         "Form=Principal.frm\r\nForm=Pantallas\\Datos.frm\r\nForm=Principal.frm\r\n");
     const QString cerrada = proyecto_.Ruta("App/Pantallas");

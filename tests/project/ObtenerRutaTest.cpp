@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <string>
 
 #include "ProyectoDePrueba.h"
 #include "apoyo/ImprimirQString.h"
+#include "apoyo/Sistema.h"
 #include "errors/Fallo.h"
+#include "project/BuscarArchivo.h"
 #include "project/ObtenerRuta.h"
 
 namespace sangrix {
@@ -42,6 +43,9 @@ class ObtenerRutaTest : public testing::TestWithParam<CasoRuta> {
 TEST_P(ObtenerRutaTest, GivesThePathOfTheFileOnDisk) {
     ASSERT_TRUE(proyecto_.Valido());
     const CasoRuta& caso = GetParam();
+    if (std::string_view(caso.nombre).find("DifferingInCase") != std::string_view::npos) {
+        SALTAR_SIN_MAYUSCULAS();
+    }
     EXPECT_EQ(
         ObtenerRuta(Linea(caso.linea), QString::fromUtf8(caso.tipo), proyecto_.RutaProyecto()),
         proyecto_.Ruta(QString::fromUtf8(caso.esperada)));
@@ -102,6 +106,48 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRuta{"DriveRelativePathNamesNothingHere", "Form=C:Principal.frm", "Form", ""}),
     [](const testing::TestParamInfo<CasoRuta>& info) { return std::string(info.param.nombre); });
 
+// Where a path starts from: only Windows has drives and network shares.
+TEST(LargoDeRaiz, TellsTheRootOfEachKindOfPath) {
+    struct Caso {
+        const char* ruta;
+        qsizetype enWindows;
+        qsizetype enPosix;
+    };
+    for (const Caso& caso : {
+             Caso{"/tmp/App.vbp", 1, 1},
+             Caso{"App/App.vbp", 0, 0},
+             Caso{"C:/App/App.vbp", 3, 0},
+             Caso{"z:/", 3, 0},
+             Caso{"C:App.vbp", 0, 0},
+             Caso{"1:/App.vbp", 0, 0},
+             Caso{"//servidor/recurso/App/App.vbp", 19, 1},
+             Caso{"//servidor/recurso", 18, 1},
+             Caso{"//servidor", 10, 1},
+         }) {
+#ifdef _WIN32
+        EXPECT_EQ(LargoDeRaiz(QString::fromUtf8(caso.ruta)), caso.enWindows) << caso.ruta;
+#else
+        EXPECT_EQ(LargoDeRaiz(QString::fromUtf8(caso.ruta)), caso.enPosix) << caso.ruta;
+#endif
+    }
+}
+
+#ifdef _WIN32
+// A member on a drive is found however the project spells the drive, its
+// separators and its names, and is named as the disk spells it.
+TEST(ObtenerRuta, MemberOnADriveIsFoundAndNamedAsTheDiskSpellsIt) {
+    ProyectoDePrueba proyecto;
+    ASSERT_TRUE(proyecto.Valido());
+    QString enElProyecto = proyecto.Ruta(QStringLiteral("App/Pantallas/Datos.frm"));
+    ASSERT_EQ(enElProyecto[1], u':');
+    enElProyecto[0] = enElProyecto[0].toLower();
+    enElProyecto = enElProyecto.toUpper().replace(u'/', u'\\');
+    EXPECT_EQ(ObtenerRuta(QStringLiteral("Form=") + enElProyecto, QStringLiteral("Form"),
+                          proyecto.RutaProyecto()),
+              proyecto.Ruta(QStringLiteral("App/Pantallas/Datos.frm")));
+}
+#endif
+
 TEST(ObtenerRuta, NulInTheMemberPathNamesNothing) {
     ProyectoDePrueba proyecto;
     ASSERT_TRUE(proyecto.Valido());
@@ -153,9 +199,7 @@ TEST(ObtenerRuta, MemberMissingBesideTheProjectIsNotLookedForInTheCurrentFolder)
 }
 
 TEST(ObtenerRuta, FolderThatCannotBeSearchedIsAFailure) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not hold for root";
-    }
+    SALTAR_SIN_PERMISOS();
     ProyectoDePrueba proyecto;
     ASSERT_TRUE(proyecto.Valido());
     const QString cerrada = proyecto.Ruta(QStringLiteral("App/Pantallas"));

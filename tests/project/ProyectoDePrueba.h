@@ -30,9 +30,12 @@ class ProyectoDePrueba {
                  "App/Documento.dob",
                  "App/Módulo.bas",
                  "App/Doble.frm",
-                 "App/DOBLE.frm",
                  "App/Dobles/x.frm",
+#ifndef _WIN32
+                 // A file system that ignores case holds one of each pair.
+                 "App/DOBLE.frm",
                  "App/DOBLES/x.frm",
+#endif
                  "App/.oculto.frm",
                  "App/Carpeta.frm/dentro.frm",
                  "Comun/Rutinas.bas",
@@ -41,9 +44,13 @@ class ProyectoDePrueba {
         }
     }
 
-    bool Valido() const { return carpeta_.isValid(); }
+    bool Valido() const {
+        return carpeta_.isValid();
+    }
 
-    QString Raiz() const { return carpeta_.path(); }
+    QString Raiz() const {
+        return carpeta_.path();
+    }
 
     // The absolute path of `relativa` inside the tree; empty stays empty,
     // since an empty entry stands for a member found nowhere.
@@ -51,7 +58,9 @@ class ProyectoDePrueba {
         return relativa.isEmpty() ? QString() : Raiz() + u'/' + relativa;
     }
 
-    QString RutaProyecto() const { return Ruta(QStringLiteral("App/App.vbp")); }
+    QString RutaProyecto() const {
+        return Ruta(QStringLiteral("App/App.vbp"));
+    }
 
     // Writes `contenido` byte for byte at `relativa` and gives its path.
     QString Crear(const QString& relativa, const QByteArray& contenido) const {

@@ -67,8 +67,13 @@ TEST_F(AlmacenConfigTest, ReadsLeaveAnExistingStoreByteForByte) {
 TEST_F(AlmacenConfigTest, UserStoreIsAddressedBySangrixAndKeptApartInTests) {
     AlmacenConfig usuario;
     const QString archivo = usuario.Archivo();
+#ifdef _WIN32
+    ASSERT_EQ(archivo,
+              "\\HKEY_CURRENT_USER\\Software\\" + AlmacenConfig::ClaveDePruebas() + "\\Sangrix");
+#else
     ASSERT_TRUE(archivo.startsWith(QDir::tempPath() + u'/')) << archivo.toStdString();
     EXPECT_TRUE(archivo.endsWith("/Sangrix/Sangrix.conf")) << archivo.toStdString();
+#endif
 
     ValoresConfig valores;
     valores.anchos[7] = "6";

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -39,7 +40,26 @@ class AlmacenTemporal : public testing::Test {
 
     void EscribirArchivo(const QByteArray& contenido) const { Escribir(ruta_, contenido); }
 
-    QByteArray LeerArchivo() const { return QByteArray::fromStdString(Leer(ruta_)); }
+    // The store's text as the Linux build writes it: on Windows it has
+    // CR LF line ends, and keys in the order they were set rather than
+    // sorted (an order no reader minds).
+    QByteArray LeerArchivo() const {
+        QByteArray texto = QByteArray::fromStdString(Leer(ruta_));
+#ifdef _WIN32
+        texto.replace("\r\n", "\n");
+        QList<QByteArray> lineas = texto.split('\n');
+        auto esClave = [](const QByteArray& linea) {
+            return linea.contains('=') && !linea.startsWith(';') && !linea.startsWith('[');
+        };
+        for (auto inicio = lineas.begin(); inicio != lineas.end();) {
+            const auto fin = std::find_if_not(inicio, lineas.end(), esClave);
+            std::sort(inicio, fin);
+            inicio = fin == lineas.end() ? fin : fin + 1;
+        }
+        texto = lineas.join('\n');
+#endif
+        return texto;
+    }
 
     // The store as a new reader finds it on disk: a copy under another name
     // is read, since readers of one file in a program share what was read.

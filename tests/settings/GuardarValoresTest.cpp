@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <string>
 
 #include "AlmacenTemporal.h"
+#include "apoyo/Sistema.h"
 #include "settings/CargarConfiguracion.h"
 #include "settings/CargarValores.h"
 #include "settings/GuardarValores.h"
@@ -118,7 +118,7 @@ TEST_F(GuardarValoresTest, StoreThatCannotBeReadIsNotOverwritten) {
 }
 
 TEST_F(GuardarValoresTest, ReadOnlyStoreIsLeftAsItWasForLaterReads) {
-    if (::geteuid() == 0) {
+    if (prueba::EsSuperusuario()) {
         GTEST_SKIP() << "root writes read-only files";
     }
     const QByteArray antes = "[Config]\nFor=3\n";

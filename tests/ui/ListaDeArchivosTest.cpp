@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "VentanaDePrueba.h"
+#include "apoyo/Sistema.h"
 
 namespace sangrix {
 namespace {
@@ -40,6 +41,7 @@ class ListaDeArchivosTest : public VentanaDePrueba {
 // Upper and lower case mixed as people expect of a file list; names equal
 // but for case keep one order, the exact text's.
 TEST_F(ListaDeArchivosTest, EntriesSortWithoutRegardToCaseAndTiesByTheExactText) {
+    SALTAR_SIN_MAYUSCULAS();
     ListarModulos({"b.bas", "Zeta.bas", "a.bas", "B.bas", "alfa.bas", "A.bas"});
     EXPECT_EQ(Entradas(), (QStringList{Miembro("A.bas"), Miembro("a.bas"), Miembro("alfa.bas"),
                                        Miembro("B.bas"), Miembro("b.bas"), Miembro("Zeta.bas")}));
