@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -14,8 +12,13 @@
 #include <vector>
 
 #include "AplicarDiferencia.h"
+#ifndef _WIN32
+#include <unistd.h>
+
 #include "CliEnMarcha.h"
+#endif
 #include "ProyectoCli.h"
+#include "apoyo/Sistema.h"
 
 namespace sangrix::prueba {
 namespace {
@@ -95,7 +98,7 @@ TEST_P(ModosCli, PrintsAndReturnsWhatTheModeSaysAndWritesNothing) {
     }
     std::string errores = modo.errores;
     if (const std::size_t raiz = errores.find("{raiz}"); raiz != std::string::npos) {
-        errores.replace(raiz, 6, raiz_.string());
+        errores.replace(raiz, 6, raiz_.generic_string());
     }
     EXPECT_EQ(e.errores, errores);
     EsperarIntactos();
@@ -202,6 +205,8 @@ TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
               "texto (contiene bytes nulos)\n");
 }
 
+// Signals are sent the POSIX way.
+#ifndef _WIN32
 // Only the formatting of files waits for the file at hand before it stops:
 // waiting for text, the program ends on SIGINT or SIGTERM as any does.
 TEST_F(EquiposCli, SignalEndsTheWaitForStandardInput) {
@@ -219,6 +224,7 @@ TEST_F(EquiposCli, SignalEndsTheWaitForStandardInput) {
         EXPECT_EQ(cli.Senal(), senal) << "status " << e.estado << ": " << e.errores;
     }
 }
+#endif
 
 // Settings kept in a repository, found from the formatted file upward, but
 // never above the repository's top.
@@ -416,9 +422,7 @@ TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
 
 // A file under a folder that cannot be read would pass the check unseen.
 TEST_F(EquiposCli, FolderThatCannotBeReadIsAnErrorAndTheOthersAreStillChecked) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not hold for root";
-    }
+    SALTAR_SIN_PERMISOS();
     Escribir("arbol/a.bas", kDos);
     Escribir("arbol/cerrada/b.bas", kDos);
     fs::permissions(raiz_ / "arbol/cerrada", fs::perms::none);

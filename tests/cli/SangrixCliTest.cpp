@@ -7,7 +7,9 @@
 
 #include "AplicarDiferencia.h"
 #ifndef _WIN32
+#ifndef _WIN32
 #include "CliEnMarcha.h"
+#endif
 #endif
 #include "ProyectoCli.h"
 

@@ -27,7 +27,9 @@ TEST(FalloDeArchivo, NamesTheActionTheFileAndTheReasonWithItsNumber) {
         // What the project's reader gives, of the generic category.
         {std::make_error_code(std::errc::filename_too_long), "abrir", 75,
          "la ruta es demasiado larga"},
+#ifdef EDQUOT
         {std::error_code(EDQUOT, std::system_category()), "escribir", 61, "el disco está lleno"},
+#endif
         {ErrorDeArchivo::Fifo, "abrir", 75, "es una tubería con nombre (FIFO), no un archivo"},
         {ErrorDeArchivo::Desaparecido, "escribir", 53, "el archivo ya no existe"},
         // An error of the system that the program has no words of its own for.

@@ -100,6 +100,9 @@ TEST_F(FormatearObjetosTest, FileGoneSinceTheListingIsNotCreatedAgain) {
 // A file removed between its reading and its writing is not created again,
 // and the run says so and counts it, as it does for one it could not read.
 TEST_F(FormatearObjetosTest, FileGoneSinceItsReadingIsToldAndCounted) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows removes no file that the run holds open";
+#endif
     const QString ruta = AgregarArchivo("ido.bas", true);
     const QString despues = AgregarArchivo("z.bas", true);
     Reescritura como;
