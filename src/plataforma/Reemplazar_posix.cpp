@@ -9,19 +9,16 @@
 
 #include <cerrno>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "EstadoDeStat_posix.h"
+#include "NombreTemporal.h"
 
 namespace sangrix::plataforma {
 
 namespace {
 
 constexpr std::size_t kNombreMaximo = NAME_MAX;
-constexpr std::string_view kLetras =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int kLetrasAlAzar = 6;
 
 // Where the bytes go: the file itself, or the end of its chain of links,
 // and its folder, open.
@@ -60,19 +57,6 @@ std::error_code Resolver(const std::string& ruta, Destino& destino) {
     return {};
 }
 
-// ".NAME.sangrix-XXXXXX", the name cut short where it would pass the
-// system's limit on one name.
-std::string NombreTemporal(const std::string& nombre) {
-    thread_local std::mt19937 azar{std::random_device{}()};
-    const std::size_t sitio = kNombreMaximo - 1 - kFinTemporal.size() - kLetrasAlAzar;
-    std::string temporal = "." + nombre.substr(0, sitio) + std::string(kFinTemporal);
-    std::uniform_int_distribution<std::size_t> letra(0, kLetras.size() - 1);
-    for (int i = 0; i < kLetrasAlAzar; ++i) {
-        temporal += kLetras[letra(azar)];
-    }
-    return temporal;
-}
-
 // A new file in the folder, without a name when `sinNombre` and the system
 // can make one: then a program killed halfway leaves nothing behind.
 // Otherwise it gets its temporary name at once.
@@ -86,7 +70,7 @@ std::error_code CrearTemporal(const Destino& destino, bool sinNombre, Temporal& 
         }
     }
     for (int intento = 0; intento < 100; ++intento) {
-        std::string propuesto = NombreTemporal(destino.nombre);
+        std::string propuesto = NombreTemporal(destino.nombre, kNombreMaximo);
         temporal.archivo =
             Descriptor(::openat(carpeta, propuesto.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -105,7 +89,7 @@ std::error_code CrearTemporal(const Destino& destino, bool sinNombre, Temporal& 
 std::error_code Nombrar(const Destino& destino, const LlamadasDeReemplazo& llamadas,
                         Temporal& temporal) {
     for (int intento = 0; intento < 100; ++intento) {
-        std::string propuesto = NombreTemporal(destino.nombre);
+        std::string propuesto = NombreTemporal(destino.nombre, kNombreMaximo);
         if (llamadas.enlazar(temporal.archivo.Numero(), destino.carpeta.Numero(),
                              propuesto.c_str()) == 0) {
             temporal.nombre = std::move(propuesto);
@@ -314,12 +298,6 @@ std::error_code EscribirYNombrar(const Destino& destino, const Descriptor& origi
 const LlamadasDeReemplazo& LlamadasDelSistema() noexcept {
     static constexpr LlamadasDeReemplazo kSistema{&Sincronizar, &Renombrar, &Enlazar};
     return kSistema;
-}
-
-bool EsNombreTemporal(std::string_view nombre) noexcept {
-    const std::size_t fin = nombre.rfind(kFinTemporal);
-    return nombre.starts_with('.') && fin != std::string_view::npos &&
-           nombre.size() - fin - kFinTemporal.size() == kLetrasAlAzar;
 }
 
 std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor& original,

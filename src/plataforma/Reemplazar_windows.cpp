@@ -3,8 +3,8 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <random>
 
+#include "NombreTemporal.h"
 #include "Windows.h"
 
 namespace sangrix::plataforma {
@@ -15,9 +15,6 @@ using windows::Ancha;
 using windows::UltimoError;
 
 constexpr std::size_t kNombreMaximo = 255;
-constexpr std::string_view kLetras =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int kLetrasAlAzar = 6;
 
 struct Destino {
     std::string carpeta;  // with its separator at the end
@@ -54,20 +51,10 @@ std::error_code Resolver(const std::string& ruta, Destino& destino) {
     return {};
 }
 
-std::string NombreTemporal(const std::string& nombre) {
-    thread_local std::mt19937 azar{std::random_device{}()};
-    const std::size_t sitio = kNombreMaximo - 1 - kFinTemporal.size() - kLetrasAlAzar;
-    std::string temporal = "." + nombre.substr(0, sitio) + std::string(kFinTemporal);
-    std::uniform_int_distribution<std::size_t> letra(0, kLetras.size() - 1);
-    for (int i = 0; i < kLetrasAlAzar; ++i) {
-        temporal += kLetras[letra(azar)];
-    }
-    return temporal;
-}
-
 std::error_code CrearTemporal(const Destino& destino, std::string& temporal, Descriptor& archivo) {
     for (int intento = 0; intento < 100; ++intento) {
-        const std::string propuesto = destino.carpeta + NombreTemporal(destino.nombre);
+        const std::string propuesto =
+            destino.carpeta + NombreTemporal(destino.nombre, kNombreMaximo);
         const HANDLE manejador = ::CreateFileW(Ancha(propuesto).c_str(), GENERIC_WRITE,
                                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -166,12 +153,6 @@ int Renombrar(int, const char* desde, int, const char* hacia) {
 const LlamadasDeReemplazo& LlamadasDelSistema() noexcept {
     static constexpr LlamadasDeReemplazo kSistema{&Sincronizar, &Renombrar};
     return kSistema;
-}
-
-bool EsNombreTemporal(std::string_view nombre) noexcept {
-    const std::size_t fin = nombre.rfind(kFinTemporal);
-    return nombre.starts_with('.') && fin != std::string_view::npos &&
-           nombre.size() - fin - kFinTemporal.size() == kLetrasAlAzar;
 }
 
 // The folder is named by its path (Windows opens no folder to work in); the
