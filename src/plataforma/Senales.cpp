@@ -10,4 +10,9 @@ const char* NombreDeSenal(int senal) noexcept {
     return senal == SIGINT ? "SIGINT" : senal == SIGTERM ? "SIGTERM" : "una señal";
 }
 
+// As shells report a program ended by a signal: 130 for SIGINT, 143 for SIGTERM.
+int EstadoDeSalidaPorSenal(int senal) noexcept {
+    return 128 + senal;
+}
+
 }  // namespace sangrix::plataforma

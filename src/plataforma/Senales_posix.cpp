@@ -46,10 +46,6 @@ int SenalRecibida() noexcept {
     return senalRecibida.load(std::memory_order_relaxed);
 }
 
-int EstadoDeSalidaPorSenal(int senal) noexcept {
-    return 128 + senal;
-}
-
 void TerminarPorSenal(int senal) {
     struct sigaction predeterminada {};
     predeterminada.sa_handler = SIG_DFL;

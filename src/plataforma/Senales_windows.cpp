@@ -42,10 +42,6 @@ int SenalRecibida() noexcept {
     return senalRecibida.load(std::memory_order_relaxed);
 }
 
-int EstadoDeSalidaPorSenal(int senal) noexcept {
-    return 128 + senal;
-}
-
 void TerminarPorSenal(int senal) {
     std::_Exit(EstadoDeSalidaPorSenal(senal));
 }
