@@ -13,6 +13,10 @@ namespace sangrix {
 
 namespace {
 
+bool EsMarca(std::string_view linea) {
+    return texto::EsPalabra(linea, kMarcaApagar) || texto::EsPalabra(linea, kMarcaEncender);
+}
+
 // A block If has nothing after its Then but perhaps a comment; without a
 // Then the rest is taken from the fourth character.
 bool EsIfDeBloque(std::string_view sentencia) {
@@ -82,15 +86,112 @@ void Indentador::Linea(std::string_view linea, const Origen& origen) {
     ++lineasEscritas_;
     lineaEntrada_ = origen.numero;
     nivel_ = nivelPendiente_;
+    const std::int32_t nivelDeUnaVacia = nivel_;
     prefijo_ = false;
+    cabeceraDeRutina_ = false;
     if (!linea.empty()) {
         AplicarReglas(linea);
     }
     if (origen.intacta) {
         EscribirIntacta(origen.cruda);
-    } else {
-        Escribir(linea, origen);
+        adjuntas_.reset();
+        ultimaVacia_ = texto::Recortar(origen.cruda).empty();
+        return;
     }
+    if (prefijo_ && nivel_ >= 0) {
+        PonerVaciaEncima(nivelDeUnaVacia);
+    }
+    const std::size_t inicio = escrito_ + (lineasEscritas_ > 1 ? salto_.size() : 0);
+    Escribir(linea, origen);
+    Adjuntar(TipoDe(linea), inicio, nivelDeUnaVacia);
+}
+
+// What a line is to the routine below it: a comment and a directive of
+// conditional compilation belong to it, and so does a routine's header
+// followed by a directive (the header of another branch).
+Indentador::Tipo Indentador::TipoDe(std::string_view linea) const {
+    if (linea.empty()) {
+        return Tipo::Vacia;
+    }
+    if (!atributoVisto_ || EsMarca(linea)) {
+        return Tipo::Otra;
+    }
+    if (linea.front() == '\'' || texto::EsPalabra(linea.substr(0, linea.find(' ')), "rem")) {
+        return Tipo::Comentario;
+    }
+    if (linea.front() == '#') {
+        return Tipo::Directiva;
+    }
+    return cabeceraDeRutina_ ? Tipo::Cabecera : Tipo::Otra;
+}
+
+// The empty line before a routine goes above the lines that belong to it,
+// and only where none stands there yet: an empty line already there counts.
+// It is written as the formatting writes any empty line in its place, so
+// that the next formatting finds it as it is.
+void Indentador::PonerVaciaEncima(std::int32_t nivelDeUnaVacia) {
+    const bool conAdjuntas = adjuntas_ && !adjuntas_->trasCabecera;
+    const bool hayVacia = conAdjuntas ? adjuntas_->vaciaEncima : ultimaVacia_;
+    const std::int32_t nivel = conAdjuntas ? adjuntas_->nivel : nivelDeUnaVacia;
+    if (hayVacia || nivel < 0) {
+        return;
+    }
+    if (nivel > kSangriaMaxima) {
+        Rechazar(Motivo::SangriaExcesiva, lineaEntrada_);
+    }
+    const auto espacios = static_cast<std::size_t>(nivel);
+    const std::size_t bytes = espacios + salto_.size();
+    if (!conAdjuntas) {
+        // Nothing belongs to it: the empty line goes right here.
+        char* destino = HacerLugar(bytes);
+        destino = std::copy_n(salto_.data(), salto_.size(), destino);
+        std::fill_n(destino, espacios, ' ');
+        ultimaVacia_ = true;
+        return;
+    }
+    const std::size_t inicio = adjuntas_->inicio;
+    const std::size_t movidos = escrito_ - inicio;
+    const std::size_t escritoAntes = escrito_;
+    char* const texto = HacerLugar(bytes) - escritoAntes;
+    std::memmove(texto + inicio + bytes, texto + inicio, movidos);
+    std::fill_n(texto + inicio, espacios, ' ');
+    std::copy_n(salto_.data(), salto_.size(), texto + inicio + espacios);
+    adjuntas_->inicio += bytes;
+    adjuntas_->vaciaEncima = true;
+}
+
+// Follows the lines that may belong to the next routine: `inicio` is where
+// this one starts in the text, `nivelDeUnaVacia` the level an empty line
+// above it would take.
+void Indentador::Adjuntar(Tipo tipo, std::size_t inicio, std::int32_t nivelDeUnaVacia) {
+    const bool abiertas = adjuntas_ && !adjuntas_->trasCabecera;
+    switch (tipo) {
+        case Tipo::Vacia:
+            adjuntas_.reset();
+            ultimaVacia_ = true;
+            return;
+        case Tipo::Comentario:
+            if (!abiertas) {
+                adjuntas_ = Adjuntas{inicio, nivelDeUnaVacia, ultimaVacia_, false};
+            }
+            break;
+        case Tipo::Directiva:
+            if (!adjuntas_) {
+                adjuntas_ = Adjuntas{inicio, nivelDeUnaVacia, ultimaVacia_, false};
+            }
+            adjuntas_->trasCabecera = false;
+            break;
+        case Tipo::Cabecera:
+            if (!abiertas) {
+                adjuntas_ = Adjuntas{inicio, nivelDeUnaVacia, ultimaVacia_, true};
+            }
+            adjuntas_->trasCabecera = true;
+            break;
+        case Tipo::Otra:
+            adjuntas_.reset();
+            break;
+    }
+    ultimaVacia_ = false;
 }
 
 // A line the user keeps as it is: its bytes, without the empty line before
@@ -109,6 +210,7 @@ void Indentador::EscribirIntacta(std::string_view cruda) {
 // end, which often only follow from it.
 TextoIndentado Indentador::Resultado() && {
     TextoIndentado resultado;
+    TerminarConSalto();
     texto_.resize(escrito_);
     resultado.texto = std::move(texto_);
     if (rechazo_.motivo != Motivo::Ninguno) {
@@ -126,6 +228,18 @@ TextoIndentado Indentador::Resultado() && {
         }
     }
     return resultado;
+}
+
+// A text that holds anything ends with its last line and one break. In a
+// text whose break is LF alone, a last line that ends in CR gets none: the
+// two would read as CR LF, and the next formatting would split the text at
+// a break of the other kind.
+void Indentador::TerminarConSalto() {
+    if (escrito_ == 0 || (salto_.size() == 1 && texto_[escrito_ - 1] == '\r')) {
+        return;
+    }
+    char* destino = HacerLugar(salto_.size());
+    std::copy_n(salto_.data(), salto_.size(), destino);
 }
 
 // The statements of a line act in order: the first one decides where the
@@ -168,10 +282,12 @@ void Indentador::AplicarSentencia(std::string_view sentencia, bool primera) {
     }
     const std::int32_t nivelDeLaLinea = nivel_;
     const bool prefijoDeLaLinea = prefijo_;
+    const bool cabeceraDeLaLinea = cabeceraDeRutina_;
     nivel_ = nivelPendiente_;
     AplicarPalabraClave(sentencia);
     nivel_ = nivelDeLaLinea;
     prefijo_ = prefijoDeLaLinea;
+    cabeceraDeRutina_ = cabeceraDeLaLinea;
 }
 
 void Indentador::AplicarPalabraClave(std::string_view sentencia) {
@@ -240,6 +356,7 @@ void Indentador::AplicarRegla(const Palabra& clave, std::string_view sentencia) 
             break;
         case Regla::Property:
             nivelPendiente_ = Sumar(l, config_.Property);
+            cabeceraDeRutina_ = true;
             Abrir(clave.clave);
             break;
         case Regla::End:  // closes what its second word names; alone, nothing
@@ -283,6 +400,7 @@ void Indentador::AplicarRegla(const Palabra& clave, std::string_view sentencia) 
             }
             nivelPendiente_ = Sumar(l, v);
             prefijo_ = config_.LineaVacia && clave.regla == Regla::AbreRutina;
+            cabeceraDeRutina_ = clave.regla == Regla::AbreRutina;
             if (clave.regla == Regla::Abre || clave.regla == Regla::AbreRutina) {
                 Abrir(clave.clave);
                 if (clave.clave == Clave::Type || clave.clave == Clave::Enum) {
@@ -383,15 +501,17 @@ void Indentador::Rechazar(Motivo motivo, std::size_t linea, std::string palabra,
     }
 }
 
-// Below level zero a line gets one apostrophe per missing space instead, and
-// no empty line before it. A joined line that would be too long for the
-// editor is written as the lines it was joined from.
+// Below level zero a line gets one apostrophe per missing space instead. A
+// joined line that would be too long for the editor is written as the lines
+// it was joined from, and so is one that would read as a mark: formatting it
+// again must not find a mark the input did not have.
 void Indentador::Escribir(std::string_view linea, const Origen& origen) {
     const bool bajoCero = nivel_ < 0;
     if (bajoCero) {
         Rechazar(Motivo::BajoCero, lineaEntrada_);
     } else if (origen.piezas.size() > 1 &&
-               static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) {
+               (static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea ||
+                EsMarca(linea))) {
         EscribirPiezas(origen);
         return;
     } else if (nivel_ > kSangriaMaxima ||
@@ -399,29 +519,31 @@ void Indentador::Escribir(std::string_view linea, const Origen& origen) {
         ComprobarLargo(nivel_, linea.size(), origen.largoEntrada, lineaEntrada_);
     }
     const std::size_t separador = lineasEscritas_ > 1 ? salto_.size() : 0;
-    const std::size_t prefijo = prefijo_ && !bajoCero ? salto_.size() : 0;
     const auto sangria = static_cast<std::size_t>(bajoCero ? -static_cast<std::int64_t>(nivel_)
                                                            : static_cast<std::int64_t>(nivel_));
-    char* destino = HacerLugar(separador + prefijo + sangria + linea.size());
+    char* destino = HacerLugar(separador + sangria + linea.size());
     destino = std::copy_n(salto_.data(), separador, destino);
-    destino = std::copy_n(salto_.data(), prefijo, destino);
     destino = std::fill_n(destino, sangria, bajoCero ? '\'' : ' ');
     std::copy_n(linea.data(), linea.size(), destino);
 }
 
 // The first physical line goes where the joined one would; each following
 // one moves by as many spaces as the first did, never past the margin, and
-// keeps its " _".
+// keeps its " _". A last line left empty stays empty.
 void Indentador::EscribirPiezas(const Origen& origen) {
     const std::span<const Pieza> piezas = origen.piezas;
     const auto primera = static_cast<std::int64_t>(piezas.front().sangria);
-    std::size_t bytes = (lineasEscritas_ > 1 ? salto_.size() : 0) + (prefijo_ ? salto_.size() : 0) +
-                        (piezas.size() - 1) * salto_.size();
+    const bool soloLf = salto_.size() == 1;
+    std::size_t bytes =
+        (lineasEscritas_ > 1 ? salto_.size() : 0) + (piezas.size() - 1) * salto_.size();
     const auto texto = [&](std::size_t k) {
         const std::string_view parte = origen.unida.substr(piezas[k].inicio, piezas[k].largo);
-        return k + 1 < piezas.size() ? parte : texto::Recortar(parte);
+        return k + 1 < piezas.size() ? parte : texto::RecortarLinea(parte, soloLf);
     };
-    const auto sangria = [&](std::size_t k) {
+    const auto sangria = [&](std::size_t k) -> std::int64_t {
+        if (k + 1 == piezas.size() && texto(k).empty()) {
+            return 0;
+        }
         return std::max<std::int64_t>(
             0, nivel_ + static_cast<std::int64_t>(piezas[k].sangria) - primera);
     };
@@ -432,9 +554,6 @@ void Indentador::EscribirPiezas(const Origen& origen) {
     }
     char* destino = HacerLugar(bytes);
     if (lineasEscritas_ > 1) {
-        destino = std::copy_n(salto_.data(), salto_.size(), destino);
-    }
-    if (prefijo_) {
         destino = std::copy_n(salto_.data(), salto_.size(), destino);
     }
     for (std::size_t k = 0; k < piezas.size(); ++k) {

@@ -69,6 +69,23 @@ class Indentador {
         std::optional<Estado> finDeLaPrimera;
     };
 
+    // What a written line is to the routine that may follow it.
+    enum class Tipo { Vacia, Comentario, Directiva, Cabecera, Otra };
+
+    // The lines written directly above a routine that belong to it (its
+    // comment, the directives around its header, the header of another
+    // branch): the empty line before the routine goes above them.
+    struct Adjuntas {
+        std::size_t inicio;  // where the first of them starts in the text
+        std::int32_t nivel;  // the level an empty line there is written at
+        bool vaciaEncima;    // an empty line, or nothing, stands above them
+        bool trasCabecera;   // the last of them is a routine's header
+    };
+
+    Tipo TipoDe(std::string_view linea) const;
+    void PonerVaciaEncima(std::int32_t nivelDeUnaVacia);
+    void Adjuntar(Tipo tipo, std::size_t inicio, std::int32_t nivelDeUnaVacia);
+    void TerminarConSalto();
     void AplicarReglas(std::string_view linea);
     [[gnu::noinline]] bool EsAtributo(std::string_view linea);
     [[gnu::noinline]] void AplicarSentencias(std::string_view linea);
@@ -106,7 +123,10 @@ class Indentador {
     std::int32_t nivelPendiente_ = 0;  // level the next line starts at
     bool atributoVisto_ = false;
     bool primerCase_ = false;
-    bool prefijo_ = false;             // an empty line goes before this one
+    bool prefijo_ = false;           // an empty line goes before this routine
+    bool cabeceraDeRutina_ = false;  // this line opens a routine
+    bool ultimaVacia_ = true;        // the last line written is empty, or there is none
+    std::optional<Adjuntas> adjuntas_;
     Clave tipoAbierto_ = Clave::Otra;  // Type or Enum whose members these are
     std::size_t lineasEscritas_ = 0;
     std::size_t lineaEntrada_ = 0;  // input line of the line being written

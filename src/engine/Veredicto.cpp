@@ -46,6 +46,8 @@ std::string DescribirMotivo(const Veredicto& v) {
             return "desbordamiento del nivel de indentación";
         case Motivo::AnchoNoRestable:
             return "el ancho de \"" + v.palabra + "\" no se puede restar";
+        case Motivo::NoEsCodigoVb:
+            return "no es código de Visual Basic 6 (no tiene la línea Attribute VB_Name)";
         case Motivo::SinPalabraDetras:
             return "\"" + v.palabra + "\" sin una palabra detrás";
         case Motivo::MemoriaInsuficiente:

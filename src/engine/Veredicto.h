@@ -13,6 +13,9 @@ enum class Motivo : std::uint8_t {
     Desbalanceado,        // the blocks do not balance at the end of the file
     SangriaExcesiva,      // a line would need more leading spaces than the editor loads
     LineaDemasiadoLarga,  // indenting would make a line longer than the editor loads
+    // Not found by the engine but by the run, before formatting: a member
+    // without the Attribute VB_Name line that the editor writes in every file.
+    NoEsCodigoVb,
     Desbordamiento,       // the level does not fit in 32 bits
     AnchoNoRestable,      // a closer's width cannot be negated in 32 bits
     SinPalabraDetras,     // Public or Private with nothing after it

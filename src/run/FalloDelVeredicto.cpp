@@ -30,12 +30,16 @@ std::string TextoDelRechazo(const Veredicto& veredicto, const std::string& ruta)
     // Blocks left open are told by the line that opened them already.
     const bool nombraLaLinea =
         veredicto.motivo == Motivo::Desbalanceado && !veredicto.bloque.empty();
+    const bool sinLinea = nombraLaLinea || veredicto.linea == 0;
     return "No se formateó el archivo " + ruta + ": " +
-           (nombraLaLinea ? "" : "línea " + std::to_string(veredicto.linea) + ": ") +
+           (sinLinea ? "" : "línea " + std::to_string(veredicto.linea) + ": ") +
            DescribirMotivo(veredicto);
 }
 
 std::string RechazoParaCompilador(const Veredicto& veredicto, const std::string& ruta) {
+    if (veredicto.linea == 0) {
+        return ruta + ": " + DescribirMotivo(veredicto);
+    }
     return ruta + ":" + std::to_string(veredicto.linea) + ": " + DescribirMotivo(veredicto);
 }
 

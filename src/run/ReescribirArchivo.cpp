@@ -14,7 +14,7 @@ namespace {
 void Escribir(const std::string& ruta, const ArchivoLeido& leido, const TextoFormateado& formateado,
               const Reescritura& como, ResultadoReescritura& resultado) {
     const std::error_code error = plataforma::ReemplazarArchivo(
-        ruta, leido.descriptor, leido.estado, {formateado.texto, TextoSalto(formateado.salto)},
+        ruta, leido.descriptor, leido.estado, {formateado.texto},
         como.llamadas);
     if (!error) {
         resultado.desenlace = Desenlace::Escrito;

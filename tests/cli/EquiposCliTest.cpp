@@ -174,6 +174,53 @@ INSTANTIATE_TEST_SUITE_P(
              "proyecto (buscado como {raiz}/Suelto/../App/Falta.bas)\n"}),
     [](const testing::TestParamInfo<Modo>& info) { return std::string(info.param.nombre); });
 
+// Another tool's file under a member's extension (a control file of a
+// database loader, a script of another BASIC) has no Attribute VB_Name line:
+// it is never formatted, however it comes.
+TEST_F(EquiposCli, FileWithoutAttributeVbNameIsNeverFormatted) {
+    const std::string cargador =
+        "LOAD DATA\n  INFILE 'clientes.csv'\n  INTO TABLE clientes\n\n\n  FIELDS TERMINATED BY "
+        "','\n";
+    const std::string motivo =
+        "no es código de Visual Basic 6 (no tiene la línea Attribute VB_Name)";
+    Escribir("Otros/Carga.ctl", cargador);
+    Escribir("Otros/Hecho.bas", kHecho);
+    Escribir("Otros/Otros.vbp", "Type=Exe\r\nUserControl=Carga.ctl\r\n");
+
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> argumentos;
+        int estado;
+        std::string errores;
+    };
+    const Caso casos[] = {
+        {"named by hand",
+         {"Otros/Carga.ctl"},
+         1,
+         "Otros/Carga.ctl: " + motivo +
+             "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n"},
+        {"listed in a project", {"-q", "Otros/Otros.vbp"}, 1, "Otros/Carga.ctl: " + motivo + "\n"},
+        {"found in a folder",
+         {"--check", "Otros"},
+         0,
+         "Otros/Carga.ctl: aviso: se omite: " + motivo +
+             "\nArchivos: 0 por formatear, 1 ya formateado, 0 sin cuadrar, 0 con errores.\n"},
+        {"found in a folder, quietly", {"--check", "-q", "Otros"}, 0, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Ejecucion e = Cli(caso.argumentos);
+        EXPECT_EQ(e.estado, caso.estado);
+        EXPECT_EQ(e.errores, caso.errores);
+        EXPECT_EQ(Leer("Otros/Carga.ctl"), cargador);
+    }
+
+    const Ejecucion entrada = CliConEntrada({"--settings", Ruta("config.ini"), "-"}, cargador);
+    EXPECT_EQ(entrada.estado, 1);
+    EXPECT_EQ(entrada.salida, cargador);
+    EXPECT_EQ(entrada.errores, "<entrada estándar>: " + motivo + "\n");
+}
+
 TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
     const std::vector<std::string> comoUno = {"--settings", Ruta("config.ini"), "-",
                                               "--stdin-filepath", "App/Uno.bas"};

@@ -36,7 +36,7 @@ class CodigoRealTest : public testing::TestWithParam<Caso> {};
 
 TEST_P(CodigoRealTest, FormatsWhatTheCompilerSees) {
     const Caso& c = GetParam();
-    ComprobarFormato(Crlf(c.entrada), Tres(), Crlf(c.esperado), c.veredicto);
+    ComprobarFormato(Crlf(c.entrada), Tres(), prueba::ConSaltoFinal(Crlf(c.esperado)), c.veredicto);
 }
 
 #define A "Attribute VB_Name = \"m\"\n"
@@ -127,11 +127,19 @@ TEST(CodigoReal, ContinuedStatementTooLongToJoinKeepsItsLines) {
                      Tres(),
                      cabecera + "   x = " + a400 + " & _\r\n       " + a400 +
                          " & _\r\n\"b\" & _\r\n " + a400 + "\r\nEnd Sub\r\n");
+    // A last line left empty by the continuation before it stays empty:
+    // written with the spaces of its neighbours, the next formatting would
+    // find it moved.
+    ComprobarFormato(cabecera + "    x = " + a400 + " & _\r\n        " + a400 + " & _\r\n" + a400 +
+                         " & _\r\n\r\nEnd Sub\r\n",
+                     Tres(),
+                     cabecera + "   x = " + a400 + " & _\r\n       " + a400 + " & _\r\n" + a400 +
+                         " & _\r\n\r\nEnd Sub\r\n");
     // Short enough, it is joined as ever.
     const std::string a100 = "\"" + std::string(100, 'a') + "\"";
     ComprobarFormato(
         cabecera + "x = " + a100 + " & _\r\n    " + a100 + " & _\r\n    " + a100 + "\r\nEnd Sub",
-        Tres(), cabecera + "   x = " + a100 + " & " + a100 + " & " + a100 + "\r\nEnd Sub");
+        Tres(), cabecera + "   x = " + a100 + " & " + a100 + " & " + a100 + "\r\nEnd Sub\r\n");
 }
 
 TEST(CodigoReal, LineTheEditorCouldNotLoadRefusesTheFile) {
@@ -145,7 +153,7 @@ TEST(CodigoReal, LineTheEditorCouldNotLoadRefusesTheFile) {
     // A line already too long in the input is not the formatting's doing.
     const std::string yaLarga = linea + std::string(10, 'b');
     ComprobarFormato(cabecera + yaLarga + "\r\nEnd Sub", Tres(),
-                     cabecera + "   " + yaLarga + "\r\nEnd Sub");
+                     cabecera + "   " + yaLarga + "\r\nEnd Sub\r\n");
 
     std::string hondo = "Attribute VB_Name = \"m\"\r\n";
     for (int i = 0; i < 86; ++i) {  // 86 levels of 3 spaces: 258

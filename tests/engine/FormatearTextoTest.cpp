@@ -41,6 +41,27 @@ TEST(FormatearTexto, UnbalancedModuleIsMarkedAndLogged) {
                      {Motivo::Desbalanceado, 7, "If abierto en la línea 7 sin End If"});
 }
 
+// A developer's edit of a formatted file: formatting it again changes nothing
+// but what the edit wrote.
+TEST(FormatearTexto, EditsOfAFormattedFileStayLocal) {
+    for (const bool lineaVacia : {true, false}) {
+        SCOPED_TRACE(lineaVacia ? "blank line before routines" : "no blank line");
+        const ConfigIndentacion config = Anchos(3, lineaVacia);
+        const std::string formateado = FormatearTexto(LeerDatos("ejemplo.bas"), config).texto;
+        ASSERT_EQ(FormatearTexto(formateado, config).texto, formateado);
+
+        std::string renombrado = formateado;
+        renombrado.replace(renombrado.find("total = total + i"), 17, "suma = suma + i");
+        EXPECT_EQ(FormatearTexto(renombrado, config).texto, renombrado);
+
+        const std::string conRutina =
+            formateado +
+            "\r\n' Resta dos valores.\r\nPublic Function Resta(a, b)\r\n   Resta = a - b\r\n"
+            "End Function\r\n";
+        EXPECT_EQ(FormatearTexto(conRutina, config).texto, conRutina);
+    }
+}
+
 // One row: an input written with "\n" (made CR LF unless `lf`), the settings,
 // and the exact output and verdict.
 struct Caso {
@@ -50,10 +71,6 @@ struct Caso {
     prueba::Esperado veredicto = {};
     ConfigIndentacion config = Anchos(3, false);
     bool lf = false;
-    // Formatting the output again gives it back; the single joining pass
-    // leaves a " _" it has just made, and a result can hold a break of the
-    // other kind than the one it was split at, so a few inputs are not.
-    bool estable = true;
 };
 
 void PrintTo(const Caso& caso, std::ostream* os) {
@@ -65,8 +82,9 @@ class ReglasTest : public testing::TestWithParam<Caso> {};
 TEST_P(ReglasTest, FormatsAsTheRulesSay) {
     const Caso& c = GetParam();
     const std::string entrada = c.lf ? std::string(c.entrada) : Crlf(c.entrada);
-    const std::string esperado = c.lf ? std::string(c.esperado) : Crlf(c.esperado);
-    ComprobarFormato(entrada, c.config, esperado, c.veredicto, c.estable);
+    const std::string esperado = prueba::ConSaltoFinal(
+        c.lf ? std::string(c.esperado) : Crlf(c.esperado), TextoSalto(DetectarSalto(entrada)));
+    ComprobarFormato(entrada, c.config, esperado, c.veredicto);
 }
 
 #define A "Attribute VB_Name = \"m\"\n"
@@ -140,18 +158,24 @@ const Caso kCasos[] = {
        A "Sub A()\nAttribute A.VB_Description = \"d\"\nEnd Sub",
      "VERSION 5.00\nBegin VB.Form frmA\nCaption = \"A\"\nBegin VB.CommandButton cmd\nEnd\nEnd\n"
        A "Sub A()\n   Attribute A.VB_Description = \"d\"\nEnd Sub"},
-    {"FileWithoutAttributeIsOnlyNormalised",
+    {"FileWithoutAttributeIsOnlyTrimmedAndJoined",
      "Sub A()\n    x = 1 _\n      + 2\n\n\nEnd Sub",
-     "Sub A()\nx = 1 + 2\nEnd Sub"},
+     "Sub A()\nx = 1 + 2\n\n\nEnd Sub"},
     {"TabsStayAfterTheNewSpacesAndOpenNothing",
      A "Sub A()\n\tIf x Then\n\ty\nEnd Sub",
      A "Sub A()\n   \tIf x Then\n   \ty\nEnd Sub"},
-    {"FileWithoutFinalBreakGivesNone",
+    {"FileWithoutFinalBreakGetsOne",
      A "Sub A()\nEnd Sub",
      A "Sub A()\nEnd Sub"},
-    {"FinalBreakGivesAnEmptyLastLine",
+    {"FinalBreakStaysOne",
      A "Sub A()\nEnd Sub\n",
-     A "Sub A()\nEnd Sub\n"},
+     A "Sub A()\nEnd Sub"},
+    {"EmptyLinesAtTheEndGo",
+     A "Sub A()\nEnd Sub\n\n  \n\n\n",
+     A "Sub A()\nEnd Sub"},
+    {"ContinuationAtTheEndTakesNothing",
+     A "x = 1 _",
+     A "x = 1"},
     {"ContinuedLinesAreJoined",
      A "Sub A()\nx = a + _\n    b + _\n  c\nEnd Sub",
      A "Sub A()\n   x = a + b + c\nEnd Sub"},
@@ -166,33 +190,58 @@ const Caso kCasos[] = {
      A "Dim valor_\nx"},
     {"UnderscoreLineInsideAContinuedStatementIsJoinedToo",
      A "x = a & _\n  _\n  b\na _\n_",
-     A "x = a & b\na _"},
+     A "x = a & b\na"},
     {"ContinuationThatTakesTheOnlyCrLfLeavesLineFeedsInsideOneLine",
      "Attribute x _\r\nSub A()\nb\nEnd Sub",
-     "Attribute x Sub A()\nb\nEnd Sub", {}, Anchos(3, false), true, false},
-    {"CrBeforeTrimmedSpacesInALineFeedFileBecomesACrLf",
+     "Attribute x Sub A()\nb\nEnd Sub", {}, Anchos(3, false), true},
+    {"CrBeforeTrimmedSpacesInALineFeedFileKeepsThem",
      A "Sub A()\r  \nb\nEnd Sub",
-     A "Sub A()\r\n   b\nEnd Sub", {}, Anchos(3, false), true, false},
-    {"RunsOfEmptyLinesBetweenLines",
+     A "Sub A()\r  \n   b\nEnd Sub", {}, Anchos(3, false), true},
+    {"RunsOfEmptyLinesBecomeOne",
      A "a\n\nb\n\n\nc\n\n\n\nd\n\n\n\n\ne",
-     A "a\n\nb\nc\n\nd\ne"},
-    {"TwoEmptyLinesAtTheStartStay",
-     "\n\n" A "x",
-     "\n\n" A "x"},
+     A "a\n\nb\n\nc\n\nd\n\ne"},
+    {"EmptyLinesOfTheHeaderStay",
+     "\n\nVERSION 1.0 CLASS\n\n\n\nBEGIN\nEND\n" A "x",
+     "\n\nVERSION 1.0 CLASS\n\n\n\nBEGIN\nEND\n" A "x"},
+    {"EmptyLinesRightAfterTheHeaderBecomeOne",
+     "VERSION 1.0 CLASS\n" A "\n\n\n\nOption Explicit",
+     "VERSION 1.0 CLASS\n" A "\nOption Explicit"},
     {"LinesOfSpacesCountAsEmptyAndTabsDoNot",
      A "a\n   \n  \nb\n\t\n\t\nc",
-     A "a\nb\n\t\n\t\nc"},
+     A "a\n\nb\n\t\n\t\nc"},
     {"EmptyLineInsideABlockIsWrittenAsSpaces",
      A "Sub A()\nx\n\ny\nEnd Sub",
      A "Sub A()\n   x\n   \n   y\nEnd Sub"},
-    {"BlankLineBeforeRoutinesEvenWhenOneIsThere",
+    {"BlankLineBeforeRoutinesCountsOneAlreadyThere",
      A "x\n\nSub A()\nEnd Sub\nPrivate Function F()\nEnd Function\nType T\nEnd Type\nEnum E\nEnd Enum\n"
        "Property Get P()\nEnd Property",
-     A "x\n\n\nSub A()\nEnd Sub\n\nPrivate Function F()\nEnd Function\n\nType T\nEnd Type\n\nEnum E\n"
+     A "x\n\nSub A()\nEnd Sub\n\nPrivate Function F()\nEnd Function\n\nType T\nEnd Type\n\nEnum E\n"
        "End Enum\nProperty Get P()\nEnd Property", {}, Anchos(3, true)},
-    {"FormattingAgainTakesTheDoubleBlankLineBackToOne",
+    {"TwoEmptyLinesAboveARoutineBecomeOne",
      A "x\n\n\nSub A()\nEnd Sub",
      A "x\n\nSub A()\nEnd Sub", {}, Anchos(3, true)},
+    {"BlankLineGoesAboveTheCommentOfARoutine",
+     A "Option Explicit\n' Suma dos valores.\n' Devuelve el total.\nFunction Suma()\nEnd Function\n"
+       "Rem otra\nSub B()\nEnd Sub",
+     A "Option Explicit\n\n' Suma dos valores.\n' Devuelve el total.\nFunction Suma()\nEnd Function\n"
+       "\nRem otra\nSub B()\nEnd Sub", {}, Anchos(3, true)},
+    {"CommentAboveAnEmptyLineStaysApartFromTheRoutine",
+     A "x\n' suelto\n\nSub A()\nEnd Sub",
+     A "x\n' suelto\n\nSub A()\nEnd Sub", {}, Anchos(3, true)},
+    {"BlankLineGoesAboveTheDirectivesAroundARoutinesHeaders",
+     A "x = 1\n' doc\n#If VBA7 Then\nPrivate Function A() As LongPtr\n#Else\n"
+       "Private Function A() As Long\n#End If\nA = 1\nEnd Function",
+     A "x = 1\n\n' doc\n#If VBA7 Then\n   Private Function A() As LongPtr\n#Else\n"
+       "   Private Function A() As Long\n#End If\n   A = 1\nEnd Function",
+     {}, Anchos(3, true)},
+    {"RoutinesInsideADirectiveGetTheirLineInsideIt",
+     A "#If X Then\nSub A()\nEnd Sub\nSub B()\nEnd Sub\n#End If",
+     A "\n#If X Then\n   Sub A()\n   End Sub\n   \n   Sub B()\n   End Sub\n#End If", {},
+     Anchos(3, true)},
+    {"RoutineOnOneLineIsNoHeaderOfTheNext",
+     A "x\nSub A(): End Sub\nSub B(): End Sub\nProperty Get P(): End Property",
+     A "x\n\nSub A(): End Sub\n\nSub B(): End Sub\nProperty Get P(): End Property", {},
+     Anchos(3, true)},
     {"EveryKindOfBlockMovesByItsOwnWidth",
      A "Private Type T\na As Long\nEnd Type\nEnum E\nUno\nEnd Enum\nProperty Get P() As Long\nP = 1\n"
        "End Property\nSub A()\nIf x Then\nWith y\n.z = 1\nEnd With\nElseIf w Then\nFor i = 1 To 2\n"
@@ -203,7 +252,7 @@ const Caso kCasos[] = {
        "         .z = 1\n      End With\n    ElseIf w Then\n      For i = 1 To 2\n      Next\n    Else\n"
        "      Do\n            While v\n            Wend\n      Loop\n    End If\n    Select Case n\n"
        "            Case 1\n                    q = 1\n            Case Else\n                    q = 2\n"
-       "    End Select\n    #If Win32 Then\n      r = 1\n    #Else\n      r = 2\n    #End If\nEnd Sub\n",
+       "    End Select\n    #If Win32 Then\n      r = 1\n    #Else\n      r = 2\n    #End If\nEnd Sub",
      {}, ConfigIndentacion{.If = 2, .With = 3, .SubFunction = 4, .For = 5, .DoWhile = 6,
                            .TypeEnum = 7, .Select = 8, .Property = 9, .LineaVacia = false}},
     {"RoutineBelowZeroGetsNoBlankLine",
@@ -221,20 +270,20 @@ const Caso kCasos[] = {
      {Motivo::Desbalanceado, 3, "For abierto en la línea 3 sin Next"}},
     {"AllWidthsZeroWriteFlushLeftAndStillAddBlankLines",
      A "  Sub A()\n    If x Then\n  y\n\n\n  End If\nEnd Sub",
-     A "\nSub A()\nIf x Then\ny\nEnd If\nEnd Sub", {}, Anchos(0, true)},
+     A "\nSub A()\nIf x Then\ny\n\nEnd If\nEnd Sub", {}, Anchos(0, true)},
     {"LowercasingTouchesOnlyAsciiSoCodePageBytesPassThrough",
      A "SUB A()\n\xC9ND SUB\n\xD1o = \"\xE1\xE9\"\nEND SUB",
      A "SUB A()\n   \xC9ND SUB\n   \xD1o = \"\xE1\xE9\"\nEND SUB"},
     {"LoneLineFeedInACrLfFileIsAnOrdinaryCharacter",
      "Attribute x\r\nSub A()\n  x\r\nEnd Sub\r\n",
-     "Attribute x\r\nSub A()\n  x\r\nEnd Sub\r\n", {}, Anchos(3, false), true},
+     "Attribute x\r\nSub A()\n  x\r\nEnd Sub", {}, Anchos(3, false), true},
     {"LineFeedOnlyFileUsesLineFeedThroughout",
      A "Sub A()\n   x = 1 _\n   + 2\n\n\nIf y Then\nz\nEnd If\nEnd Sub\n",
-     A "Sub A()\n   x = 1 + 2\n   If y Then\n      z\n   End If\nEnd Sub\n", {},
+     A "Sub A()\n   x = 1 + 2\n   \n   If y Then\n      z\n   End If\nEnd Sub", {},
      Anchos(3, false), true},
     {"LineFeedOnlyFileGetsLineFeedBlankLines",
      A "x\nSub A()\nEnd Sub\n",
-     A "x\n\nSub A()\nEnd Sub\n", {}, Anchos(3, true), true},
+     A "x\n\nSub A()\nEnd Sub", {}, Anchos(3, true), true},
     {"TextWithoutAnyBreakIsOneTrimmedLine",
      "   Attribute x   ",
      "Attribute x", {}, Anchos(3, false), true},
@@ -255,10 +304,10 @@ const Caso kCasos[] = {
     {"NoEmptyLineIsPutBeforeARoutineBetweenTheMarks",
      A "' sangrix: off\nSub A()\nEnd Sub\n' sangrix: on\nSub B()\nEnd Sub",
      A "' sangrix: off\nSub A()\nEnd Sub\n' sangrix: on\n\nSub B()\nEnd Sub", {},
-     Anchos(3, true), false, false},
+     Anchos(3, true)},
     {"MarkWithoutItsPartnerKeepsTheRestOfTheFile",
      A "' sangrix: on\n  x\n' sangrix: off\n  y\n\n\n",
-     A "' sangrix: on\nx\n' sangrix: off\n  y\n"},
+     A "' sangrix: on\nx\n' sangrix: off\n  y"},
 };
 // clang-format on
 
@@ -273,13 +322,19 @@ TEST(FormatearTexto, EveryBreakGivesTheBreakItUsed) {
     EXPECT_EQ(FormatearTexto("a\rb", {}).salto, SaltoLinea::CrLf);
 }
 
+// The only text that does not end with its break: one whose break is LF
+// alone and whose last line ends in CR, which the break would make a CR LF.
+TEST(FormatearTexto, LineFeedTextEndingInCrGetsNoFinalBreak) {
+    ComprobarFormato("Attribute x\nx\nx\r", Anchos(3, false), "Attribute x\nx\nx\r");
+}
+
 TEST(FormatearTexto, MillionEmptyLinesCollapseToOne) {
     std::string entrada = "Attribute x\r\n";
     for (int i = 1; i < 1000000; ++i) {
         entrada += "\r\n";
     }
     entrada += "y";
-    EXPECT_EQ(FormatearTexto(entrada, {}).texto, "Attribute x\r\n\r\ny");
+    EXPECT_EQ(FormatearTexto(entrada, {}).texto, "Attribute x\r\n\r\ny\r\n");
 }
 
 // A formatting that cannot finish gives no text and a verdict with its

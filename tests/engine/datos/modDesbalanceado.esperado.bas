@@ -8,4 +8,3 @@ Public Sub Procesar()
          Debug.Print i
       Next i
    End Sub
-   
