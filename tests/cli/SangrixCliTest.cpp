@@ -314,7 +314,8 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
 // that cannot be started are fewer threads. Nothing aborts.
 TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartAreFewer) {
     Escribir("App/Grande.bas",
-             "Sub A()\r\nx = \"" + std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
+             "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
+                 std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
     std::vector<std::string> argumentos{"--settings", Ruta("config.ini"), "-j",
                                         "64",         "App/Grande.bas",   "App/Uno.bas"};
     for (int i = 0; i < 100; ++i) {
