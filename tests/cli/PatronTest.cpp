@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "cli/Patron.h"
 
@@ -9,12 +10,11 @@ namespace sangrix::cli {
 namespace {
 
 struct CasoPatron {
+    const char* nombre;
     const char* patron;
     const char* ruta;
     bool coincide;
-    friend void PrintTo(const CasoPatron& caso, std::ostream* os) {
-        *os << caso.patron << " on " << caso.ruta;
-    }
+    friend void PrintTo(const CasoPatron& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
 class PatronTest : public testing::TestWithParam<CasoPatron> {};
@@ -25,22 +25,27 @@ TEST_P(PatronTest, MatchesTheWholeRelativePathAsTheShellWould) {
               caso.coincide);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casos, PatronTest,
-    testing::Values(CasoPatron{"*.frm", "sub/otro/a.frm", true},  // "*" crosses folders
-                    CasoPatron{"*.frm", "a.frm.bak", false},      // the whole path
-                    CasoPatron{"vendor", "vendor/e.bas", false}, CasoPatron{"?.bas", "a.bas", true},
-                    CasoPatron{"?.bas", "ab.bas", false}, CasoPatron{"[ab].bas", "b.bas", true},
-                    CasoPatron{"[ab].bas", "c.bas", false}, CasoPatron{"[!a].bas", "b.bas", true},
-                    CasoPatron{"[!a].bas", "a.bas", false}, CasoPatron{"[!a].bas", "!.bas", true},
-                    CasoPatron{"[a-c]x.bas", "bx.bas", true},
-                    CasoPatron{"[]a].bas", "].bas", true},  // a "]" first is one of the set
-                    CasoPatron{"[a.bas", "[a.bas", true},   // no "]": an ordinary "["
-                    CasoPatron{"a.bas", "axbas", false},    // "." is no wildcard
-                    CasoPatron{"(a)+.bas", "(a)+.bas", true}),
-    [](const testing::TestParamInfo<CasoPatron>& info) {
-        return "Caso" + std::to_string(info.index);
-    });
+    testing::Values(
+        CasoPatron{"StarCrossesFolders", "*.frm", "sub/otro/a.frm", true},
+        CasoPatron{"WholePathMustMatch", "*.frm", "a.frm.bak", false},
+        CasoPatron{"FolderNameAloneIsNotItsFiles", "vendor", "vendor/e.bas", false},
+        CasoPatron{"QuestionMarkIsOneCharacter", "?.bas", "a.bas", true},
+        CasoPatron{"QuestionMarkIsNoMore", "?.bas", "ab.bas", false},
+        CasoPatron{"SetTakesItsMembers", "[ab].bas", "b.bas", true},
+        CasoPatron{"SetTakesNothingElse", "[ab].bas", "c.bas", false},
+        CasoPatron{"NegatedSetTakesTheOthers", "[!a].bas", "b.bas", true},
+        CasoPatron{"NegatedSetLeavesItsMembers", "[!a].bas", "a.bas", false},
+        CasoPatron{"NegationMarkIsNoMember", "[!a].bas", "!.bas", true},
+        CasoPatron{"RangeInASet", "[a-c]x.bas", "bx.bas", true},
+        CasoPatron{"BracketFirstInASetIsAMember", "[]a].bas", "].bas", true},
+        CasoPatron{"BracketNeverClosedIsOrdinary", "[a.bas", "[a.bas", true},
+        CasoPatron{"DotIsNoWildcard", "a.bas", "axbas", false},
+        CasoPatron{"OtherSymbolsAreOrdinary", "(a)+.bas", "(a)+.bas", true}),
+    [](const testing::TestParamInfo<CasoPatron>& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 }  // namespace
 }  // namespace sangrix::cli
