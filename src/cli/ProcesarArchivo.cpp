@@ -33,7 +33,11 @@ void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, M
             break;
         case Desenlace::Desaparecido:
         case Desenlace::Fallido:
-            resultado.mensajes = LineaDeError(nombre, reescrito.fallo->Descripcion()) + "\n";
+            // A failure that a line caused is told at that line, as a refusal.
+            resultado.mensajes = (reescrito.veredicto.linea > 0
+                                      ? RechazoParaCompilador(reescrito.veredicto, nombre)
+                                      : LineaDeError(nombre, reescrito.fallo->Descripcion())) +
+                                 "\n";
             break;
         default:
             break;

@@ -45,6 +45,7 @@ struct Origen {
     // its statements still count for the blocks.
     bool intacta = false;
     std::string_view cruda;
+    std::size_t sangria = 0;  // the spaces it had in front in the input (its first line's)
 };
 
 // The comment lines that stop and restart the formatting, matched in any
@@ -81,7 +82,7 @@ class UnirContinuadas {
             (enCadena_ && linea == "_");
         if (!continua && !enCadena_) {
             // already trimmed
-            siguiente_.Linea(linea, Origen{numero, largo, {}, {}, intacta, cruda});
+            siguiente_.Linea(linea, Origen{numero, largo, {}, {}, intacta, cruda, sangria});
             return;
         }
         if (!enCadena_) {
@@ -114,9 +115,9 @@ class UnirContinuadas {
     void Entregar() {
         const std::span<const Pieza> piezas =
             piezas_.size() > 1 ? std::span<const Pieza>(piezas_) : std::span<const Pieza>();
-        siguiente_.Linea(
-            texto::RecortarLinea(unida_, soloLf_),
-            Origen{numero_, piezas_.front().largoEntrada, piezas, unida_, intacta_, crudas_});
+        siguiente_.Linea(texto::RecortarLinea(unida_, soloLf_),
+                         Origen{numero_, piezas_.front().largoEntrada, piezas, unida_, intacta_,
+                                crudas_, piezas_.front().sangria});
         unida_.clear();
         piezas_.clear();
         enCadena_ = false;

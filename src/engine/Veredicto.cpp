@@ -32,6 +32,9 @@ std::string DescribirMotivo(const Veredicto& v) {
                 return "la línea queda por debajo del nivel cero";
             }
             return v.palabra + " sin " + v.bloque + " abierto";
+        case Motivo::BloqueEquivocado:
+            return v.palabra + ", pero está abierto el " + v.bloque + " de la línea " +
+                   std::to_string(v.lineaDelBloque);
         case Motivo::Desbalanceado:
             if (v.bloque.empty()) {
                 return "los bloques no se cierran al final del archivo";
@@ -40,8 +43,6 @@ std::string DescribirMotivo(const Veredicto& v) {
                    CierreDe(v.bloque);
         case Motivo::SangriaExcesiva:
             return "la línea necesitaría más de 256 espacios delante";
-        case Motivo::LineaDemasiadoLarga:
-            return "la línea pasaría de 1.023 bytes";
         case Motivo::Desbordamiento:
             return "desbordamiento del nivel de indentación";
         case Motivo::AnchoNoRestable:

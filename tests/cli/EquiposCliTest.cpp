@@ -31,7 +31,7 @@ using testing::StartsWith;
 
 constexpr const char* kNoEsMiembro =
     "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
-constexpr const char* kMalRechazado = "App/Mal.cls:3: If abierto en la línea 3 sin End If\n";
+constexpr const char* kMalRechazado = "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n";
 const std::string kFrx = std::string("\x00\x01binario\r\n\xFF", 12);
 // A member whose formatting cannot finish: "Public" with nothing after it.
 constexpr const char* kPublico = "Attribute VB_Name = \"Publico\"\r\nPublic\r\n";
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              kPublico,
              true,
-             "App/Publico.bas: \"Public\" sin una palabra detrás en la línea 2 del archivo\n"},
+             "App/Publico.bas:2: \"Public\" sin una palabra detrás\n"},
         Modo{"MemberFoundNowhereIsToldWithItsProjectLine",
              {"--check", "-q", "Suelto/Suelto.vbp"},
              2,
@@ -254,7 +254,7 @@ TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
     const Ejecucion mal = CliConEntrada({"--settings", Ruta("config.ini"), "-"}, kMal);
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.salida, kMal);
-    EXPECT_EQ(mal.errores, "<entrada estándar>:3: If abierto en la línea 3 sin End If\n");
+    EXPECT_EQ(mal.errores, "<entrada estándar>:4: End Sub, pero está abierto el If de la línea 3\n");
 
     const Ejecucion diferencias =
         CliConEntrada({"--settings", Ruta("config.ini"), "--check", "--diff", "-"}, kDos);
@@ -521,7 +521,7 @@ TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
               "grupo/../Otro/OTRO.VBP: aviso: nombra un miembro fuera de su carpeta: " +
                   Ruta("grupo/../App/Dos.frm") +
                   "\ngrupo/G.vbg:4: no se encuentra el proyecto \"Project=Falta\\F.vbp\"\n" +
-                  "grupo/../App/Mal.cls:3: If abierto en la línea 3 sin End If\n"
+                  "grupo/../App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n"
                   "Archivos: 3 escritos, 1 ya formateado, 1 sin cuadrar, 1 con error.\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);

@@ -35,10 +35,10 @@ TEST(FormatearTexto, ClassWithFriendAndStaticProcedures) {
                      LeerDatos("clsCuenta.esperado.cls"), {});
 }
 
-TEST(FormatearTexto, UnbalancedModuleIsMarkedAndLogged) {
+TEST(FormatearTexto, UnbalancedModuleIsToldAtTheCloserOfTheWrongKind) {
     ComprobarFormato(LeerDatos("modDesbalanceado.bas"), Anchos(3, false),
                      LeerDatos("modDesbalanceado.esperado.bas"),
-                     {Motivo::Desbalanceado, 7, "If abierto en la línea 7 sin End If"});
+                     {Motivo::BloqueEquivocado, 9, "Next, pero está abierto el If de la línea 7"});
 }
 
 // A developer's edit of a formatted file: formatting it again changes nothing
@@ -111,9 +111,9 @@ const Caso kCasos[] = {
      A "Select Case a\nCase 1\nSelect Case b\nCase 2\nx\nEnd Select\nCase 3\ny\nEnd Select",
      A "Select Case a\n   Case 1\n      Select Case b\n         Case 2\n            x\n      End Select\n"
        "   Case 3\n      y\nEnd Select"},
-    {"SelectWithoutCaseGoesBackTooFar",
+    {"SelectWithoutCaseClosesWhatItOpened",
      A "Select Case x\nEnd Select",
-     A "Select Case x\n'''End Select", {Motivo::BajoCero, 3, "End Select sin Select abierto"}},
+     A "Select Case x\nEnd Select"},
     {"EndAloneAndEndWithCommentChangeNothing",
      A "Sub A()\nEnd\nEnd ' fin\nEnd Sub",
      A "Sub A()\n   End\n   End ' fin\nEnd Sub"},
@@ -143,13 +143,17 @@ const Caso kCasos[] = {
      A "Private Declare Function GetTickCount Lib \"kernel32\" () As Long\nx"},
     {"TwoSpacesAfterPublicMakeAnEmptyKeyWord",
      A "Public  Sub Uno()\nEnd Sub",
-     A "Public  Sub Uno()\n'''End Sub", {Motivo::BajoCero, 3, "End Sub sin Sub abierto"}},
-    {"OpenerBelowZeroIsWrittenThereAndLiftsTheNextLine",
+     A "Public  Sub Uno()\nEnd Sub", {Motivo::BajoCero, 3, "End Sub sin Sub abierto"}},
+    {"CloserWithNothingOpenIsToldAndChangesNothing",
      A "End Sub\nx\nSub A()\ny\nEnd Sub",
-     A "'''End Sub\n'''x\n'''Sub A()\ny\n'''End Sub", {Motivo::BajoCero, 2}},
-    {"BelowZeroButBalancedAtTheEndIsMarkedNotLogged",
-     A "Next\nFor i = 1 To 2\nx",
-     A "'''Next\n'''For i = 1 To 2\nx", {Motivo::BajoCero, 2, "Next sin For abierto"}},
+     A "End Sub\nx\nSub A()\n   y\nEnd Sub", {Motivo::BajoCero, 2, "End Sub sin Sub abierto"}},
+    {"CloserBeforeItsOpenerIsTold",
+     A "Next\nFor i = 1 To 2\nx\nNext",
+     A "Next\nFor i = 1 To 2\n   x\nNext", {Motivo::BajoCero, 2, "Next sin For abierto"}},
+    {"NegativeWidthPutsALineBelowZero",
+     A "If x Then\ny\nEnd If",
+     A "If x Then\n'''y\nEnd If", {Motivo::BajoCero, 3, "la línea queda por debajo del nivel cero"},
+     ConfigIndentacion{.If = -3, .LineaVacia = false}},
     {"PublicAloneBeforeTheFirstAttributeIsOnlyTrimmed",
      "  Public  \n" A "x",
      "Public\n" A "x"},
@@ -184,7 +188,7 @@ const Caso kCasos[] = {
      A "x = 1\ny"},
     {"CommentEndingInSpaceUnderscoreTakesTheNextLine",
      A "' nota _\nSub A()\nEnd Sub",
-     A "' nota Sub A()\n'''End Sub", {Motivo::BajoCero, 4}},
+     A "' nota Sub A()\nEnd Sub", {Motivo::BajoCero, 4, "End Sub sin Sub abierto"}},
     {"UnderscoreWithoutSpaceIsNoContinuation",
      A "Dim valor_\nx",
      A "Dim valor_\nx"},
@@ -231,13 +235,19 @@ const Caso kCasos[] = {
     {"BlankLineGoesAboveTheDirectivesAroundARoutinesHeaders",
      A "x = 1\n' doc\n#If VBA7 Then\nPrivate Function A() As LongPtr\n#Else\n"
        "Private Function A() As Long\n#End If\nA = 1\nEnd Function",
-     A "x = 1\n\n' doc\n#If VBA7 Then\n   Private Function A() As LongPtr\n#Else\n"
-       "   Private Function A() As Long\n#End If\n   A = 1\nEnd Function",
+     A "x = 1\n\n' doc\n#If VBA7 Then\nPrivate Function A() As LongPtr\n#Else\n"
+       "Private Function A() As Long\n#End If\n   A = 1\nEnd Function",
      {}, Anchos(3, true)},
     {"RoutinesInsideADirectiveGetTheirLineInsideIt",
      A "#If X Then\nSub A()\nEnd Sub\nSub B()\nEnd Sub\n#End If",
      A "\n#If X Then\n   Sub A()\n   End Sub\n   \n   Sub B()\n   End Sub\n#End If", {},
      Anchos(3, true)},
+    {"HeadersOfBothBranchesWithTheirAttributesStayTogether",
+     A "x = 1\n#If VBA7 Then\nPublic Function M() As LongPtr\nAttribute M.VB_Description = \"d\"\n"
+       "#Else\nPublic Function M() As Long\nAttribute M.VB_Description = \"d\"\n#End If\nEnd Function",
+     A "x = 1\n\n#If VBA7 Then\nPublic Function M() As LongPtr\n   Attribute M.VB_Description = \"d\"\n"
+       "#Else\nPublic Function M() As Long\n   Attribute M.VB_Description = \"d\"\n#End If\n"
+       "End Function", {}, Anchos(3, true)},
     {"RoutineOnOneLineIsNoHeaderOfTheNext",
      A "x\nSub A(): End Sub\nSub B(): End Sub\nProperty Get P(): End Property",
      A "x\n\nSub A(): End Sub\n\nSub B(): End Sub\nProperty Get P(): End Property", {},
@@ -256,18 +266,23 @@ const Caso kCasos[] = {
      {}, ConfigIndentacion{.If = 2, .With = 3, .SubFunction = 4, .For = 5, .DoWhile = 6,
                            .TypeEnum = 7, .Select = 8, .Property = 9, .LineaVacia = false}},
     {"RoutineBelowZeroGetsNoBlankLine",
-     A "End Sub\nSub A()\nEnd Sub",
-     A "'''End Sub\n'''Sub A()\n'''End Sub", {Motivo::BajoCero, 2}, Anchos(3, true)},
-    {"BlockOpenedOnTheLastLineIsNotNoticed",
+     A "If x Then\nSub A()\nEnd Sub\nEnd If",
+     A "If x Then\n'''Sub A()\n'''End Sub\nEnd If", {Motivo::BajoCero, 3},
+     ConfigIndentacion{.If = -3, .LineaVacia = true}},
+    {"BlockOpenedOnTheLastLineIsLeftOpen",
      A "x\nSub A()",
-     A "x\nSub A()"},
+     A "x\nSub A()", {Motivo::Desbalanceado, 3, "Sub abierto en la línea 3 sin End Sub"}},
     {"NextClosesOneLoopPerNameItLists",
      A "For i = 1 To 2\nFor j = 1 To 2\nx\nNext j, i\nFor k = 1 To 2\nNext k ' uno, dos\ny",
      A "For i = 1 To 2\n   For j = 1 To 2\n      x\nNext j, i\nFor k = 1 To 2\nNext k ' uno, dos\ny"},
-    {"ForLeftOpenIsToldByTheLineThatOpenedIt",
+    {"RoutineClosedWhileAForIsOpenNamesTheFor",
      A "Sub A()\nFor i = 1 To 2\nx\nEnd Sub",
-     A "Sub A()\n   For i = 1 To 2\n      x\n   End Sub",
-     {Motivo::Desbalanceado, 3, "For abierto en la línea 3 sin Next"}},
+     A "Sub A()\n   For i = 1 To 2\n      x\nEnd Sub",
+     {Motivo::BloqueEquivocado, 5, "End Sub, pero está abierto el For de la línea 3"}},
+    {"ForLeftOpenIsToldByTheLineThatOpenedIt",
+     A "Sub A()\nEnd Sub\nFor i = 1 To 2\nx",
+     A "Sub A()\nEnd Sub\nFor i = 1 To 2\n   x",
+     {Motivo::Desbalanceado, 4, "For abierto en la línea 4 sin Next"}},
     {"AllWidthsZeroWriteFlushLeftAndStillAddBlankLines",
      A "  Sub A()\n    If x Then\n  y\n\n\n  End If\nEnd Sub",
      A "\nSub A()\nIf x Then\ny\n\nEnd If\nEnd Sub", {}, Anchos(0, true)},
@@ -375,14 +390,12 @@ const CasoFallo kFallos[] = {
      5},
     {"LevelOverflowsUpwards", "Attribute x\nx = 1 _\n  + 2\nIf a Then\nIf b Then",
      Ancho(&ConfigIndentacion::If, INT_MAX), Motivo::Desbordamiento, 5},
-    {"LevelOverflowsDownwards", "Attribute x\nLoop\nElse",
-     ConfigIndentacion{.If = INT_MAX, .DoWhile = 2}, Motivo::Desbordamiento, 3},
-    {"DoubleSelectWidthOverflows", "Attribute x\nEnd Select",
-     Ancho(&ConfigIndentacion::Select, 0x40000000), Motivo::Desbordamiento, 2},
-    {"NegatingTheSmallestWidthOverflows", "Attribute x\nNext",
-     Ancho(&ConfigIndentacion::For, INT_MIN), Motivo::AnchoNoRestable, 2},
+    {"LevelOverflowsDownwards", "Attribute x\nIf a Then\nIf b Then",
+     Ancho(&ConfigIndentacion::If, INT_MIN), Motivo::Desbordamiento, 3},
+    {"CaseWidthOverflows", "Attribute x\nSelect Case x\nCase 1",
+     Ancho(&ConfigIndentacion::Select, 0x40000000), Motivo::Desbordamiento, 3},
     {"LineTooLargeForMemory", "Attribute x\nSub A()\nx",
-     Ancho(&ConfigIndentacion::SubFunction, INT_MAX), Motivo::MemoriaInsuficiente, 3},
+     Ancho(&ConfigIndentacion::SubFunction, -INT_MAX), Motivo::MemoriaInsuficiente, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, FallosTest, testing::ValuesIn(kFallos),

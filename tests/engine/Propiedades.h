@@ -355,17 +355,15 @@ inline std::string IlegibleParaElEditor(std::string_view entrada, const TextoFor
 }
 
 // With every width 0 and no blank line before routines nothing is ever
-// indented, so no line can go below zero or begin with a space.
+// indented: no line begins with a space, but one that the editor's limit
+// made keep the spaces it had.
 inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const TextoFormateado& r) {
     if (!TodosLosAnchosCero(config) || config.LineaVacia) {
         return {};
     }
-    if (!Escribible(r.veredicto)) {
-        return "with every width 0 the result is marked not valid";
-    }
     std::string incumplida;
     ParaCadaLineaDe(r.texto, TextoSalto(r.salto), [&](std::string_view linea) {
-        if (incumplida.empty() && !linea.empty() && linea.front() == ' ') {
+        if (incumplida.empty() && !linea.empty() && linea.front() == ' ' && linea.size() <= 1023) {
             incumplida = "with every width 0 a line begins with a space";
         }
     });

@@ -126,8 +126,8 @@ TEST_F(ReescribirArchivoTest, WindowLogsTheRefusedFileAndReportsWhatCannotBeRead
         const char* rechazo;
     };
     const Caso casos[] = {
-        {"Attribute VB_Name = \"m\"\r\nSub A()\r\nx", ": Sub abierto en la línea 2 sin End Sub"},
-        {"Attribute VB_Name = \"m\"\r\n\r\nEnd If\r\nx", ": línea 3: End If sin If abierto"},
+        {"Attribute VB_Name = \"m\"\r\nSub A()\r\nx", ":2: Sub abierto en la línea 2 sin End Sub"},
+        {"Attribute VB_Name = \"m\"\r\n\r\nEnd If\r\nx", ":3: End If sin If abierto"},
     };
     config_.LineaVacia = false;
     for (const Caso& c : casos) {

@@ -124,7 +124,7 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "\n"
                   "No se formateó el archivo " +
                   a2_ +
-                  ": If abierto en la línea 3 sin End If\n"
+                  ":3: If abierto en la línea 3 sin End If\n"
                   "Formateando archivo " +
                   a3_ +
                   "\n"
@@ -154,7 +154,7 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
     EXPECT_TRUE(log.contains("\"Proc./Func. : frmMain - FormatearArchivo()\"\r\n"));
     EXPECT_TRUE(log.contains("\"Proc./Func. : frmMain - FormatearObjetos()\"\r\n"));
     EXPECT_TRUE(log.contains("solo lectura"));
-    EXPECT_TRUE(log.contains("a2.bas: If abierto en la l"));  // the refused file, on record
+    EXPECT_TRUE(log.contains("a2.bas:3: If abierto en la l"));  // the refused file, on record
     EXPECT_FALSE(log.contains("Hubo un error"));  // the log keeps the failure, not the message
 
     EXPECT_EQ(ventana_->ValorProgreso(), 80.0f);  // four of five shares
