@@ -116,6 +116,24 @@ void Indentador::Linea(std::string_view linea, const Origen& origen) {
     if (!linea.empty()) {
         AplicarReglas(linea);
     }
+    // Most lines are statements or empty lines that nothing holds back (no
+    // line is held while an #If is open or a routine may follow) and that no
+    // routine below can own: written at once.
+    if (retenidos_.empty() && !origen.intacta && origen.piezas.empty() && !prefijo_) [[likely]] {
+        const char c = linea.empty() ? ' ' : linea.front();
+        const bool suelta = !cabeceraDeRutina_ && c != '\'' && c != '#' && c != 'r' && c != 'R';
+        if (suelta || TipoDe(linea) == Tipo::Otra) {
+            EscribirSentencia(linea, origen);
+            ultimaVacia_ = linea.empty();
+            return;
+        }
+    }
+    OtraLinea(linea, origen);
+}
+
+// A line that may be held back, may get the empty line before a routine, or
+// is written as it is or as its pieces.
+void Indentador::OtraLinea(std::string_view linea, const Origen& origen) {
     Renglon renglon{};
     renglon.nivel = nivel_;
     renglon.numero = origen.numero;
@@ -313,16 +331,21 @@ void Indentador::Abrir(Clave clave, std::int32_t nivel, std::int32_t ancho) {
 // the block that is open, and the pass goes on as if the blocks inside the
 // one of its kind had been closed; with none of its kind open, it changes
 // nothing.
-Indentador::Bloque* Indentador::Cerrar(std::string_view palabra, Clave necesaria) {
-    if (!bloques_.empty() && bloques_.back().clave == necesaria) {
+Indentador::Bloque* Indentador::Cerrar(std::string_view palabra, Clave necesaria,
+                                       std::string_view segunda) {
+    if (!bloques_.empty() && bloques_.back().clave == necesaria) [[likely]] {
         return &bloques_.back();
     }
+    std::string escrita(palabra);
+    if (!segunda.empty()) {
+        escrita.append(" ").append(segunda);
+    }
     if (bloques_.empty()) {
-        Rechazar(Motivo::BajoCero, lineaEntrada_, std::string(palabra), necesaria);
+        Rechazar(Motivo::BajoCero, lineaEntrada_, std::move(escrita), necesaria);
         return nullptr;
     }
     const Bloque& abierto = bloques_.back();
-    Rechazar(Motivo::BloqueEquivocado, lineaEntrada_, std::string(palabra), NombreDe(abierto.clave),
+    Rechazar(Motivo::BloqueEquivocado, lineaEntrada_, std::move(escrita), NombreDe(abierto.clave),
              abierto.linea);
     for (std::size_t i = bloques_.size(); i-- > 0;) {
         if (bloques_[i].clave == necesaria) {
@@ -343,12 +366,11 @@ void Indentador::CerrarCon(const Palabra& end, const Palabra& cierra) {
     if (!CierraConEnd(cierra.clave)) {
         return;
     }
-    const std::string palabra = std::string(end.escrita) + " " + std::string(cierra.escrita);
     if (cierra.clave == Clave::Select) {
-        CerrarSelect(palabra);
+        CerrarSelect(end.escrita, cierra.escrita);
         return;
     }
-    if (Bloque* bloque = Cerrar(palabra, cierra.clave)) {
+    if (Bloque* bloque = Cerrar(end.escrita, cierra.clave, cierra.escrita)) {
         nivel_ = nivelPendiente_ = bloque->nivel;
         bloques_.pop_back();
     }
@@ -382,11 +404,11 @@ void Indentador::AbrirCase() {
 }
 
 // End Select closes the Cases, if any came, and the Select.
-void Indentador::CerrarSelect(std::string_view palabra) {
+void Indentador::CerrarSelect(std::string_view palabra, std::string_view segunda) {
     if (!bloques_.empty() && bloques_.back().clave == Clave::Case) {
         bloques_.pop_back();
     }
-    if (Bloque* bloque = Cerrar(palabra, Clave::Select)) {
+    if (Bloque* bloque = Cerrar(palabra, Clave::Select, segunda)) {
         nivel_ = nivelPendiente_ = bloque->nivel;
         bloques_.pop_back();
     }
@@ -479,19 +501,28 @@ Indentador::Tipo Indentador::TipoDe(std::string_view linea) const {
     if (linea.empty()) {
         return Tipo::Vacia;
     }
-    if (!atributoVisto_ || EsMarca(linea)) {
+    if (!atributoVisto_) {
         return Tipo::Otra;
     }
-    if (linea.front() == '\'' || texto::EsPalabra(linea.substr(0, linea.find(' ')), "rem")) {
-        return Tipo::Comentario;
+    const char primera = linea.front();
+    if (primera == '\'') {
+        return EsMarca(linea) ? Tipo::Otra : Tipo::Comentario;
     }
-    if (linea.front() == '#') {
+    if (primera == '#') {
         return Tipo::Directiva;
     }
     if (cabeceraDeRutina_) {
         return Tipo::Cabecera;
     }
-    return EsLineaDeAtributo(linea) ? Tipo::Atributo : Tipo::Otra;
+    if ((primera == 'r' || primera == 'R') && texto::EsPalabra(linea.substr(0, 3), "rem") &&
+        (linea.size() == 3 || linea[3] == ' ')) {
+        return Tipo::Comentario;
+    }
+    // An attribute line counts only under a header; elsewhere it is any line.
+    if (adjuntas_ && adjuntas_->trasCabecera && EsLineaDeAtributo(linea)) {
+        return Tipo::Atributo;
+    }
+    return Tipo::Otra;
 }
 
 // The empty line before a routine goes above the lines that belong to it,
@@ -571,14 +602,23 @@ void Indentador::Entregar(const Renglon& renglon, std::string_view bytes) {
 
 void Indentador::Retener(const Renglon& renglon, std::string_view bytes) {
     Renglon& retenido = retenidos_.emplace_back(renglon);
-    retenido.desde = retenido_.size();
     retenido.largo = bytes.size();
+    const bool enLaFuente = bytes.data() >= fuente_.data() &&
+                            bytes.data() + bytes.size() <= fuente_.data() + fuente_.size();
+    if (enLaFuente || bytes.empty()) {
+        retenido.datos = bytes.data();
+        return;
+    }
+    retenido.datos = nullptr;
+    retenido.desde = retenido_.size();
     retenido_.append(bytes);
 }
 
 void Indentador::SoltarRetenidos() {
     for (const Renglon& renglon : retenidos_) {
-        Escribir(renglon, std::string_view(retenido_).substr(renglon.desde, renglon.largo));
+        const char* datos =
+            renglon.datos != nullptr ? renglon.datos : retenido_.data() + renglon.desde;
+        Escribir(renglon, std::string_view(datos, renglon.largo));
     }
     retenidos_.clear();
     retenido_.clear();
@@ -601,6 +641,25 @@ void Indentador::EscribirPiezas(Renglon renglon, const Origen& origen) {
         Entregar(renglon, ultima ? texto::RecortarLinea(parte, salto_.size() == 1) : parte);
         renglon.vaciaEncima = false;
     }
+}
+
+// A statement line as most are: at its level, which fits.
+void Indentador::EscribirSentencia(std::string_view linea, const Origen& origen) {
+    if (nivel_ < 0 || nivel_ > kSangriaMaxima ||
+        static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) [[unlikely]] {
+        const auto forma = linea.empty() ? Renglon::Forma::Vacio : Renglon::Forma::Texto;
+        Escribir(Renglon{forma, false, false, nivel_, 0, 0, origen.sangria, origen.numero, nullptr,
+                         0, 0},
+                 linea);
+        return;
+    }
+    const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
+    hayEscrito_ = true;
+    const auto sangria = static_cast<std::size_t>(nivel_);
+    char* destino = HacerLugar(separador + sangria + linea.size());
+    destino = std::copy_n(salto_.data(), separador, destino);
+    destino = std::fill_n(destino, sangria, ' ');
+    std::copy_n(linea.data(), linea.size(), destino);
 }
 
 // One physical line, at its level: a line below level zero gets one

@@ -43,6 +43,9 @@ class Indentador {
                std::size_t tamanoMaximo = kTamanoMaximoResultado);
 
     void Reservar(std::size_t bytes);
+    // The text the lines come from: lines held back that lie in it need no
+    // copy.
+    void Fuente(std::string_view texto) { fuente_ = texto; }
     void Linea(std::string_view linea, const Origen& origen);
     // For a line that is not a joined one: `numero` is its input line.
     void Linea(std::string_view linea, std::size_t numero) {
@@ -82,14 +85,17 @@ class Indentador {
     struct Renglon {
         enum class Forma : std::uint8_t { Texto, Vacio, Intacto };
         Forma forma;
-        bool vaciaEncima;          // an empty line goes before it
-        bool guion;                // it ends with the " _" of a continued statement
-        std::int32_t nivel;        // the level of the statement it belongs to
-        std::int32_t nivelVacia;   // the level of that empty line
-        std::int64_t desvio;       // a continued line's own offset from its first line
-        std::size_t sangria;       // the spaces it had in front in the input
-        std::size_t numero;        // its input line
-        std::size_t desde, largo;  // its bytes in `retenido_`, when held
+        bool vaciaEncima;         // an empty line goes before it
+        bool guion;               // it ends with the " _" of a continued statement
+        std::int32_t nivel;       // the level of the statement it belongs to
+        std::int32_t nivelVacia;  // the level of that empty line
+        std::int64_t desvio;      // a continued line's own offset from its first line
+        std::size_t sangria;      // the spaces it had in front in the input
+        std::size_t numero;       // its input line
+        // Its bytes while it is held: in the input, or copied into `retenido_`
+        // from `desde` when they lie in a buffer the next line reuses.
+        const char* datos;
+        std::size_t desde, largo;
     };
 
     // What a written line is to the routine that may follow it.
@@ -106,6 +112,8 @@ class Indentador {
         bool trasCabecera;   // the last of them is a routine's header
     };
 
+    [[gnu::noinline]] void OtraLinea(std::string_view linea, const Origen& origen);
+
     // The rules.
     void AplicarReglas(std::string_view linea);
     [[gnu::noinline]] bool EsAtributo(std::string_view linea);
@@ -118,11 +126,11 @@ class Indentador {
 
     // The blocks.
     void Abrir(Clave clave, std::int32_t nivel, std::int32_t ancho);
-    Bloque* Cerrar(std::string_view palabra, Clave necesaria);
+    Bloque* Cerrar(std::string_view palabra, Clave necesaria, std::string_view segunda = {});
     void Retomar(Bloque& bloque);
     void CerrarCon(const Palabra& end, const Palabra& cierra);
     void AbrirCase();
-    void CerrarSelect(std::string_view palabra);
+    void CerrarSelect(std::string_view palabra, std::string_view segunda);
 
     // Conditional compilation.
     void AbrirDirectiva(std::int32_t nivel);
@@ -143,6 +151,7 @@ class Indentador {
     void Retener(const Renglon& renglon, std::string_view bytes);
     void SoltarRetenidos();
     void Escribir(const Renglon& renglon, std::string_view bytes);
+    void EscribirSentencia(std::string_view linea, const Origen& origen);
     void EscribirPiezas(Renglon renglon, const Origen& origen);
     void TerminarConSalto();
     char* HacerLugar(std::size_t bytes);
@@ -151,6 +160,7 @@ class Indentador {
     [[noreturn]] void Detener(Motivo motivo, std::string palabra = {}) const;
 
     std::string_view salto_;
+    std::string_view fuente_;
     const ConfigIndentacion& config_;
     std::size_t tamanoMaximo_;
 

@@ -155,15 +155,19 @@ class ColapsarVacias {
             }
             return;
         }
-        EntregarVacias();
-        enCabecera_ = enCabecera_ && !EsLineaDeAtributo(linea);
+        if (vacias_ != 0) [[unlikely]] {
+            EntregarVacias();
+        }
+        if (enCabecera_) [[unlikely]] {
+            enCabecera_ = !EsLineaDeAtributo(linea);
+        }
         siguiente_.Linea(linea, origen);
     }
 
     void Fin() { siguiente_.Fin(); }
 
   private:
-    void EntregarVacias() {
+    [[gnu::noinline]] void EntregarVacias() {
         if (!intactas_.empty()) {
             for (std::size_t i = 0; i < intactas_.size(); ++i) {
                 siguiente_.Linea({}, Origen{primeraVacia_ + i, 0, {}, {}, true, intactas_[i]});
