@@ -17,6 +17,7 @@
 
 #include "CliEnMarcha.h"
 #endif
+#include "EjecutarPrograma.h"
 #include "ProyectoCli.h"
 #include "apoyo/Sistema.h"
 
@@ -523,6 +524,35 @@ TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
                   "por formatear: arbol/z.bas\n")
             << hilos;
     }
+}
+
+// Pre-commit names the files: --force-exclude lets the patterns rule them
+// too. In a folder walk, what git ignores is left out, as git itself says.
+TEST_F(EquiposCli, ForceExcludeRulesNamedFilesAndMembersAndWalksSkipWhatGitIgnores) {
+    if (EjecutarPrograma("git", {"init", "-q", "repo"}, raiz_.generic_string()).estado != 0) {
+        GTEST_SKIP() << "git is not installed";
+    }
+    Escribir("repo/.gitignore", "build/\n*.tmp.bas\n");
+    for (const char* archivo : {"repo/build/a.bas", "repo/src/b.bas", "repo/src/c.tmp.bas",
+                                "repo/Vendor/d.bas", "repo/src/vendor/e.FRM"}) {
+        Escribir(archivo, kDos);
+    }
+    Escribir("repo/P.vbp", "Type=Exe\r\nModule=D; Vendor\\d.bas\r\nModule=B; src\\b.bas\r\n");
+    const auto lista = [&](const std::vector<std::string>& argumentos) {
+        std::vector<std::string> conCheck{"--check", "-q"};
+        conCheck.insert(conCheck.end(), argumentos.begin(), argumentos.end());
+        return Cli(conCheck, "repo").salida;
+    };
+    EXPECT_EQ(lista({"."}),
+              "por formatear: ./Vendor/d.bas\npor formatear: ./src/b.bas\n"
+              "por formatear: ./src/vendor/e.FRM\n");
+    EXPECT_EQ(lista({"build/a.bas"}), "por formatear: build/a.bas\n");
+    EXPECT_EQ(lista({"--exclude", "Vendor/", "--exclude", "*.frm", "."}),
+              "por formatear: ./src/b.bas\n");
+    EXPECT_EQ(lista({"--exclude", "Vendor", "Vendor/d.bas"}), "por formatear: Vendor/d.bas\n");
+    EXPECT_EQ(lista({"--exclude", "Vendor", "--exclude", "src/*/*.frm", "--force-exclude",
+                     "Vendor/d.bas", "src/vendor/e.FRM", "src/b.bas", "P.vbp"}),
+              "por formatear: src/b.bas\n");
 }
 
 // A file under a folder that cannot be read would pass the check unseen.
