@@ -9,7 +9,7 @@ namespace sangrix::cli {
 namespace {
 
 // "[...]" from `i`, the opening bracket, as a class of the expression; its
-// end goes in `fin`. Nothing when it is not closed: then "[" is itself.
+// end goes in `fin`. Nothing when it is not closed.
 QString Conjunto(const QString& patron, qsizetype i, qsizetype& fin) {
     qsizetype j = i + 1;
     if (j < patron.size() && (patron[j] == u'!' || patron[j] == u'^')) {
@@ -63,8 +63,14 @@ QString Expresion(const QString& patron) {
             expresion += QStringLiteral("[^/]");
         } else if (c == u'\\' && i + 1 < patron.size()) {
             expresion += QRegularExpression::escape(QString(patron[++i]));
-        } else if (qsizetype fin = 0; c == u'[' && !Conjunto(patron, i, fin).isEmpty()) {
-            expresion += Conjunto(patron, i, fin);
+        } else if (c == u'[') {
+            // A set never closed makes the pattern match nothing, as in git.
+            qsizetype fin = 0;
+            const QString conjunto = Conjunto(patron, i, fin);
+            if (conjunto.isEmpty()) {
+                return QStringLiteral("(?!)");
+            }
+            expresion += conjunto;
             i = fin;
         } else {
             expresion += QRegularExpression::escape(QString(c));
