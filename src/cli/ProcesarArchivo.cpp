@@ -1,7 +1,7 @@
 #include "ProcesarArchivo.h"
 
-#include "DiferenciaUnificada.h"
 #include "LineaDeError.h"
+#include "diferencias/DiferenciaUnificada.h"
 #include "engine/FormatearTexto.h"
 #include "errors/FalloActual.h"
 #include "run/EsTexto.h"
@@ -26,8 +26,8 @@ void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, M
              ResultadoArchivo& resultado) {
     const bool porFormatear = reescrito.desenlace == Desenlace::PorFormatear;
     if (modo == Modo::Diferencias && porFormatear) {
-        resultado.salida =
-            DiferenciaUnificada(reescrito.original, ConSalto(reescrito.formateado), nombre);
+        resultado.salida = diferencias::DiferenciaUnificada(reescrito.original,
+                                                            ConSalto(reescrito.formateado), nombre);
     } else if (modo == Modo::Stdout) {
         resultado.salida = porFormatear ? ConSalto(reescrito.formateado) : reescrito.original;
     }
