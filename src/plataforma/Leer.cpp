@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "AlargarSinRellenar.h"
+
 namespace sangrix::plataforma {
 
 std::error_code ComoArchivoRegular(TipoDeArchivo tipo) noexcept {
@@ -23,6 +25,14 @@ std::error_code ComoArchivoRegular(TipoDeArchivo tipo) noexcept {
     return ErrorDeArchivo::OtroTipo;
 }
 
+std::error_code AbrirArchivoRegular(const std::string& ruta, Descriptor& archivo,
+                                    EstadoArchivo& estado) {
+    if (const std::error_code error = EstadoDeRuta(ruta, estado)) {
+        return error;
+    }
+    return AbrirArchivoRegularVisto(ruta, archivo, estado);
+}
+
 std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::size_t limite,
                          std::string& contenido) {
     if (tamano > limite) {
@@ -30,15 +40,17 @@ std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::siz
     }
     constexpr std::size_t kCrecimiento = 64 * 1024;
     // One byte more than foreseen shows, without a second read, a file that
-    // grew since it was opened.
-    contenido.resize(tamano + 1);
+    // grew since it was opened. What the string held is not kept, so that
+    // its room is taken as it is, without a copy.
+    contenido.clear();
+    AlargarSinRellenar(contenido, tamano + 1);
     std::size_t leido = 0;
     for (;;) {
         if (leido == contenido.size()) {
             if (leido > limite) {
                 return ErrorDeArchivo::DemasiadoGrande;
             }
-            contenido.resize(std::min(leido + kCrecimiento, limite + 1));
+            AlargarSinRellenar(contenido, std::min(leido + kCrecimiento, limite + 1));
         }
         std::size_t n = 0;
         if (const std::error_code error =

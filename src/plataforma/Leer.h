@@ -49,13 +49,21 @@ std::error_code EstadoDe(const Descriptor& archivo, EstadoArchivo& estado);
 std::error_code AbrirArchivoRegular(const std::string& ruta, Descriptor& archivo,
                                     EstadoArchivo& estado);
 
+// The same for a path that EstadoDeRuta has just described as `estado`, so
+// that a run over many files looks each path up once: `estado` becomes the
+// open file's.
+std::error_code AbrirArchivoRegularVisto(const std::string& ruta, Descriptor& archivo,
+                                         EstadoArchivo& estado);
+
 // Up to `cuantos` bytes into `destino`; `leidos` is 0 at the end of the file.
 std::error_code LeerBloque(const Descriptor& archivo, char* destino, std::size_t cuantos,
                            std::size_t& leidos);
 
 // The whole file from where it stands, sized by `tamano` (its size when it
 // was opened); a file that holds more than `limite` bytes is refused as
-// DemasiadoGrande before more than `limite` are kept. Throws std::bad_alloc.
+// DemasiadoGrande before more than `limite` are kept. The room `contenido`
+// already has is used, and what the reading fills is not zeroed first.
+// Throws std::bad_alloc.
 std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::size_t limite,
                          std::string& contenido);
 

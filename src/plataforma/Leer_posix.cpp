@@ -74,12 +74,9 @@ std::error_code EstadoDe(const Descriptor& archivo, EstadoArchivo& estado) {
     return {};
 }
 
-std::error_code AbrirArchivoRegular(const std::string& ruta, Descriptor& archivo,
-                                    EstadoArchivo& estado) {
+std::error_code AbrirArchivoRegularVisto(const std::string& ruta, Descriptor& archivo,
+                                         EstadoArchivo& estado) {
     // A device may act on being opened; what is not a file is not opened.
-    if (const std::error_code error = EstadoDeRuta(ruta, estado)) {
-        return error;
-    }
     if (const std::error_code error = ComoArchivoRegular(estado.tipo)) {
         return error;
     }

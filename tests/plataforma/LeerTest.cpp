@@ -1,6 +1,6 @@
 // Reading a whole file within a limit: on the limit it is read, one byte past
 // it refused, whether the file had that size when it was opened or grew to it
-// since.
+// since; into a string that held other bytes before, which are not kept.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -19,7 +19,8 @@ struct CasoLeer {
     std::size_t bytes;   // what the file holds
     std::size_t tamano;  // its size when it was opened
     std::size_t limite;
-    bool leido;  // false: refused as too large
+    bool leido;             // false: refused as too large
+    std::size_t antes = 0;  // what the string held before, whose room is reused
     friend void PrintTo(const CasoLeer& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
@@ -38,7 +39,7 @@ TEST_P(LeerTodoTest, ReadsUpToTheLimitAndRefusesOneBytePastIt) {
     EstadoArchivo estado;
     ASSERT_FALSE(AbrirArchivoRegular(ruta, archivo, estado));
 
-    std::string contenido;
+    std::string contenido(caso.antes, 'x');
     const std::error_code error = LeerTodo(archivo, caso.tamano, caso.limite, contenido);
 
     if (caso.leido) {
@@ -59,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLeer{"GrownByMoreThanOneBlock", 200000, 0, 1 << 20, true},
                     CasoLeer{"GrownPastTheLimitByMoreThanOneBlock", 200000, 0, 100000, false},
                     CasoLeer{"ShrunkSinceItWasOpened", 5, 10, 10, true},
-                    CasoLeer{"Empty", 0, 0, 0, true}),
+                    CasoLeer{"Empty", 0, 0, 0, true},
+                    CasoLeer{"IntoAStringThatHeldMore", 10, 10, 1 << 20, true, 300000},
+                    CasoLeer{"IntoAStringThatHeldLess", 200000, 200000, 1 << 20, true, 100},
+                    CasoLeer{"GrownIntoAStringThatHeldMore", 70000, 10, 1 << 20, true, 300000}),
     [](const testing::TestParamInfo<CasoLeer>& info) { return std::string(info.param.nombre); });
 
 }  // namespace
