@@ -10,11 +10,17 @@
 namespace sangrix {
 
 TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& config) noexcept {
+    return FormatearTexto(texto, config, std::string());
+}
+
+TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& config,
+                               std::string lugar) noexcept {
     TextoFormateado resultado;
     resultado.salto = DetectarSalto(texto);
     const std::string_view salto = TextoSalto(resultado.salto);
     try {
         Indentador indentador(salto, config);
+        indentador.TomarLugar(std::move(lugar));
         indentador.Reservar(texto.size() + texto.size() / 4);
         indentador.Fuente(texto);
         Normalizar(texto, salto, indentador);

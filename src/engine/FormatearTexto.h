@@ -22,4 +22,11 @@ struct TextoFormateado {
 // only; it reads and writes nothing and never throws.
 TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& config) noexcept;
 
+// The same, writing the new text into the memory of `lugar`, whose bytes are
+// dropped: a caller that formats text after text gives each result's text
+// back for the next one, so that the memory is taken once rather than taken
+// afresh (and zeroed by the system) for every text.
+TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& config,
+                               std::string lugar) noexcept;
+
 }  // namespace sangrix

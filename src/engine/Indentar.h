@@ -42,6 +42,11 @@ class Indentador {
     Indentador(std::string_view salto, const ConfigIndentacion& config,
                std::size_t tamanoMaximo = kTamanoMaximoResultado);
 
+    // The memory the text is written into, its bytes dropped.
+    void TomarLugar(std::string lugar) {
+        texto_ = std::move(lugar);
+        texto_.clear();
+    }
     void Reservar(std::size_t bytes);
     // The text the lines come from: lines held back that lie in it need no
     // copy.
