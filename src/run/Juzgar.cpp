@@ -22,14 +22,14 @@ Desenlace DesenlaceDe(std::string_view original, const TextoFormateado& formatea
 
 }  // namespace
 
-Juicio Juzgar(std::string_view original, const ConfigIndentacion& config) {
+Juicio Juzgar(std::string_view original, const ConfigIndentacion& config, std::string lugar) {
     Juicio juicio;
     if (!EsCodigoVb(original)) {
         juicio.desenlace = Desenlace::Rechazado;
         juicio.formateado.veredicto.motivo = Motivo::NoEsCodigoVb;
         return juicio;
     }
-    juicio.formateado = FormatearTexto(original, config);
+    juicio.formateado = FormatearTexto(original, config, std::move(lugar));
     juicio.desenlace = DesenlaceDe(original, juicio.formateado);
     return juicio;
 }

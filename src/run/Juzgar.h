@@ -19,7 +19,8 @@ struct Juicio {
 // Formats `original` with `config` and judges it as the write-back does: a
 // text that is no Visual Basic 6 code (EsCodigoVb) and one the engine will
 // not have written are refused, and one that formatting gives back the same
-// (EstaFormateado) is left alone. Throws only when memory runs out.
-Juicio Juzgar(std::string_view original, const ConfigIndentacion& config);
+// (EstaFormateado) is left alone. The engine writes into the memory of
+// `lugar`. Throws only when memory runs out.
+Juicio Juzgar(std::string_view original, const ConfigIndentacion& config, std::string lugar = {});
 
 }  // namespace sangrix

@@ -5,10 +5,26 @@
 
 namespace sangrix {
 
-ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite) {
+namespace {
+
+std::error_code Abrir(const std::string& ruta, const RutaVista* vista, ArchivoLeido& leido) {
+    if (vista == nullptr) {
+        return plataforma::AbrirArchivoRegular(ruta, leido.descriptor, leido.estado);
+    }
+    if (vista->error) {
+        return vista->error;
+    }
+    leido.estado = vista->estado;
+    return plataforma::AbrirArchivoRegularVisto(ruta, leido.descriptor, leido.estado);
+}
+
+}  // namespace
+
+ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite, const RutaVista* vista,
+                        std::string lugar) {
     ArchivoLeido leido;
-    if (const std::error_code error =
-            plataforma::AbrirArchivoRegular(ruta, leido.descriptor, leido.estado)) {
+    leido.contenido = std::move(lugar);
+    if (const std::error_code error = Abrir(ruta, vista, leido)) {
         throw FalloDeArchivo(error, "abrir", ruta);
     }
     const auto tamano = static_cast<std::size_t>(leido.estado.identidad.tamano);

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "plataforma/Descriptor.h"
 #include "plataforma/Leer.h"
 
 namespace sangrix {
+
+// What EstadoDeRuta told of a path a moment ago, or why it failed.
+struct RutaVista {
+    plataforma::EstadoArchivo estado;
+    std::error_code error;
+};
 
 // A member file read whole, still open, as it was when read.
 struct ArchivoLeido {
@@ -18,7 +25,9 @@ struct ArchivoLeido {
 // Anything but a regular file is refused without being read (nor waited on),
 // as is a file larger than `limite` before its bytes are kept, and a file
 // holding a NUL byte, which is no text. Throws Fallo naming the file with the
-// reason.
-ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite);
+// reason. With `vista`, the path is not looked up again. The bytes go into
+// the memory of `lugar`.
+ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite,
+                        const RutaVista* vista = nullptr, std::string lugar = {});
 
 }  // namespace sangrix

@@ -29,14 +29,18 @@ void Escribir(const std::string& ruta, const ArchivoLeido& leido, const TextoFor
 
 void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const Reescritura& como,
                 ResultadoReescritura& resultado) {
-    ArchivoLeido leido = AbrirYLeer(ruta, kTamanoMaximoTexto);
+    EspacioDeTrabajo* espacio = como.espacio;
+    ArchivoLeido leido = AbrirYLeer(ruta, kTamanoMaximoTexto, como.vista,
+                                    espacio ? std::move(espacio->leido) : std::string());
+    resultado.leida = leido.estado.identidad;
     // Kept before anything else can fail, for a caller that must give the
     // user's text back whatever happens.
     if (como.conservarTextos) {
         resultado.original = std::move(leido.contenido);
     }
     const std::string& original = como.conservarTextos ? resultado.original : leido.contenido;
-    Juicio juicio = Juzgar(original, config);
+    Juicio juicio =
+        Juzgar(original, config, espacio ? std::move(espacio->formateado) : std::string());
     switch (juicio.desenlace) {
         case Desenlace::Fallido:
             resultado.veredicto = juicio.formateado.veredicto;
@@ -48,7 +52,7 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
             resultado.desenlace = Desenlace::Rechazado;
             break;
         case Desenlace::PorFormatear:
-            if (!como.escribir) {
+            if (!como.escribir || (como.puedeEscribir && !como.puedeEscribir())) {
                 resultado.desenlace = Desenlace::PorFormatear;
                 break;
             }
@@ -63,6 +67,9 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
     }
     if (como.conservarTextos) {
         resultado.formateado = std::move(juicio.formateado);
+    } else if (espacio != nullptr) {
+        Devolver(espacio->leido, std::move(leido.contenido));
+        Devolver(espacio->formateado, std::move(juicio.formateado.texto));
     }
 }
 

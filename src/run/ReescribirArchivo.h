@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "EsTexto.h"
+#include "EspacioDeTrabajo.h"
+#include "LeerArchivo.h"
 #include "engine/ConfigIndentacion.h"
 #include "engine/FormatearTexto.h"
 #include "errors/Fallo.h"
@@ -28,6 +30,7 @@ struct ResultadoReescritura {
     Veredicto veredicto;         // the engine's, for Rechazado
     std::optional<Fallo> fallo;  // Fallido and Desaparecido: why, naming the file
     bool alEscribir = false;     // the failure came when writing, after a good reading
+    std::optional<plataforma::Identidad> leida;  // the file as it was read, once it was
     // Kept only when asked for: the bytes read and the engine's text of them.
     std::string original;
     TextoFormateado formateado;
@@ -42,6 +45,14 @@ struct Reescritura {
     // Called between the formatting and the writing; tests change the file
     // there, as another program might.
     std::function<void(const std::string& ruta)> antesDeEscribir;
+    // Called when the file is to be written, before anything is: it may
+    // wait, and false leaves the file as when only checking.
+    std::function<bool()> puedeEscribir;
+    // What the caller found at the path a moment ago: it is not looked up
+    // again.
+    const RutaVista* vista = nullptr;
+    // The memory kept from file to file by the caller's thread.
+    EspacioDeTrabajo* espacio = nullptr;
     // The system calls of the replacement; tests make one fail.
     plataforma::LlamadasDeReemplazo llamadas = plataforma::LlamadasDelSistema();
 };
