@@ -1,5 +1,6 @@
 #include "ConfiguracionDeEjecucion.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "LineaDeError.h"
@@ -86,12 +87,48 @@ std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delPr
 }
 
 const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
-    QString delProyecto;
-    if (!aislada_) {
-        const QFileInfo info(Ruta(ruta));
-        delProyecto =
-            delProyecto_.Buscar(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    const QFileInfo info(Ruta(ruta));
+    return ParaCarpeta(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+}
+
+const ConfigAplicada& ConfiguracionDeEjecucion::ParaArchivo(const QString& ruta, bool carpeta) {
+    // By the folder's path as the file's path has it, up to its last
+    // separator (which tells "C:/" from "C:"), or as the system names it when
+    // there is none: two paths of the same folder only cost a second look.
+    // Files come folder by folder, so the last one is tried first.
+    const QString conBarras = QDir::fromNativeSeparators(ruta);
+    const qsizetype barra = carpeta ? conBarras.size() - 1 : conBarras.lastIndexOf(u'/');
+    const QString sinBarra = barra < 0 ? QFileInfo(ruta).path() : QString();
+    const QStringView clave =
+        barra < 0 ? QStringView(sinBarra) : QStringView(conBarras).first(barra + 1);
+    if (ultima_ != porCarpeta_.end() && clave == ultima_->first) {
+        return Aplicada(ultima_->second);
     }
+    auto vista = porCarpeta_.find(clave.toString());
+    if (vista == porCarpeta_.end()) {
+        const QFileInfo info(ruta);
+        try {
+            vista = porCarpeta_
+                        .emplace(clave.toString(), &ParaCarpeta(carpeta ? info.absoluteFilePath()
+                                                                        : info.absolutePath()))
+                        .first;
+        } catch (const Fallo& fallo) {
+            vista = porCarpeta_.emplace(clave.toString(), fallo).first;
+        }
+    }
+    ultima_ = vista;
+    return Aplicada(vista->second);
+}
+
+const ConfigAplicada& ConfiguracionDeEjecucion::Aplicada(const AplicadaOFallo& vista) {
+    if (const Fallo* fallo = std::get_if<Fallo>(&vista)) {
+        throw *fallo;
+    }
+    return *std::get<const ConfigAplicada*>(vista);
+}
+
+const ConfigAplicada& ConfiguracionDeEjecucion::ParaCarpeta(const QString& carpeta) {
+    const QString delProyecto = aislada_ ? QString() : delProyecto_.Buscar(carpeta);
     if (const auto aplicada = aplicadas_.find(delProyecto); aplicada != aplicadas_.end()) {
         return aplicada->second;
     }

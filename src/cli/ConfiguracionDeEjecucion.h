@@ -4,9 +4,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Opciones.h"
+#include "errors/Fallo.h"
 #include "settings/ConfigDelProyecto.h"
 #include "settings/ConfigEnCapas.h"
 
@@ -29,7 +31,15 @@ class ConfiguracionDeEjecucion {
     // constructor.
     const ConfigAplicada& Para(const std::string& ruta);
 
+    // The same for a file listed to format, `carpeta` when it is a folder
+    // (it is then refused, but its own settings still rule it), without
+    // asking the system more than once a folder. Throws Fallo as Para, each
+    // time it is asked for a file of that folder.
+    const ConfigAplicada& ParaArchivo(const QString& ruta, bool carpeta);
+
   private:
+    // What applies to the files of the folder at the absolute path `carpeta`.
+    const ConfigAplicada& ParaCarpeta(const QString& carpeta);
     // From the weakest: the .sangrix.ini at `delProyecto`, or the user's
     // store when it is empty (neither when isolated), then those above.
     std::vector<FuenteConfig> Fuentes(const QString& delProyecto);
@@ -40,6 +50,11 @@ class ConfiguracionDeEjecucion {
     std::vector<FuenteConfig> encima_;  // --settings, then the options
     ConfigDelProyecto delProyecto_;
     std::map<QString, ConfigAplicada> aplicadas_;  // by .sangrix.ini, "" for none
+    // By the folder of a file as it was named: what applies, or why nothing can.
+    using AplicadaOFallo = std::variant<const ConfigAplicada*, Fallo>;
+    static const ConfigAplicada& Aplicada(const AplicadaOFallo& vista);
+    std::map<QString, AplicadaOFallo> porCarpeta_;
+    std::map<QString, AplicadaOFallo>::iterator ultima_ = porCarpeta_.end();
 };
 
 // --print-config: a settings file with every key and its value, each with

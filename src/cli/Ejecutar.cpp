@@ -1,7 +1,9 @@
 #include "Ejecutar.h"
 
 #include <QFile>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -10,8 +12,8 @@
 #include "LineaDeError.h"
 #include "ListarArchivos.h"
 #include "MostrarResultado.h"
+#include "ProcesarAlListar.h"
 #include "ProcesarArchivo.h"
-#include "ProcesarEnOrden.h"
 #include "Progreso.h"
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
@@ -28,10 +30,10 @@ constexpr int kError = 2;
 constexpr std::size_t kPocosArchivos = 10;
 
 // Results that may wait for their turn to be printed, per thread. A result
-// holds little more than its messages, so many may wait, and a file that is
-// slow to write back does not hold the other threads up; a diff may be as
-// large as its file, so fewer of those.
-constexpr std::size_t kVentanaPorHilo = 64;
+// holds little more than its messages, so many may wait: the threads go on
+// while the listing lasts, and a file that is slow to write back does not
+// hold the others up. A diff may be as large as its file, so fewer of those.
+constexpr std::size_t kVentanaPorHilo = 1024;
 constexpr std::size_t kVentanaDeDiferenciasPorHilo = 4;
 
 // How standard input is named without --stdin-filepath.
@@ -48,54 +50,128 @@ const char* Accion(Modo modo) {
     return modo == Modo::EnSitio ? "Formateando" : "Comprobando";
 }
 
+// A file listed, with the settings that rule it; none when they cannot be
+// had (the run stops then, if it is one of the files to format).
+struct Pedido {
+    const ArchivoPorFormatear* archivo;
+    const ConfigIndentacion* config;
+};
+
+// What a file gave, and the file's identity, when its path names one.
+struct Hecho {
+    ResultadoArchivo resultado;
+    std::optional<plataforma::Identidad> identidad;
+};
+
+// What the listing found at a file's path, or what is found now: the
+// reading needs no other look-up.
+RutaVista Mirar(const ArchivoPorFormatear& archivo) {
+    RutaVista vista;
+    if (archivo.vista) {
+        vista = *archivo.vista;
+    } else if (archivo.regular) {
+        vista.estado.tipo = plataforma::TipoDeArchivo::Regular;
+    } else {
+        vista.error = plataforma::EstadoDeRuta(archivo.ruta, vista.estado);
+    }
+    return vista;
+}
+
+// The identity of the file that a result is about: the one read, or, when
+// it could not be read, the one its path names now, if any.
+std::optional<plataforma::Identidad> IdentidadDe(const ArchivoPorFormatear& archivo,
+                                                 const RutaVista& vista,
+                                                 const ResultadoArchivo& resultado) {
+    if (resultado.identidad) {
+        return resultado.identidad;
+    }
+    plataforma::EstadoArchivo estado;
+    if (archivo.vista || !archivo.regular) {
+        if (vista.error) {
+            return std::nullopt;
+        }
+        estado = vista.estado;
+    } else if (plataforma::EstadoDeRuta(archivo.ruta, estado)) {
+        return std::nullopt;
+    }
+    return estado.identidad;
+}
+
+using Resultado = std::optional<Hecho>;
+
+// The files are formatted as they are listed. Every file's settings are
+// known, and good, before any file is touched: in place, a file formatted
+// while the listing lasts waits for its end to be written.
 int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rutas,
                    ConfiguracionDeEjecucion& configuracion, std::ostream& salida,
                    std::ostream& errores, Mensajero& mensajes, bool terminal) {
-    const Listado listado = ListarArchivos(
-        {rutas, opciones.tipo, opciones.excluidos, opciones.forzarExclusion, opciones.silencioso},
-        mensajes);
-    const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
-
-    // Every file's settings are known, and good, before any file is touched.
-    std::vector<const ConfigIndentacion*> configs;
-    configs.reserve(archivos.size());
-    try {
-        for (const ArchivoPorFormatear& archivo : archivos) {
-            configs.push_back(&configuracion.Para(archivo.ruta).config);
-        }
-    } catch (const Fallo& fallo) {
-        mensajes.Fallo(fallo.Descripcion());
-        return kError;
-    }
-
-    Progreso progreso(errores, terminal && !opciones.silencioso && archivos.size() > kPocosArchivos,
-                      Accion(opciones.modo), archivos.size());
-    Informe informe(opciones.modo, opciones.estricto, opciones.silencioso, salida, errores,
-                    mensajes, progreso);
-    const bool conLinea = opciones.formato != Formato::Texto;
-    informe.SumarFallidos(listado.fallidos);
-
     const unsigned hilos = Hilos(opciones);
     const std::size_t ventana =
         hilos *
         (opciones.modo == Modo::Diferencias ? kVentanaDeDiferenciasPorHilo : kVentanaPorHilo);
-    // After a SIGINT or SIGTERM the files at hand are finished and no other
-    // is started. Only here: anything else the program does ends on them as
-    // any program does, a read of standard input waiting for text included.
-    const plataforma::InterrupcionesAtendidas interrupciones;
-    ProcesarEnOrden<std::optional<ResultadoArchivo>>(
-        archivos.size(), hilos, ventana,
-        [&](std::size_t i) -> std::optional<ResultadoArchivo> {
-            if (plataforma::SenalRecibida() != 0) {
+    const bool conLinea = opciones.formato != Formato::Texto;
+    ProcesarAlListar<Pedido, Resultado, EspacioDeTrabajo> trabajo(
+        hilos, ventana,
+        [&](const Pedido& pedido, EspacioDeTrabajo& espacio,
+            const std::function<bool()>& confirmar) -> Resultado {
+            if (pedido.config == nullptr || plataforma::SenalRecibida() != 0) {
                 return std::nullopt;
             }
-            return ProcesarArchivo(archivos[i], opciones.modo, *configs[i], conLinea);
-        },
-        [&](std::size_t i, std::optional<ResultadoArchivo>&& resultado) {
-            if (resultado) {
-                informe.Anotar(archivos[i], *resultado);
-            }
+            const ArchivoPorFormatear& archivo = *pedido.archivo;
+            const RutaVista vista = Mirar(archivo);
+            Hecho hecho;
+            hecho.resultado = ProcesarArchivo(archivo, opciones.modo, *pedido.config, conLinea,
+                                              &vista, &espacio, confirmar);
+            hecho.identidad = IdentidadDe(archivo, vista, hecho.resultado);
+            return hecho;
         });
+    std::map<std::size_t, Fallo> sinConfig;  // by place in the listing
+    std::size_t listados = 0;
+    const Listado listado = ListarArchivos(
+        // In place, the same file named twice must be known before any file
+        // is written; otherwise the threads look the paths up.
+        {rutas, opciones.tipo, opciones.excluidos, opciones.forzarExclusion, opciones.silencioso,
+         opciones.modo == Modo::EnSitio},
+        mensajes, [&](const ArchivoPorFormatear& archivo) {
+            Pedido pedido{&archivo, nullptr};
+            try {
+                const bool carpeta =
+                    archivo.vista && !archivo.vista->error &&
+                    archivo.vista->estado.tipo == plataforma::TipoDeArchivo::Carpeta;
+                pedido.config = &configuracion.ParaArchivo(archivo.rutaQt, carpeta).config;
+            } catch (const Fallo& fallo) {
+                sinConfig.emplace(listados, fallo);
+            }
+            ++listados;
+            trabajo.Anadir(pedido);
+        });
+    const std::deque<ArchivoPorFormatear>& archivos = listado.archivos;
+    for (const std::size_t i : listado.orden) {
+        if (const auto fallo = sinConfig.find(i); fallo != sinConfig.end()) {
+            mensajes.Fallo(fallo->second.Descripcion());
+            return kError;
+        }
+    }
+
+    Progreso progreso(errores,
+                      terminal && !opciones.silencioso && listado.orden.size() > kPocosArchivos,
+                      Accion(opciones.modo), listado.orden.size());
+    Informe informe(opciones.modo, opciones.estricto, opciones.silencioso, salida, errores,
+                    mensajes, progreso);
+    informe.SumarFallidos(listado.fallidos);
+
+    // After a SIGINT or SIGTERM the files at hand are finished and no other
+    // is started. Only from here, where files may be written: anything else
+    // the program does ends on them as any program does, the listing and a
+    // read of standard input waiting for text included.
+    const plataforma::InterrupcionesAtendidas interrupciones;
+    // A file named twice is told once, under the name that sorts first.
+    ArchivosVistos vistos;
+    trabajo.Entregar(listado.orden, [&](std::size_t i, Resultado&& hecho) {
+        if (hecho && vistos.Nuevo(archivos[i].ruta, hecho->identidad)) {
+            informe.Anotar(archivos[i], hecho->resultado);
+        }
+    });
     informe.Terminar();
     if (const int senal = plataforma::SenalRecibida()) {
         errores << "sangrix-cli: interrumpido por " << plataforma::NombreDeSenal(senal)
@@ -147,7 +223,8 @@ int EjecutarModo(const Opciones& opciones, std::istream& entrada, std::ostream& 
     }
     if (opciones.modo == Modo::Stdout) {
         const std::string& ruta = opciones.rutas.front();
-        return MostrarResultado(ruta, configuracion.Para(ruta).config, salida, mensajes);
+        return MostrarResultado(ruta, configuracion.ParaArchivo(RutaDeTexto(ruta), false).config,
+                                salida, mensajes);
     }
     return FormatearLista(opciones, Rutas(opciones, entrada), configuracion, salida, errores,
                           mensajes, terminal);

@@ -73,7 +73,11 @@ void Informe::Anotar(const ArchivoPorFormatear& archivo, const ResultadoArchivo&
     // reason a later file has none.
     salida_ << resultado.salida;
     Listar(archivo, resultado);
-    salida_.flush();
+    // Before what goes to standard error, so that the two keep their order
+    // where they meet; standard output alone is written as it fills.
+    if (!resultado.avisos.empty()) {
+        salida_.flush();
+    }
     for (const Aviso& aviso : resultado.avisos) {
         mensajero_.Error(aviso, resultado.estado);
     }

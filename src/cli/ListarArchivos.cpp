@@ -57,6 +57,36 @@ bool ExcluidaDesdeAqui(const Exclusiones& exclusiones, const QString& ruta) {
     return exclusiones.ExcluyeConCarpetas(DesdeAqui(ruta).value_or(QDir::cleanPath(ruta)));
 }
 
+// The listing under way: each file is looked up once as it is listed, and
+// told at once to whoever waits for it.
+class Listando {
+  public:
+    Listando(bool mirar, const std::function<void(const ArchivoPorFormatear&)>& alListar)
+        : mirar_(mirar), alListar_(alListar) {}
+
+    void Agregar(ArchivoPorFormatear archivo) {
+        if (mirar_) {
+            RutaVista& vista = archivo.vista.emplace();
+            vista.error = plataforma::EstadoDeRuta(archivo.ruta, vista.estado);
+        }
+        listado_.archivos.push_back(std::move(archivo));
+        if (alListar_) {
+            alListar_(listado_.archivos.back());
+        }
+    }
+
+    void Fallido() { ++listado_.fallidos; }
+
+    std::size_t Cuantos() const { return listado_.archivos.size(); }
+
+    Listado& listado() { return listado_; }
+
+  private:
+    bool mirar_;
+    const std::function<void(const ArchivoPorFormatear&)>& alListar_;
+    Listado listado_;
+};
+
 // A member inside the project's folder is named from the project's path as
 // the user gave it ("App/App.vbp" gives "App/Utiles.bas"), as the user would
 // name it, so that a diff applies with patch; any other keeps the full path
@@ -67,21 +97,31 @@ class NombresDeMiembros {
   public:
     NombresDeMiembros(const QString& proyecto, bool subir)
         : carpeta_(QFileInfo(proyecto).absolutePath()),
+          dentro_(carpeta_.absolutePath().endsWith(u'/') ? carpeta_.absolutePath()
+                                                         : carpeta_.absolutePath() + u'/'),
           prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)),
           subir_(subir) {}
 
-    QString Nombre(const QString& miembro) const {
-        return !subir_ && Fuera(miembro) ? miembro : prefijo_ + carpeta_.relativeFilePath(miembro);
+    // The clean absolute path `miembro` from the project's folder.
+    QString Relativa(const QString& miembro) const {
+        // Most members lie in the folder: their path goes on from it.
+        return miembro.startsWith(dentro_) ? miembro.sliced(dentro_.size())
+                                           : carpeta_.relativeFilePath(miembro);
     }
 
+    QString Nombre(const QString& miembro, const QString& relativa) const {
+        return !subir_ && Fuera(relativa) ? miembro : prefijo_ + relativa;
+    }
+    QString Nombre(const QString& miembro) const { return Nombre(miembro, Relativa(miembro)); }
+
     // Outside the folder, as "..\Comun\x.bas" often is.
-    bool Fuera(const QString& miembro) const {
-        const QString relativa = carpeta_.relativeFilePath(miembro);
+    static bool Fuera(const QString& relativa) {
         return QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"));
     }
 
   private:
     QDir carpeta_;
+    QString dentro_;  // the folder's absolute path, with its final "/"
     QString prefijo_;
     bool subir_;
 };
@@ -91,7 +131,7 @@ class NombresDeMiembros {
 class ListaDelProyecto : public ListaArchivos {
   public:
     ListaDelProyecto(const QString& proyecto, const QueListar& que, const Exclusiones& exclusiones,
-                     Listado& listado, Mensajero& mensajes)
+                     Listando& listado, Mensajero& mensajes)
         : proyecto_(proyecto),
           nombres_(proyecto, false),
           que_(que),
@@ -101,26 +141,27 @@ class ListaDelProyecto : public ListaArchivos {
 
     void Vaciar() override {}
     void Agregar(const QString& ruta) override {
-        const QString nombre = nombres_.Nombre(ruta);
+        const QString relativa = nombres_.Relativa(ruta);
+        const QString nombre = nombres_.Nombre(ruta, relativa);
         if (que_.forzarExclusion && ExcluidaDesdeAqui(exclusiones_, nombre)) {
             return;
         }
-        if (!que_.silencioso && nombres_.Fuera(ruta)) {
+        if (!que_.silencioso && NombresDeMiembros::Fuera(relativa)) {
             mensajes_.Nota(
                 {Bytes(proyecto_), 0,
                  "nombra un miembro fuera de su carpeta: " + CitarNombre(Bytes(nombre))});
         }
-        listado_.archivos.push_back({Bytes(nombre), nombre});
+        listado_.Agregar({Bytes(nombre), nombre, false, std::nullopt, true});
     }
     void NoEncontrado(std::size_t numero, const QString&,
                       const MiembroNoEncontrado& miembro) override {
-        ++listado_.fallidos;
+        listado_.Fallido();
         mensajes_.Error(
             {Bytes(proyecto_), numero,
              "no se encuentra el miembro " + DescribirNoEncontrado(miembro).toStdString()});
     }
     void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override {
-        ++listado_.fallidos;
+        listado_.Fallido();
         mensajes_.Error(
             {Bytes(proyecto_), numero,
              "no se formatea el miembro \"" + linea.toStdString() + "\": " + motivo.toStdString()});
@@ -131,39 +172,39 @@ class ListaDelProyecto : public ListaArchivos {
     NombresDeMiembros nombres_;
     const QueListar& que_;
     const Exclusiones& exclusiones_;
-    Listado& listado_;
+    Listando& listado_;
     Mensajero& mensajes_;
 };
 
 void AgregarProyecto(const QString& proyecto, const QueListar& que, const Exclusiones& exclusiones,
-                     Listado& listado, Mensajero& mensajes) {
+                     Listando& listado, Mensajero& mensajes) {
     AvisosConsola avisos(mensajes, Bytes(proyecto));
     ListaDelProyecto lista(proyecto, que, exclusiones, listado, mensajes);
     CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
     if (avisos.HuboError()) {
-        ++listado.fallidos;
+        listado.Fallido();
     }
 }
 
 void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones& exclusiones,
-                  Listado& listado, Mensajero& mensajes) {
+                  Listando& listado, Mensajero& mensajes) {
     std::vector<ProyectoDelGrupo> proyectos;
     try {
         proyectos = CargarGrupo(grupo);
     } catch (const Fallo& fallo) {
-        ++listado.fallidos;
+        listado.Fallido();
         mensajes.Error(AvisoDeFallo(Bytes(grupo), fallo.Descripcion()));
         return;
     }
     const NombresDeMiembros nombres(grupo, true);
     for (const ProyectoDelGrupo& proyecto : proyectos) {
         if (!proyecto.rechazo.isEmpty()) {
-            ++listado.fallidos;
+            listado.Fallido();
             mensajes.Error({Bytes(grupo), proyecto.numero,
                             "no se lee el proyecto \"" + proyecto.linea.toStdString() +
                                 "\": " + proyecto.rechazo.toStdString()});
         } else if (proyecto.ruta.isEmpty()) {
-            ++listado.fallidos;
+            listado.Fallido();
             mensajes.Error(
                 {Bytes(grupo), proyecto.numero,
                  "no se encuentra el proyecto \"" + proyecto.linea.toStdString() + "\""});
@@ -178,111 +219,229 @@ void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones&
 // whole, as a folder the user may not open or search.
 struct Entrada {
     QString nombre;
+    std::string bytes;  // the same name as the system's bytes
     bool carpeta;
     bool archivo;
 };
 
-bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
+bool LeerCarpeta(const std::string& carpeta, std::vector<Entrada>& entradas) {
     std::error_code error;
-    fs::directory_iterator it(fs::path(Bytes(carpeta)), error);
+    fs::directory_iterator it(fs::path(carpeta), error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         std::error_code sinTipo;
         const bool enlace = it->is_symlink(sinTipo);
-        entradas.push_back(
-            {QFile::decodeName(QByteArray::fromStdString(it->path().filename().string())),
-             !enlace && it->is_directory(sinTipo), it->is_regular_file(sinTipo)});
+        std::string bytes = NombreDeArchivos(it->path().filename());
+        QString nombre = RutaDeTexto(bytes);
+        entradas.push_back({std::move(nombre), std::move(bytes),
+                            !enlace && it->is_directory(sinTipo), it->is_regular_file(sinTipo)});
     }
     return !error;
 }
 
-// Walks `carpeta`, adding its member files to `encontrados`.
-void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listado& listado,
-                    std::vector<ArchivoPorFormatear>& encontrados, Mensajero& mensajes) {
-    const QString prefijo = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
+// The path of what lies at `dentro` in the walk of `carpeta`, from the
+// current folder when it lies below it, as DesdeAqui gives it: from the
+// walk's own path from there, without asking the system for every file.
+class DesdeAquiEnCarpeta {
+  public:
+    explicit DesdeAquiEnCarpeta(const QString& carpeta)
+        : carpeta_(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/'), base_(DesdeAqui(carpeta)) {
+        if (base_ && (base_->isEmpty() || *base_ == QStringLiteral("."))) {
+            base_ = QString();
+        } else if (base_) {
+            *base_ += u'/';
+        }
+    }
+
+    std::optional<QString> Ruta(const QString& dentro) const {
+        return base_ ? std::optional<QString>(*base_ + dentro) : DesdeAqui(carpeta_ + dentro);
+    }
+
+  private:
+    QString carpeta_;
+    std::optional<QString> base_;  // none: the walk starts above or beside the current folder
+};
+
+// A file a walk found, by where it is in the listing and by its path from
+// the current folder, for git to say whether it ignores it.
+struct Encontrado {
+    std::size_t indice;
+    std::optional<QString> desdeAqui;
+};
+
+// What a walk of `carpeta` puts before the path of each file inside it
+// (nothing for the current folder), clean as QDir::cleanPath would give the
+// whole: the names a folder holds are never "." nor "..".
+QString PrefijoLimpio(const QString& carpeta) {
+    const QString limpia = QDir::cleanPath(carpeta);
+    if (limpia == QStringLiteral(".")) {
+        return QString();
+    }
+    return limpia.endsWith(u'/') ? limpia : limpia + u'/';
+}
+
+// A path inside a walk, as text and as the system's bytes, built side by
+// side so that the bytes the system gave are kept as they are.
+struct RutaDoble {
+    QString texto;
+    std::string bytes;
+
+    RutaDoble Mas(const Entrada& entrada) const {
+        if (texto.isEmpty()) {
+            return {entrada.nombre, entrada.bytes};
+        }
+        return {texto + u'/' + entrada.nombre, bytes + '/' + entrada.bytes};
+    }
+};
+
+// A folder being walked: its path in the walk and its entries, in the order
+// their paths sort in (a folder's name as if it ended in "/", since its
+// files' paths go on from it), so that the files come out sorted.
+struct CarpetaEnCurso {
+    RutaDoble relativa;
+    std::vector<Entrada> entradas;
+    std::size_t siguiente = 0;
+};
+
+void OrdenarEntradas(std::vector<Entrada>& entradas) {
+    const auto clave = [](const Entrada& entrada) {
+        return entrada.carpeta ? entrada.nombre + u'/' : entrada.nombre;
+    };
+    std::sort(entradas.begin(), entradas.end(),
+              [&](const Entrada& a, const Entrada& b) { return clave(a) < clave(b); });
+}
+
+// Walks `carpeta`, listing its member files in the order of their paths and
+// asking git about each as it is found.
+void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listando& listado,
+                    std::vector<Encontrado>& encontrados, IgnoradosPorGit& git,
+                    Mensajero& mensajes) {
+    const QString limpio = PrefijoLimpio(carpeta);
+    const std::string limpioBytes = Bytes(limpio);
+    const std::string prefijoBytes = Bytes(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/');
+    const DesdeAquiEnCarpeta desdeAqui(carpeta);
+    std::vector<CarpetaEnCurso> abiertas;
+    // Files left unlisted would pass a check unseen: a folder that cannot be
+    // read is an error.
+    const auto abrir = [&](RutaDoble relativa) {
+        const std::string ruta =
+            relativa.texto.isEmpty() ? Bytes(carpeta) : prefijoBytes + relativa.bytes;
+        CarpetaEnCurso abierta{std::move(relativa), {}, 0};
+        if (!LeerCarpeta(ruta, abierta.entradas)) {
+            listado.Fallido();
+            mensajes.Error({ruta, 0, "no se pudo leer la carpeta"});
+            return;
+        }
+        OrdenarEntradas(abierta.entradas);
+        abiertas.push_back(std::move(abierta));
+    };
     // Walked by hand, one folder at a time, so that a hidden or left-out
     // folder is never entered.
-    std::vector<QString> pendientes{QString()};
-    while (!pendientes.empty()) {
-        const QString relativa = std::move(pendientes.back());
-        pendientes.pop_back();
-        const QString ruta = relativa.isEmpty() ? carpeta : prefijo + relativa;
-        std::vector<Entrada> entradas;
-        // Files left unlisted would pass a check unseen: a folder that
-        // cannot be read is an error.
-        if (!LeerCarpeta(ruta, entradas)) {
-            ++listado.fallidos;
-            mensajes.Error({Bytes(ruta), 0, "no se pudo leer la carpeta"});
+    abrir(RutaDoble());
+    while (!abiertas.empty()) {
+        CarpetaEnCurso& abierta = abiertas.back();
+        if (abierta.siguiente == abierta.entradas.size()) {
+            abiertas.pop_back();
             continue;
         }
-        for (const Entrada& entrada : entradas) {
-            const QString dentro =
-                relativa.isEmpty() ? entrada.nombre : relativa + u'/' + entrada.nombre;
-            if (entrada.nombre.startsWith(u'.') || exclusiones.Excluye(dentro, entrada.carpeta)) {
-                continue;
+        const Entrada& entrada = abierta.entradas[abierta.siguiente++];
+        if (entrada.nombre.startsWith(u'.') || !(entrada.carpeta || entrada.archivo)) {
+            continue;
+        }
+        RutaDoble dentro = abierta.relativa.Mas(entrada);
+        if (exclusiones.Excluye(dentro.texto, entrada.carpeta)) {
+            continue;
+        }
+        if (entrada.carpeta) {
+            abrir(std::move(dentro));  // `abierta` may move
+        } else if (EsMiembro(entrada.bytes)) {
+            encontrados.push_back({listado.Cuantos(), desdeAqui.Ruta(dentro.texto)});
+            if (encontrados.back().desdeAqui) {
+                git.Preguntar(*encontrados.back().desdeAqui);
             }
-            if (entrada.carpeta) {
-                pendientes.push_back(dentro);
-            } else if (entrada.archivo && EsMiembro(Bytes(entrada.nombre))) {
-                const QString miembro = QDir::cleanPath(prefijo + dentro);
-                encontrados.push_back({Bytes(miembro), miembro, true});
-            }
+            listado.Agregar(
+                {limpioBytes + dentro.bytes, limpio + dentro.texto, true, std::nullopt, true});
         }
     }
 }
 
-void AgregarArchivo(const std::string& ruta, Listado& listado, Mensajero& mensajes) {
+void AgregarArchivo(const std::string& ruta, Listando& listado, Mensajero& mensajes) {
     if (!EsMiembro(ruta)) {
-        ++listado.fallidos;
+        listado.Fallido();
         mensajes.Error({ruta, 0, kNoEsMiembro});
         return;
     }
-    listado.archivos.push_back({ruta, Texto(ruta)});
+    listado.Agregar({ruta, Texto(ruta)});
 }
 
-// The files of a walk that git does not ignore. Only those below the
-// current folder can be asked about.
-void QuitarIgnorados(std::vector<ArchivoPorFormatear>& encontrados) {
-    std::vector<QString> preguntadas;
-    for (const ArchivoPorFormatear& archivo : encontrados) {
-        if (const std::optional<QString> relativa = DesdeAqui(archivo.rutaQt)) {
-            preguntadas.push_back(*relativa);
+// The files found by walking that git ignores, by their place in the listing.
+std::set<std::size_t> IgnoradosDeLasCarpetas(const std::vector<Encontrado>& encontrados,
+                                             IgnoradosPorGit& git) {
+    const std::set<QString> ignorados = git.Respuesta();
+    std::set<std::size_t> indices;
+    for (const Encontrado& encontrado : encontrados) {
+        if (encontrado.desdeAqui && ignorados.contains(*encontrado.desdeAqui)) {
+            indices.insert(encontrado.indice);
         }
     }
-    const std::set<QString> ignorados = IgnoradosPorGit(preguntadas);
-    if (ignorados.empty()) {
-        return;
-    }
-    std::erase_if(encontrados, [&](const ArchivoPorFormatear& archivo) {
-        const std::optional<QString> relativa = DesdeAqui(archivo.rutaQt);
-        return relativa && ignorados.contains(*relativa);
-    });
+    return indices;
 }
 
-// The same file named twice, by a project and by hand, by two projects, or
-// through another link to it, is formatted once: twice would format the
-// result again, and two at once would write the one file from two threads.
-void QuitarRepetidos(std::vector<ArchivoPorFormatear>& archivos) {
-    std::set<std::pair<std::uint64_t, std::uint64_t>> vistos;
-    std::set<std::string> sinArchivo;  // what names no file fails on its own, once
-    std::erase_if(archivos, [&](const ArchivoPorFormatear& archivo) {
-        plataforma::EstadoArchivo estado;
-        if (!plataforma::EstadoDeRuta(archivo.ruta, estado)) {
-            return !vistos.insert({estado.identidad.dispositivo, estado.identidad.nodo}).second;
+// The files to format, sorted by path. The same file named twice, by a
+// project and by hand, by two projects, or through another link to it, is
+// formatted once, under the name that sorts first (a named one before one
+// found by walking): twice would format the result again, and two at once
+// would write the one file from two threads.
+std::vector<std::size_t> Ordenar(const std::deque<ArchivoPorFormatear>& archivos,
+                                 const std::set<std::size_t>& ignorados) {
+    std::vector<std::size_t> orden;
+    for (std::size_t i = 0; i < archivos.size(); ++i) {
+        if (!ignorados.contains(i)) {
+            orden.push_back(i);
         }
-        return !sinArchivo.insert(archivo.ruta).second;
+    }
+    const auto antes = [&](std::size_t a, std::size_t b) {
+        const ArchivoPorFormatear& x = archivos[a];
+        const ArchivoPorFormatear& y = archivos[b];
+        if (x.rutaQt != y.rutaQt) {
+            return x.rutaQt < y.rutaQt;
+        }
+        return !x.deUnaCarpeta && y.deUnaCarpeta;
+    };
+    // A folder's walk lists its files sorted already.
+    if (!std::is_sorted(orden.begin(), orden.end(), antes)) {
+        std::stable_sort(orden.begin(), orden.end(), antes);
+    }
+    ArchivosVistos vistos;
+    std::erase_if(orden, [&](std::size_t i) {
+        const std::optional<RutaVista>& vista = archivos[i].vista;
+        return vista &&
+               !vistos.Nuevo(archivos[i].ruta,
+                             vista->error ? std::nullopt : std::optional(vista->estado.identidad));
     });
+    return orden;
 }
 
 }  // namespace
 
-Listado ListarArchivos(const QueListar& que, Mensajero& mensajes) {
-    Listado listado;
+bool ArchivosVistos::Nuevo(const std::string& ruta,
+                           const std::optional<plataforma::Identidad>& identidad) {
+    if (!identidad) {
+        return sinArchivo_.insert(ruta).second;  // what names no file fails on its own, once
+    }
+    return identidades_.insert({identidad->dispositivo, identidad->nodo}).second;
+}
+
+Listado ListarArchivos(const QueListar& que, Mensajero& mensajes,
+                       const std::function<void(const ArchivoPorFormatear&)>& alListar) {
+    Listando listado(que.mirar, alListar);
     std::vector<QString> patrones;
     for (const std::string& patron : que.excluidos) {
         patrones.push_back(Texto(patron));
     }
     const Exclusiones exclusiones(patrones);
-    std::vector<ArchivoPorFormatear> encontrados;  // by walking folders
+    std::vector<Encontrado> encontrados;  // by walking folders
+    // Only those below the current folder can be asked about.
+    IgnoradosPorGit git;
     for (const std::string& ruta : que.rutas) {
         const QString rutaQt = Texto(ruta);
         if (EsProyecto(ruta)) {
@@ -290,19 +449,14 @@ Listado ListarArchivos(const QueListar& que, Mensajero& mensajes) {
         } else if (EsGrupo(ruta)) {
             AgregarGrupo(rutaQt, que, exclusiones, listado, mensajes);
         } else if (QFileInfo(rutaQt).isDir()) {
-            AgregarCarpeta(rutaQt, exclusiones, listado, encontrados, mensajes);
+            AgregarCarpeta(rutaQt, exclusiones, listado, encontrados, git, mensajes);
         } else if (!que.forzarExclusion || !ExcluidaDesdeAqui(exclusiones, rutaQt)) {
             AgregarArchivo(ruta, listado, mensajes);
         }
     }
-    QuitarIgnorados(encontrados);
-    listado.archivos.insert(listado.archivos.end(), encontrados.begin(), encontrados.end());
-    std::stable_sort(listado.archivos.begin(), listado.archivos.end(),
-                     [](const ArchivoPorFormatear& a, const ArchivoPorFormatear& b) {
-                         return a.rutaQt < b.rutaQt;
-                     });
-    QuitarRepetidos(listado.archivos);
-    return listado;
+    Listado& hecho = listado.listado();
+    hecho.orden = Ordenar(hecho.archivos, IgnoradosDeLasCarpetas(encontrados, git));
+    return std::move(hecho);
 }
 
 }  // namespace sangrix::cli

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Mensajero.h"
+#include "run/LeerArchivo.h"
 
 namespace sangrix::cli {
 
@@ -18,11 +26,24 @@ struct ArchivoPorFormatear {
     // Found by walking a folder rather than named: a file there that is no
     // Visual Basic code is passed over with a notice, not refused.
     bool deUnaCarpeta = false;
+    // The look-up of its path made when it was listed (QueListar::mirar):
+    // it tells the same file under two names, and its reading needs no
+    // other. None: it is looked up when it is read, unless `regular`.
+    std::optional<RutaVista> vista = std::nullopt;
+    // The listing found a regular file there a moment ago (the walk of its
+    // folder, or the project reader, told): it may be opened without a
+    // look-up of its own.
+    bool regular = false;
 };
 
 struct Listado {
-    std::vector<ArchivoPorFormatear> archivos;  // sorted by that path, each file once
-    int fallidos = 0;                           // paths that name no file to format
+    // As they were listed: each stays where it is while more are listed.
+    std::deque<ArchivoPorFormatear> archivos;
+    // The files to format, by their place in `archivos`: sorted by path,
+    // none that git ignores, each file once when its path was looked up
+    // (a file named twice is known by its look-up: ArchivosVistos).
+    std::vector<std::size_t> orden;
+    int fallidos = 0;  // paths that name no file to format
 };
 
 // What to list and how.
@@ -32,6 +53,23 @@ struct QueListar {
     std::vector<std::string> excluidos;  // patterns of paths (Exclusiones)
     bool forzarExclusion = false;        // the patterns rule named files and members too
     bool silencioso = false;             // -q: notices are not printed, errors are
+    // Each path is looked up as it is listed, so that a file named twice is
+    // in the order once before any file is written; otherwise whoever
+    // reads the files looks them up, at once on many threads.
+    bool mirar = false;
+};
+
+// Tells the same file under another name: the same file by its identity,
+// or, for a path that names no file, the same path.
+class ArchivosVistos {
+  public:
+    // True the first time a file is told; `identidad` none when `ruta`
+    // names no file.
+    bool Nuevo(const std::string& ruta, const std::optional<plataforma::Identidad>& identidad);
+
+  private:
+    std::set<std::pair<std::uint64_t, std::uint64_t>> identidades_;
+    std::set<std::string> sinArchivo_;
 };
 
 // The files that `que.rutas` name: a project (".vbp") stands for its members
@@ -44,7 +82,11 @@ struct QueListar {
 // folder) is left out too. A path that is no member, a project, group or
 // folder that cannot be read, a member or project found nowhere (with its
 // line) and a path the system cannot name are told through `mensajes` and
-// counted as failed; the other files are still listed.
-Listado ListarArchivos(const QueListar& que, Mensajero& mensajes);
+// counted as failed; the other files are still listed. `alListar` is told
+// of each file as soon as it is listed (the file stays where it is in the
+// listing), so that its work may begin before the listing ends; what is to
+// be formatted of them is only known then.
+Listado ListarArchivos(const QueListar& que, Mensajero& mensajes,
+                       const std::function<void(const ArchivoPorFormatear&)>& alListar = {});
 
 }  // namespace sangrix::cli

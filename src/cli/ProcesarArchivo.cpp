@@ -118,13 +118,8 @@ ResultadoArchivo Guardar(const std::string& nombre, F&& procesar) {
 
 }  // namespace
 
-std::string CabeceraDeDiferencia(const std::string& ruta) {
-    std::string cabecera = CitarNombre(RutaDesdeAqui(ruta)) + "\t";
-    plataforma::EstadoArchivo estado;
-    if (!plataforma::EstadoDeRuta(ruta, estado)) {
-        cabecera += HoraDeDiff(estado.identidad.modificado);
-    }
-    return cabecera;
+std::string CabeceraDeDiferencia(const std::string& ruta, std::int64_t modificado) {
+    return CitarNombre(RutaDesdeAqui(ruta)) + "\t" + HoraDeDiff(modificado);
 }
 
 std::string CabeceraDeEntrada(const std::string& nombre) {
@@ -132,13 +127,19 @@ std::string CabeceraDeEntrada(const std::string& nombre) {
 }
 
 ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
-                                 const ConfigIndentacion& config, bool conLinea) {
+                                 const ConfigIndentacion& config, bool conLinea,
+                                 const RutaVista* vista, EspacioDeTrabajo* espacio,
+                                 const std::function<bool()>& puedeEscribir) {
     return Guardar(archivo.ruta, [&] {
         Reescritura como;
         como.escribir = modo == Modo::EnSitio;
         como.conservarTextos = modo == Modo::Diferencias || modo == Modo::Stdout || conLinea;
+        como.puedeEscribir = puedeEscribir;
+        como.vista = vista;
+        como.espacio = espacio;
         const ResultadoReescritura reescrito = ReescribirArchivo(archivo.ruta, config, como);
         ResultadoArchivo resultado;
+        resultado.identidad = reescrito.leida;
         if (archivo.deUnaCarpeta && reescrito.desenlace == Desenlace::Rechazado &&
             reescrito.veredicto.motivo == Motivo::NoEsCodigoVb) {
             // As a file of another kind would be: a repository holds other
@@ -151,7 +152,7 @@ ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
         resultado.estado = EstadoDe(reescrito.desenlace);
         const std::string cabecera =
             resultado.estado == Estado::PorFormatear && modo == Modo::Diferencias
-                ? CabeceraDeDiferencia(archivo.ruta)
+                ? CabeceraDeDiferencia(archivo.ruta, reescrito.leida->modificado)
                 : std::string();
         Mostrar(reescrito, archivo.ruta, cabecera, modo, resultado);
         if (conLinea && resultado.estado == Estado::PorFormatear) {

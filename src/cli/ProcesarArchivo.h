@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "Mensajero.h"
 #include "Opciones.h"
 #include "engine/ConfigIndentacion.h"
+#include "run/EspacioDeTrabajo.h"
 
 namespace sangrix::cli {
 
@@ -17,6 +21,7 @@ struct ResultadoArchivo {
     std::string salida;         // for standard output: the diff in --diff, the text with --stdout
     std::vector<Aviso> avisos;  // why it was refused or failed
     std::size_t primeraLinea = 0;  // PorFormatear, when asked for: the first line that changes
+    std::optional<plataforma::Identidad> identidad;  // the file's, once it was read
 };
 
 // Formats one file in `modo` (EnSitio, Comprobar or Diferencias) with the
@@ -24,10 +29,17 @@ struct ResultadoArchivo {
 // it, through the run's own write-back, whole or not at all; a file that does
 // not balance or fails is left as it was. A file that is already formatted is
 // not written again. With `conLinea`, a file that would change tells its
-// first changed line. Touches nothing shared, so files may be formatted at
-// once on several threads. Never throws.
+// first changed line. `vista` is what was found at its path a moment ago,
+// if it was looked up; `espacio` the memory the calling thread keeps from
+// file to file; in place, `puedeEscribir` is asked before the file is
+// written (it may wait), and false leaves it unwritten. Touches nothing
+// shared, so files may be formatted at once on several threads. Never
+// throws.
 ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
-                                 const ConfigIndentacion& config, bool conLinea = false);
+                                 const ConfigIndentacion& config, bool conLinea = false,
+                                 const RutaVista* vista = nullptr,
+                                 EspacioDeTrabajo* espacio = nullptr,
+                                 const std::function<bool()>& puedeEscribir = {});
 
 // The same for a text that is no file (standard input), named `nombre` in
 // messages: with EnSitio or Stdout, `salida` holds the bytes the file would
@@ -38,9 +50,10 @@ ResultadoArchivo ProcesarTexto(std::string_view original, const std::string& nom
 
 // The name of a diff's two headers for the file at `ruta`, as diff -u
 // writes it: the path (relative to the current folder when it lies below
-// it, quoted when it must be), a tab and the file's modification time; for
-// standard input, `nombre` and the tab alone.
-std::string CabeceraDeDiferencia(const std::string& ruta);
+// it, quoted when it must be), a tab and `modificado`, when the file read
+// was last modified (nanoseconds since the epoch); for standard input,
+// `nombre` and the tab alone.
+std::string CabeceraDeDiferencia(const std::string& ruta, std::int64_t modificado);
 std::string CabeceraDeEntrada(const std::string& nombre);
 
 }  // namespace sangrix::cli

@@ -13,11 +13,15 @@ const TipoDeMiembro* BuscarTipo(std::string_view nombre) noexcept {
 }
 
 bool TieneExtension(std::string_view ruta, std::string_view extension) noexcept {
-    const std::size_t barra = ruta.find_last_of("/\\");
-    const std::string_view nombre = barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
-    // A name that is only the extension (".bas") has none.
-    return nombre.size() > extension.size() &&
-           texto::EsPalabra(nombre.substr(nombre.size() - extension.size()), extension);
+    // A name that is only the extension (".bas") has none: something that
+    // is no separator must come before it. Only the end is looked at, as
+    // the extension holds no separator itself.
+    if (ruta.size() <= extension.size()) {
+        return false;
+    }
+    const char antes = ruta[ruta.size() - extension.size() - 1];
+    return antes != '/' && antes != '\\' &&
+           texto::EsPalabra(ruta.substr(ruta.size() - extension.size()), extension);
 }
 
 QStringList TiposDeMiembro() {

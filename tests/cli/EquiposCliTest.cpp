@@ -564,6 +564,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"# otro comentario\""}),
     [](const testing::TestParamInfo<AnchoMalo>& info) { return std::string(info.param.nombre); });
 
+// Files are read and formatted while the listing goes on; a bad settings
+// file found at its end must still leave every file as it was.
+TEST_F(EquiposCli, SettingsFileFoundBadAtTheEndOfTheListingStopsTheRunBeforeAnyWrite) {
+    for (int i = 0; i < 300; ++i) {
+        Escribir("arbol/a/m" + std::to_string(i) + ".bas", kUno);
+    }
+    Escribir("arbol/z/.sangrix.ini", "[Config]\nIf=100\n");
+    Escribir("arbol/z/m.bas", kUno);
+    for (const char* hilos : {"1", "8"}) {
+        const Ejecucion e = Cli({"-j", hilos, "arbol"});
+        EXPECT_EQ(e.estado, 2) << hilos;
+        EXPECT_THAT(e.errores, testing::HasSubstr("arbol/z/.sangrix.ini:2: "));
+        for (int i = 0; i < 300; ++i) {
+            ASSERT_EQ(Leer("arbol/a/m" + std::to_string(i) + ".bas"), kUno) << hilos << " " << i;
+        }
+    }
+}
+
 // The settings file of the folder a run starts in rules only the files
 // under it: a bad one there stops nothing else.
 TEST_F(EquiposCli, CurrentFoldersSettingsFileDoesNotStopARunOnOtherFiles) {

@@ -150,9 +150,14 @@ TEST_F(SangrixCli, UnreadableProjectOrFileIsAnErrorNamingIt) {
 }
 
 // Formatting it twice would format the result again; at once on two threads
-// it would be written twice side by side.
+// it would be written twice side by side. Checked, it is told once, under the
+// name that sorts first, though the threads look the names up themselves.
 TEST_F(SangrixCli, FileNamedTwiceIsFormattedOnce) {
     EscribirProyecto({"Module=Uno; Uno.bas", "Module=Otra; uno.BAS", "Module=Uno; Uno.bas"});
+    const Ejecucion revisado =
+        Cli({"--check", "-j", "4", "App/App.vbp", "App/Uno.bas", "App/../App/Uno.bas"});
+    EXPECT_EQ(revisado.estado, 1) << revisado.errores;
+    EXPECT_EQ(revisado.salida, "por formatear: App/../App/Uno.bas\n");
     const Ejecucion e = Cli({"-j", "4", "App/App.vbp", "App/Uno.bas", "App/../App/Uno.bas"});
     EXPECT_EQ(e.estado, 0) << e.errores;
     EXPECT_EQ(e.errores, "Archivos: 1 escrito, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n");
