@@ -1,16 +1,14 @@
 #include "FormatearCodigoFuente.h"
 
-#include <QFileInfo>
+#include <QDateTime>
 #include <optional>
-#include <vector>
 
 #include "Aplicacion.h"
+#include "ConfigDelFormateo.h"
 #include "FormatearObjetos.h"
 #include "HabilitarControles.h"
 #include "errors/FalloActual.h"
 #include "plataforma/Senales.h"
-#include "settings/ConfigDelProyecto.h"
-#include "settings/ConfigEnCapas.h"
 
 namespace sangrix {
 
@@ -29,26 +27,31 @@ Mensaje Confirmacion(std::size_t marcados) {
     return caja;
 }
 
-// The user's settings, under those of the project's .sangrix.ini when it
-// has one (whose path goes in `delProyecto`). Widths the user did not
-// choose must not reach the files: a value that cannot be used is reported
-// and the run does not start.
+// A value that cannot be used is reported and the run does not start.
 std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
                                                        const AbrirAlmacen& abrirAlmacen,
                                                        const QString& rutaProyecto,
                                                        QString& delProyecto) {
     try {
-        const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
-        if (!rutaProyecto.isEmpty()) {
-            delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).absolutePath());
-        }
-        std::vector<FuenteConfig> fuentes{LeerFuente(*almacen)};
-        if (!delProyecto.isEmpty()) {
-            fuentes.push_back(LeerArchivoConfig(delProyecto));
-        }
-        return AplicarFuentes(fuentes).config;
+        return ConfigDelFormateo(abrirAlmacen, rutaProyecto, delProyecto);
     } catch (...) {
         ventana.MostrarError(Lugar::CargarConfiguracion, "", FalloActual("leer la configuración"));
+        return std::nullopt;
+    }
+}
+
+// Nothing is rewritten without its copy: a store that cannot be opened
+// stops the run before any file is touched.
+std::optional<std::unique_ptr<CopiasDelFormateo>> EmpezarCopias(VentanaFormateo& ventana,
+                                                                AlmacenDeshacer* deshacer) {
+    if (deshacer == nullptr) {
+        return std::unique_ptr<CopiasDelFormateo>();
+    }
+    try {
+        return deshacer->Empezar(QDateTime::currentDateTime());
+    } catch (...) {
+        ventana.MostrarError(Lugar::FormatearObjetos, "",
+                             FalloActual("guardar las copias para deshacer"));
         return std::nullopt;
     }
 }
@@ -58,7 +61,8 @@ std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
 ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
                                       Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
                                       const std::vector<ArchivoMarcado>& archivos,
-                                      const Reescritura& como, const QString& rutaProyecto) {
+                                      const Reescritura& como, const QString& rutaProyecto,
+                                      AlmacenDeshacer* deshacer) {
     if (interaccion.MostrarMensaje(Confirmacion(archivos.size())) != RespuestaMensaje::Si) {
         return {};
     }
@@ -69,15 +73,28 @@ ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& int
     if (!config) {
         return {};
     }
+    std::optional<std::unique_ptr<CopiasDelFormateo>> copias = EmpezarCopias(ventana, deshacer);
+    if (!copias) {
+        return {};
+    }
+    Reescritura conCopias = como;
+    conCopias.resguardo = copias->get();
     const plataforma::InterrupcionesAtendidas interrupciones;
     HabilitarControles(false, ventana, interaccion);
     ventana.SetLog("Empezando formateo");
     if (!delProyecto.isEmpty()) {
         ventana.SetLog("Con la configuración del proyecto " + delProyecto.toStdString());
     }
-    ResumenFormateo resumen = FormatearObjetos(ventana, archivos, *config, como);
+    ResumenFormateo resumen = FormatearObjetos(ventana, archivos, *config, conCopias);
     resumen.empezado = true;
     ventana.SetLog("Terminó el formateo");
+    if (*copias) {
+        if (resumen.escritos > 0) {
+            ventana.SetLog("Las copias para deshacer están en " +
+                           (*copias)->Carpeta().toStdString());
+        }
+        deshacer->Recortar();
+    }
     HabilitarControles(true, ventana, interaccion);
     resumen.tiempo = cronometro(false);
     ventana.SetLog("Tiempo: " + resumen.tiempo.toStdString());

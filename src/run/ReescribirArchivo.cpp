@@ -1,5 +1,6 @@
 #include "ReescribirArchivo.h"
 
+#include "EscribirSobreLeido.h"
 #include "FalloDelVeredicto.h"
 #include "Juzgar.h"
 #include "LeerArchivo.h"
@@ -11,11 +12,22 @@ namespace sangrix {
 
 namespace {
 
-void Escribir(const std::string& ruta, const ArchivoLeido& leido, const TextoFormateado& formateado,
-              const Reescritura& como, ResultadoReescritura& resultado) {
-    const std::error_code error = plataforma::ReemplazarArchivo(
-        ruta, leido.descriptor, leido.estado, {formateado.texto, TextoSalto(formateado.salto)},
-        como.llamadas);
+void Escribir(const std::string& ruta, const ArchivoLeido& leido, std::string_view original,
+              const TextoFormateado& formateado, const Reescritura& como,
+              ResultadoReescritura& resultado) {
+    const std::array<std::string_view, 2> partes = PartesEscritas(formateado);
+    if (como.resguardo != nullptr) {
+        try {
+            como.resguardo->Guardar(ruta, original, {partes[0], partes[1]});
+        } catch (const Fallo& fallo) {
+            resultado.alEscribir = true;
+            resultado.desenlace = Desenlace::Fallido;
+            resultado.fallo = fallo;
+            return;
+        }
+    }
+    const std::error_code error =
+        EscribirSobreLeido(ruta, leido, {partes[0], partes[1]}, como.llamadas);
     if (!error) {
         resultado.desenlace = Desenlace::Escrito;
         return;
@@ -53,7 +65,7 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
             if (como.antesDeEscribir) {
                 como.antesDeEscribir(ruta);
             }
-            Escribir(ruta, leido, juicio.formateado, como, resultado);
+            Escribir(ruta, leido, original, juicio.formateado, como, resultado);
             break;
         default:
             resultado.desenlace = juicio.desenlace;
@@ -65,6 +77,10 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
 }
 
 }  // namespace
+
+std::array<std::string_view, 2> PartesEscritas(const TextoFormateado& formateado) {
+    return {formateado.texto, TextoSalto(formateado.salto)};
+}
 
 ResultadoReescritura ReescribirArchivo(const std::string& ruta, const ConfigIndentacion& config,
                                        const Reescritura& como) {

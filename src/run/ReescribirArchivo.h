@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/FormatearTexto.h"
 #include "errors/Fallo.h"
 #include "plataforma/Reemplazar.h"
+#include "run/Resguardo.h"
 
 namespace sangrix {
 
@@ -44,7 +46,14 @@ struct Reescritura {
     std::function<void(const std::string& ruta)> antesDeEscribir;
     // The system calls of the replacement; tests make one fail.
     plataforma::LlamadasDeReemplazo llamadas = plataforma::LlamadasDelSistema();
+    // Given the old bytes of each file before it is written, for undo; a
+    // copy it cannot keep is a failure to write, and the file stays as it was.
+    Resguardo* resguardo = nullptr;
 };
+
+// What the write-back puts in place of a file for `formateado`, in two
+// parts: the engine's text and one line break.
+std::array<std::string_view, 2> PartesEscritas(const TextoFormateado& formateado);
 
 // Reads the member file at `ruta`, formats it with `config` and, when the
 // engine allows it and the file is not already formatted (Juzgar), writes

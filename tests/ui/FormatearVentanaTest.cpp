@@ -128,12 +128,22 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "Formateando archivo " +
                   a3_ +
                   "\n"
+                  "No se pudo abrir el archivo " +
+                  a3_ +
+                  ": el archivo no existe\n"
                   "Formateando archivo " +
                   a4_ +
                   "\n"
+                  "No se pudo escribir el archivo " +
+                  a4_ +
+                  ": el archivo es de solo lectura\n"
+                  "No se llegó al archivo " +
+                  a5_ +
+                  "\n"
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
-                  "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n");
+                  "Escritos 1, ya formateados 0, no formateados 1, con error 2, sin llegar a 1, "
+                  "en 00:00:03\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a2_), kAbierto);
     EXPECT_FALSE(QFile::exists(a3_));
