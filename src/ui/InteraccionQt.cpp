@@ -2,26 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
+
+#include "CajaMensaje.h"
 
 namespace sangrix {
-
-namespace {
-
-QMessageBox::Icon IconoDe(IconoMensaje icono) {
-    switch (icono) {
-        case IconoMensaje::Critico:
-            return QMessageBox::Critical;
-        case IconoMensaje::Exclamacion:
-            return QMessageBox::Warning;
-        case IconoMensaje::Pregunta:
-            return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
-
-}  // namespace
 
 // Over the dialog that is open, if any, so that a warning from the settings
 // dialog stacks above it.
@@ -31,22 +15,9 @@ QWidget* InteraccionQt::Padre() const {
 }
 
 RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
-    QMessageBox caja(IconoDe(mensaje.icono), mensaje.titulo, mensaje.texto, QMessageBox::NoButton,
-                     Padre());
-    caja.setWindowModality(Qt::ApplicationModal);
-    if (mensaje.botones == BotonesMensaje::Aceptar) {
-        caja.addButton(QMessageBox::Ok)->setText("Aceptar");
-        caja.exec();
-        return RespuestaMensaje::Aceptar;
-    }
-    QPushButton* si = caja.addButton(QMessageBox::Yes);
-    QPushButton* no = caja.addButton(QMessageBox::No);
-    si->setText("&Sí");
-    no->setText("&No");
-    caja.setDefaultButton(mensaje.predeterminado == 1 ? no : si);
-    caja.setEscapeButton(no);
+    CajaMensaje caja(mensaje, Padre());
     caja.exec();
-    return caja.clickedButton() == si ? RespuestaMensaje::Si : RespuestaMensaje::No;
+    return caja.Respuesta();
 }
 
 std::optional<QString> InteraccionQt::ElegirArchivo(const DialogoAbrir& dialogo) {

@@ -143,7 +143,9 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
                   "Escritos 1, ya formateados 0, no formateados 1, con error 2, sin llegar a 1, "
-                  "en 00:00:03\n");
+                  "en 00:00:03\n"
+                  "Los detalles quedan anotados en " +
+                  CarpetaLog() + "/Errores.log\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a2_), kAbierto);
     EXPECT_FALSE(QFile::exists(a3_));
@@ -173,16 +175,17 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
     EXPECT_FALSE(interaccion_.punteroOcupado);
 }
 
-// A member found nowhere, a1 written, a2 left open, a4 read-only: one line
-// sums the run up after its time. Every file whose blocks balance is written
+// A member found nowhere (named by the project as it writes it, which sorts
+// it first), a1 written, a2 left open, a4 read-only: one line sums the run
+// up after its time, and the next says where the details are. Every file whose blocks balance is written
 // back, with its line break, so none is counted as already formatted.
 TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
-    QByteArray lineas = "Module=F; Comun\\Falta.bas\r\n";
+    QByteArray lineas = "Module=F; ..\\Comun\\Falta.bas\r\n";
     for (const char* nombre : {"a1", "a2", "a4"}) {
         lineas += QByteArray("Module=") + nombre + "; " + nombre + ".bas\r\n";
     }
     ElegirProyecto(EscribirProyecto(lineas));
-    ASSERT_EQ(Entradas(), (QStringList{"", a1_, a2_, a4_}));
+    ASSERT_EQ(Entradas(), (QStringList{"..\\Comun\\Falta.bas (no se encuentra)", a1_, a2_, a4_}));
     ASSERT_TRUE(QFile::setPermissions(a4_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     for (int fila = 0; fila < 4; ++fila) {
         ClicEnMarca(fila);
@@ -192,15 +195,17 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
 
     EXPECT_TRUE(Log()->toPlainText().endsWith(
         "Tiempo: 00:00:03\n"
-        "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n"))
+        "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n"
+        "Los detalles quedan anotados en " +
+        CarpetaLog() + "/Errores.log\n"))
         << Log()->toPlainText().toStdString();
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a4_), Rutina("a4"));
     ASSERT_EQ(interaccion_.mensajes.size(), 3u);
     EXPECT_EQ(interaccion_.mensajes[1].texto,
               "Nro: 53\r\nOrigen: Sangrix\r\nDescripción: No se pudo abrir el archivo "
-              "\"Comun\\Falta.bas\" del proyecto (buscado como " +
-                  Miembro("Comun/Falta.bas") + "): el archivo no existe");
+              "\"..\\Comun\\Falta.bas\" del proyecto (buscado como " +
+                  Miembro("../Comun/Falta.bas") + "): el archivo no existe");
     EXPECT_TRUE(LogDeErrores().contains("\"Proc./Func. : frmMain - FormatearArchivo()\"\r\n"));
 }
 
