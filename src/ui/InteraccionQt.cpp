@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "ArchivosEnEspanol.h"
 #include "CajaMensaje.h"
 
 namespace sangrix {
@@ -22,6 +23,12 @@ RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
 
 std::optional<QString> InteraccionQt::ElegirArchivo(const DialogoAbrir& dialogo) {
     QFileDialog selector(Padre(), dialogo.titulo);
+#ifndef _WIN32
+    // Windows' own dialog speaks the system's language; elsewhere Qt's,
+    // which the program puts in Spanish, is used whatever the desktop offers.
+    selector.setOption(QFileDialog::DontUseNativeDialog);
+    selector.setProxyModel(new ArchivosEnEspanol(&selector));
+#endif
     selector.setAcceptMode(QFileDialog::AcceptOpen);
     selector.setFileMode(QFileDialog::ExistingFile);
     selector.setNameFilter(dialogo.filtro);

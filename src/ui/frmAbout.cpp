@@ -54,6 +54,8 @@ frmAbout::frmAbout(QWidget* padre)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Acerca de ") + Texto(aplicacion::kNombreProducto));
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(QStringLiteral("El nombre, la versión y el contacto del programa"));
     setFont(FuenteDeVentana(font()));
     setFixedSize(EnPixeles(kAreaCliente, *this));
     CrearControles();
@@ -70,6 +72,7 @@ void frmAbout::CrearControles() {
         nueva->setTextFormat(Qt::PlainText);
         nueva->setObjectName(QString::fromLatin1(nombre));
         nueva->setGeometry(EnPixeles(lugar, *this));
+        nueva->setAccessibleName(texto);
         return nueva;
     };
     lblProyecto_ = etiqueta(NombreYVersion(), kLblProyecto, "lblProyecto");
@@ -86,6 +89,7 @@ void frmAbout::CrearControles() {
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setDefault(true);
     cmdOk_->setGeometry(EnPixeles(kCmdOk, *this));
+    cmdOk_->setAccessibleDescription(QStringLiteral("Cierra esta ventana"));
     connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

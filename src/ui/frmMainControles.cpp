@@ -11,9 +11,9 @@
 #include <memory>
 #include <new>
 
+#include "ComboDeEleccion.h"
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
-#include "ComboDeEleccion.h"
 #include "frmMain.h"
 #include "ui/ListaDeRutas.h"
 #include "ui/TextoDeAyuda.h"

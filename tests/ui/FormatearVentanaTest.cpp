@@ -177,8 +177,8 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
 
 // A member found nowhere (named by the project as it writes it, which sorts
 // it first), a1 written, a2 left open, a4 read-only: one line sums the run
-// up after its time, and the next says where the details are. Every file whose blocks balance is written
-// back, with its line break, so none is counted as already formatted.
+// up after its time, and the next says where the details are. Every file whose blocks balance is
+// written back, with its line break, so none is counted as already formatted.
 TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
     QByteArray lineas = "Module=F; ..\\Comun\\Falta.bas\r\n";
     for (const char* nombre : {"a1", "a2", "a4"}) {
