@@ -15,6 +15,8 @@ namespace sangrix {
 // grows past the screen: a text taller than that scrolls. All of it can be
 // selected and copied, with the mouse or the keyboard.
 class CajaMensaje : public QDialog {
+    Q_OBJECT
+
   public:
     explicit CajaMensaje(const Mensaje& mensaje, QWidget* padre = nullptr);
 

@@ -64,8 +64,8 @@ frmAbout::frmAbout(QWidget* padre)
 }
 
 void frmAbout::CrearControles() {
-    const auto etiqueta = [this](const QString& texto, const LugarTwips& lugar,
-                                 const char* nombre) {
+    const auto etiqueta = [this](const QString& texto, const LugarTwips& lugar, const char* nombre,
+                                 const char* descripcion) {
         // Names and addresses set at build time are shown as they are, never
         // read as markup.
         auto* nueva = new QLabel(texto, this);
@@ -73,17 +73,19 @@ void frmAbout::CrearControles() {
         nueva->setObjectName(QString::fromLatin1(nombre));
         nueva->setGeometry(EnPixeles(lugar, *this));
         nueva->setAccessibleName(texto);
+        nueva->setAccessibleDescription(QString::fromUtf8(descripcion));
         return nueva;
     };
-    lblProyecto_ = etiqueta(NombreYVersion(), kLblProyecto, "lblProyecto");
+    lblProyecto_ =
+        etiqueta(NombreYVersion(), kLblProyecto, "lblProyecto", "El programa y su versión");
     lblProyecto_->setFont(FuenteDelNombre(font()));
     lblComentario_ =
         etiqueta(QStringLiteral("Formatea el código fuente de un proyecto Visual Basic."),
-                 kLblComentario, "lblComentario");
+                 kLblComentario, "lblComentario", "Lo que hace el programa");
     lblAutor_ = etiqueta(QStringLiteral("Desarrollado por ") + Texto(aplicacion::kDesarrollador),
-                         kLblAutor, "lblAutor");
-    lblEmail_ =
-        etiqueta(QStringLiteral("E-mail: ") + Texto(aplicacion::kEmail), kLblEmail, "lblEmail");
+                         kLblAutor, "lblAutor", "Quién lo hizo");
+    lblEmail_ = etiqueta(QStringLiteral("E-mail: ") + Texto(aplicacion::kEmail), kLblEmail,
+                         "lblEmail", "Dónde escribir");
 
     cmdOk_ = new QPushButton(QStringLiteral("&Aceptar"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));

@@ -25,6 +25,7 @@
 #include "ComboDeEleccion.h"
 #include "FuenteDeVentana.h"
 #include "ListaDeRutas.h"
+#include "ListaMarcable.h"
 #include "Twips.h"
 #include "plataforma/Senales.h"
 #include "project/CargarTipos.h"
@@ -119,7 +120,7 @@ void frmMain::CrearControles() {
     // A kind the user picks lists again what stays of the ticked entries.
     cboObjeto_->SetAlElegir([this] { ListarTipo(true); });
 
-    lstVBProj_ = new QListWidget(area);
+    lstVBProj_ = new ListaMarcable(area);
     lstVBProj_->setObjectName(QStringLiteral("lstVBProj"));
     lstVBProj_->setGeometry(EnPixeles(kLstVBProj, *this));
     // Every entry takes the measure of the first, which the delegate makes
