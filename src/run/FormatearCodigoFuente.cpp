@@ -89,10 +89,7 @@ ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& int
     resumen.empezado = true;
     ventana.SetLog("Terminó el formateo");
     if (*copias) {
-        if (resumen.escritos > 0) {
-            ventana.SetLog("Las copias para deshacer están en " +
-                           (*copias)->Carpeta().toStdString());
-        }
+        resumen.copias = (*copias)->Carpeta();
         deshacer->Recortar();
     }
     HabilitarControles(true, ventana, interaccion);

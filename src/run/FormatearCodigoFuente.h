@@ -21,7 +21,7 @@ namespace sangrix {
 // is locked or any file touched. SIGINT and SIGTERM end the run after the
 // file at hand; the summary tells which came, for the caller to end the
 // program. With `deshacer`, every file's old bytes are kept there before it
-// is rewritten, for "Deshacer el último formateo", and the log says where;
+// is rewritten, for "Deshacer el último formateo", and the summary says where;
 // a store that cannot be opened stops the command before any file is
 // touched. `como` is the write-back's, for tests.
 ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,

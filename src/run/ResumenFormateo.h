@@ -23,6 +23,7 @@ struct ResumenFormateo {
     // person or a signal, as the log names them.
     std::vector<QString> noAlcanzados;
     bool detenido = false;  // the person stopped it
+    QString copias;         // where the old bytes of the files it wrote are kept, if anywhere
     QString tiempo;         // the elapsed time, "hh:mm:ss"; empty when it did not start
     int senal = 0;          // the signal (SIGINT, SIGTERM) that stopped it; 0 when none
 };

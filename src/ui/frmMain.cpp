@@ -508,6 +508,9 @@ void frmMain::Formatear() {
     formateando_ = false;
     if (resumen.empezado) {
         SetLog(TextoResumen(resumen));
+        if (resumen.escritos > 0 && !resumen.copias.isEmpty()) {
+            SetLog("Las copias para deshacer están en " + resumen.copias.toStdString());
+        }
         if (resumen.fallidos > 0 || !resumen.rechazados.empty()) {
             SetLog("Los detalles quedan anotados en " + reportero_.RutaDelLog().toStdString());
         }

@@ -59,7 +59,7 @@ TEST_F(DeshacerFormateoTest, UndoGivesBackTheOldBytesOfEveryFileTheRunWrote) {
     ASSERT_TRUE(ultimo.has_value());
     ASSERT_EQ(ultimo->archivos.size(), 1u);
     EXPECT_EQ(ultimo->archivos[0].ruta, a);
-    EXPECT_TRUE(diario_.contains("Log: Las copias para deshacer están en " + ultimo->carpeta));
+    EXPECT_EQ(resumen.copias, ultimo->carpeta);
 #ifndef _WIN32
     // Only the user may read the copies of the user's code.
     namespace fs = std::filesystem;

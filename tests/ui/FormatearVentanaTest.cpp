@@ -1,4 +1,5 @@
 #include <QFileDevice>
+#include <algorithm>
 
 #include "VentanaDePrueba.h"
 
@@ -80,7 +81,9 @@ TEST_F(FormatearVentanaTest, RunWritesTheTickedFilesInListOrderAndLogsThem) {
                   "\n"
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
-                  "Escritos 2, ya formateados 0, no formateados 0, con error 0, en 00:00:03\n");
+                  "Escritos 2, ya formateados 0, no formateados 0, con error 0, en 00:00:03\n"
+                  "Las copias para deshacer están en " +
+                  deshacer_->Ultimo()->carpeta + "\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n\r\n");
     EXPECT_EQ(Leer(a3_), Rutina("a3"));
@@ -144,6 +147,9 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "Tiempo: 00:00:03\n"
                   "Escritos 1, ya formateados 0, no formateados 1, con error 2, sin llegar a 1, "
                   "en 00:00:03\n"
+                  "Las copias para deshacer están en " +
+                  deshacer_->Ultimo()->carpeta +
+                  "\n"
                   "Los detalles quedan anotados en " +
                   CarpetaLog() + "/Errores.log\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
@@ -196,6 +202,9 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
     EXPECT_TRUE(Log()->toPlainText().endsWith(
         "Tiempo: 00:00:03\n"
         "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n"
+        "Las copias para deshacer están en " +
+        deshacer_->Ultimo()->carpeta +
+        "\n"
         "Los detalles quedan anotados en " +
         CarpetaLog() + "/Errores.log\n"))
         << Log()->toPlainText().toStdString();
@@ -245,7 +254,9 @@ TEST_F(FormatearVentanaTest, UnreadableStoredSettingStopsTheRunBeforeLocking) {
     EXPECT_EQ(interaccion_.cambiosDePuntero, (std::vector<bool>{true, false}));  // the log write
 }
 
-TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunWaitsForItsEnd) {
+// Closing the window during a run asks whether to stop it; No lets it go on
+// to its end, and the window stays.
+TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunAsksAndNoLetsTheRunFinish) {
     MarcarTodos();
     ASSERT_TRUE(QFile::remove(a3_));
     interaccion_.alMostrar = [&](const Mensaje& mensaje) {
@@ -256,6 +267,12 @@ TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunWaitsForItsEnd) {
 
     Formatear(RespuestaMensaje::Si);
 
+    EXPECT_EQ(std::count_if(interaccion_.mensajes.begin(), interaccion_.mensajes.end(),
+                            [](const Mensaje& m) {
+                                return m.texto ==
+                                       "¿Detener el formateo después del archivo actual?";
+                            }),
+              1);
     EXPECT_TRUE(ventana_->isVisible());
     EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n");
     EXPECT_TRUE(Log()->toPlainText().contains("Tiempo: 00:00:03\nEscritos "));
