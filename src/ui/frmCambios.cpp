@@ -1,6 +1,7 @@
 #include "frmCambios.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "Aplicacion.h"
 #include "ColoresDeDiferencia.h"
 #include "FuenteDeVentana.h"
+#include "TextoDeAyuda.h"
 #include "diferencias/DiferenciaUnificada.h"
 #include "errors/Cp1252.h"
 
@@ -39,8 +41,8 @@ QString Contar(std::size_t cuantos, const char* uno, const char* varios) {
 }  // namespace
 
 frmCambios::frmCambios(std::vector<CambioPrevisto> cambios, const ConfigIndentacion& config,
-                       QWidget* padre)
-    : QDialog(padre), config_(config) {
+                       const QString& carpeta, QWidget* padre)
+    : QDialog(padre), carpeta_(carpeta), config_(config) {
     setObjectName(QStringLiteral("frmCambios"));
     setWindowTitle(QStringLiteral("Ver cambios - ") + QString::fromUtf8(aplicacion::kTitulo));
     setFont(FuenteDeVentana(font()));
@@ -76,6 +78,8 @@ void frmCambios::CrearControles() {
     lstCambios_ = new QListWidget(this);
     lstCambios_->setObjectName(QStringLiteral("lstCambios"));
     lstCambios_->setTextElideMode(Qt::ElideLeft);
+    const int lado = lstCambios_->fontMetrics().height();
+    lstCambios_->setIconSize(QSize(lado, lado));
     lstCambios_->setAccessibleName(QStringLiteral("Archivos"));
     lstCambios_->setAccessibleDescription(
         QStringLiteral("Los archivos que cambiarían y los que no se formatearían, con el motivo"));
@@ -101,7 +105,7 @@ void frmCambios::CrearControles() {
     division->addWidget(lstCambios_);
     division->addWidget(txtDiferencia_);
     division->setStretchFactor(0, 1);
-    division->setStretchFactor(1, 3);
+    division->setStretchFactor(1, 2);
 
     lblResumen_ = new QLabel(this);
     lblResumen_->setObjectName(QStringLiteral("lblResumen"));
@@ -137,19 +141,27 @@ void frmCambios::CrearControles() {
            std::min(metricas.lineSpacing() * 34, disponible.height() * 8 / 10));
 }
 
+// A file is named from the project's folder, which the view's width holds.
 void frmCambios::Llenar() {
     const QIcon aviso = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QDir carpeta(carpeta_);
     for (const CambioPrevisto& cambio : cambios_) {
-        auto* entrada = new QListWidgetItem(NombreDe(cambio), lstCambios_);
+        const QString nombre =
+            cambio.archivo.ruta.isEmpty() || carpeta_.isEmpty()
+                ? NombreDe(cambio)
+                : QDir::toNativeSeparators(carpeta.relativeFilePath(cambio.archivo.ruta));
+        auto* entrada = new QListWidgetItem(nombre, lstCambios_);
         if (cambio.desenlace == Desenlace::PorFormatear) {
-            entrada->setToolTip(NombreDe(cambio));
+            entrada->setToolTip(TextoDeAyudaDeRuta(NombreDe(cambio)));
+            entrada->setData(Qt::AccessibleDescriptionRole, NombreDe(cambio));
             continue;
         }
         // The mark and the words say the same, for a reader of the screen too.
+        const QString motivo = QString::fromStdString(cambio.motivo);
         entrada->setIcon(aviso);
-        entrada->setText(NombreDe(cambio) + QStringLiteral(" (no se formatearía)"));
-        entrada->setToolTip(QString::fromStdString(cambio.motivo));
-        entrada->setData(Qt::AccessibleDescriptionRole, QString::fromStdString(cambio.motivo));
+        entrada->setText(nombre + QStringLiteral(" (no se formatearía)"));
+        entrada->setToolTip(TextoDeAyudaDeRuta(motivo));
+        entrada->setData(Qt::AccessibleDescriptionRole, motivo);
     }
     cmdFormatear_->setEnabled(std::any_of(
         cambios_.begin(), cambios_.end(),

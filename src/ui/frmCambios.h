@@ -26,9 +26,11 @@ class frmCambios : public QDialog {
 
   public:
     // `cambios` is the judgement of every ticked file; `config` the widths
-    // each file's diff is made with.
+    // each file's diff is made with. The list names each file from
+    // `carpeta`, the project's folder, and gives its whole path in its
+    // tooltip and its description.
     frmCambios(std::vector<CambioPrevisto> cambios, const ConfigIndentacion& config,
-               QWidget* padre = nullptr);
+               const QString& carpeta, QWidget* padre = nullptr);
 
     // The diff shown for the file chosen in the list, as its bytes (UTF-8).
     const std::string& DiferenciaMostrada() const { return diferencia_; }
@@ -39,6 +41,7 @@ class frmCambios : public QDialog {
     void MostrarArchivo(int fila);
 
     std::vector<CambioPrevisto> cambios_;  // only those listed, in the list's order
+    QString carpeta_;
     ConfigIndentacion config_;
     std::string diferencia_;
 

@@ -131,6 +131,9 @@ void frmMain::CrearControles() {
     lstVBProj_->setItemDelegate(delegado_);
     lstVBProj_->setTextElideMode(Qt::ElideLeft);
     lstVBProj_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The mark of a member found nowhere stands as tall as a line of text.
+    const int lado = lstVBProj_->fontMetrics().height();
+    lstVBProj_->setIconSize(QSize(lado, lado));
     lstVBProj_->setAccessibleName(QStringLiteral("Archivos del proyecto"));
     lstVBProj_->setAccessibleDescription(
         QStringLiteral("Marque los archivos que se van a formatear"));
@@ -509,7 +512,7 @@ void frmMain::Formatear() {
     if (resumen.empezado) {
         SetLog(TextoResumen(resumen));
         if (resumen.escritos > 0 && !resumen.copias.isEmpty()) {
-            SetLog("Las copias para deshacer están en " + resumen.copias.toStdString());
+            SetLog("Copias para deshacer: " + resumen.copias.toStdString());
         }
         if (resumen.fallidos > 0 || !resumen.rechazados.empty()) {
             SetLog("Los detalles quedan anotados en " + reportero_.RutaDelLog().toStdString());

@@ -3,6 +3,7 @@
 // of the last run. Each dialog is created for this opening and gone when it
 // closes.
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <memory>
 
@@ -77,7 +78,7 @@ void frmMain::VerCambios() {
         MostrarError(Lugar::CargarConfiguracion, "", FalloActual("ver los cambios"));
         return;
     }
-    frmCambios vista(std::move(cambios), config, this);
+    frmCambios vista(std::move(cambios), config, QFileInfo(rutaProyecto_).absolutePath(), this);
     const bool formatear = vista.exec() == QDialog::Accepted;
     DevolverFoco(foco);
     if (formatear) {
@@ -111,7 +112,7 @@ void frmMain::Deshacer() {
         }
         SetLog("Terminó la restauración");
         SetLog(TextoResumenDeshacer(resumen));
-        SetLog("Las copias siguen en " + ultimo->carpeta.toStdString());
+        SetLog("Copias para deshacer: " + ultimo->carpeta.toStdString());
         HabilitarControles(true, *this, interaccion_);
     }
     ActualizarDeshacer();

@@ -82,7 +82,7 @@ TEST_F(FormatearVentanaTest, RunWritesTheTickedFilesInListOrderAndLogsThem) {
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
                   "Escritos 2, ya formateados 0, no formateados 0, con error 0, en 00:00:03\n"
-                  "Las copias para deshacer están en " +
+                  "Copias para deshacer: " +
                   deshacer_->Ultimo()->carpeta + "\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
     EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n\r\n");
@@ -147,7 +147,7 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "Tiempo: 00:00:03\n"
                   "Escritos 1, ya formateados 0, no formateados 1, con error 2, sin llegar a 1, "
                   "en 00:00:03\n"
-                  "Las copias para deshacer están en " +
+                  "Copias para deshacer: " +
                   deshacer_->Ultimo()->carpeta +
                   "\n"
                   "Los detalles quedan anotados en " +
@@ -204,7 +204,7 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
     EXPECT_TRUE(Log()->toPlainText().endsWith(
         "Tiempo: 00:00:03\n"
         "Escritos 1, ya formateados 1, no formateados 1, con error 2, en 00:00:03\n"
-        "Las copias para deshacer están en " +
+        "Copias para deshacer: " +
         deshacer_->Ultimo()->carpeta +
         "\n"
         "Los detalles quedan anotados en " +

@@ -110,7 +110,8 @@ TEST_F(VentanaDelDiaTest, ViewOfChangesShowsTheHunksOfDiffAndWritesNothing) {
     });
     Accion("mnuVerCambios")->trigger();
 
-    EXPECT_EQ(entradas, (QStringList{a, b + " (no se formatearía)"}));
+    // Named from the project's folder.
+    EXPECT_EQ(entradas, (QStringList{"a.bas", "b.bas (no se formatearía)"}));
     EXPECT_EQ(motivo, "No se formateó el archivo " + b + ": If abierto en la línea 3 sin End If");
     const std::string delCli = DiffDelCli(a);
     ASSERT_FALSE(Trozos(delCli).empty()) << delCli;
@@ -137,7 +138,7 @@ TEST_F(VentanaDelDiaTest, UndoAfterARunGivesBackTheOldBytesButNotOverAFileEdited
     Accion("mnuArch3")->trigger();
     ASSERT_EQ(Leer(rutas[0]), kEscrito);
     ASSERT_TRUE(Accion("mnuDeshacer")->isEnabled());
-    EXPECT_TRUE(TextoDelLog().contains("Las copias para deshacer están en " + CarpetaDeshacer()));
+    EXPECT_TRUE(TextoDelLog().contains("Copias para deshacer: " + CarpetaDeshacer()));
     prueba::Escribir(rutas[1], "Sub Otra()\r\nEnd Sub\r\n");
 
     interaccion_.respuestas = {RespuestaMensaje::Si};
