@@ -213,7 +213,7 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
                 pendientes.push_back(dentro);
             } else if (entrada.archivo && EsMiembro(Bytes(entrada.nombre))) {
                 const QString miembro = QDir::cleanPath(prefijo + dentro);
-                listado.archivos.push_back({Bytes(miembro), miembro});
+                listado.archivos.push_back({Bytes(miembro), miembro, true});
             }
         }
     }

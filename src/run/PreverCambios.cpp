@@ -28,9 +28,8 @@ TextosDelCambio Juzgar(const ArchivoMarcado& archivo, const ConfigIndentacion& c
     }
     if (resultado.desenlace == Desenlace::PorFormatear) {
         textos.antes = std::move(resultado.original);
-        for (const std::string_view parte : PartesEscritas(resultado.formateado)) {
-            textos.despues += parte;
-        }
+        // The write-back writes the engine's text as it is.
+        textos.despues = std::move(resultado.formateado.texto);
     }
     return textos;
 }

@@ -15,10 +15,9 @@ namespace {
 void Escribir(const std::string& ruta, const ArchivoLeido& leido, std::string_view original,
               const TextoFormateado& formateado, const Reescritura& como,
               ResultadoReescritura& resultado) {
-    const std::array<std::string_view, 2> partes = PartesEscritas(formateado);
     if (como.resguardo != nullptr) {
         try {
-            como.resguardo->Guardar(ruta, original, {partes[0], partes[1]});
+            como.resguardo->Guardar(ruta, original, {formateado.texto});
         } catch (const Fallo& fallo) {
             resultado.alEscribir = true;
             resultado.desenlace = Desenlace::Fallido;
@@ -27,7 +26,7 @@ void Escribir(const std::string& ruta, const ArchivoLeido& leido, std::string_vi
         }
     }
     const std::error_code error =
-        EscribirSobreLeido(ruta, leido, {partes[0], partes[1]}, como.llamadas);
+        EscribirSobreLeido(ruta, leido, {formateado.texto}, como.llamadas);
     if (!error) {
         resultado.desenlace = Desenlace::Escrito;
         return;
@@ -52,7 +51,10 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
     Juicio juicio = Juzgar(original, config);
     switch (juicio.desenlace) {
         case Desenlace::Fallido:
-            throw FalloDelVeredicto(juicio.formateado.veredicto, ruta);
+            resultado.veredicto = juicio.formateado.veredicto;
+            resultado.fallo = FalloDelVeredicto(resultado.veredicto, ruta);
+            resultado.desenlace = Desenlace::Fallido;
+            break;
         case Desenlace::Rechazado:
             resultado.veredicto = juicio.formateado.veredicto;
             resultado.desenlace = Desenlace::Rechazado;
@@ -77,10 +79,6 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
 }
 
 }  // namespace
-
-std::array<std::string_view, 2> PartesEscritas(const TextoFormateado& formateado) {
-    return {formateado.texto, TextoSalto(formateado.salto)};
-}
 
 ResultadoReescritura ReescribirArchivo(const std::string& ruta, const ConfigIndentacion& config,
                                        const Reescritura& como) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,10 +49,6 @@ struct Reescritura {
     // copy it cannot keep is a failure to write, and the file stays as it was.
     Resguardo* resguardo = nullptr;
 };
-
-// What the write-back puts in place of a file for `formateado`, in two
-// parts: the engine's text and one line break.
-std::array<std::string_view, 2> PartesEscritas(const TextoFormateado& formateado);
 
 // Reads the member file at `ruta`, formats it with `config` and, when the
 // engine allows it and the file is not already formatted (Juzgar), writes

@@ -20,7 +20,7 @@ using prueba::FormateoDePrueba;
 
 constexpr const char* kSinFormato = "Attribute VB_Name = \"m\"\r\nSub A()\r\nx = 1\r\nEnd Sub\r\n";
 constexpr const char* kFormateado =
-    "Attribute VB_Name = \"m\"\r\n\r\nSub A()\r\n   x = 1\r\nEnd Sub\r\n\r\n";
+    "Attribute VB_Name = \"m\"\r\n\r\nSub A()\r\n   x = 1\r\nEnd Sub\r\n";
 
 class DeshacerFormateoTest : public FormateoDePrueba {
   protected:

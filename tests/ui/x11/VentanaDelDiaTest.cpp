@@ -36,7 +36,7 @@ using prueba::Xdotool;
 
 constexpr const char* kSinFormato = "Attribute VB_Name = \"m\"\r\nSub A()\r\nx = 1\r\nEnd Sub\r\n";
 constexpr const char* kEscrito =
-    "Attribute VB_Name = \"m\"\r\n\r\nSub A()\r\n   x = 1\r\nEnd Sub\r\n\r\n";
+    "Attribute VB_Name = \"m\"\r\n\r\nSub A()\r\n   x = 1\r\nEnd Sub\r\n";
 constexpr const char* kAbierto = "Attribute VB_Name = \"m\"\r\nSub B()\r\nIf x Then\r\n";
 
 // The hunks of a unified diff: everything from its first "@@" line on, so
@@ -112,7 +112,7 @@ TEST_F(VentanaDelDiaTest, ViewOfChangesShowsTheHunksOfDiffAndWritesNothing) {
 
     // Named from the project's folder.
     EXPECT_EQ(entradas, (QStringList{"a.bas", "b.bas (no se formatearía)"}));
-    EXPECT_EQ(motivo, "No se formateó el archivo " + b + ": If abierto en la línea 3 sin End If");
+    EXPECT_EQ(motivo, "No se formateó el archivo " + b + ":3: If abierto en la línea 3 sin End If");
     const std::string delCli = DiffDelCli(a);
     ASSERT_FALSE(Trozos(delCli).empty()) << delCli;
     EXPECT_EQ(Trozos(diferencia), Trozos(delCli));
