@@ -15,16 +15,11 @@ namespace sangrix {
 namespace {
 
 Mensaje Confirmacion(std::size_t marcados) {
-    Mensaje caja;
-    caja.texto = QStringLiteral("Se va a formatear ") + QString::number(marcados) +
-                 QStringLiteral(" archivo(s).") + QStringLiteral("\r\n") +
-                 QStringLiteral("Antes debería sacar una copia de seguridad. ") +
-                 QStringLiteral("¿Desea continuar?");
-    caja.titulo = QString::fromUtf8(aplicacion::kTitulo);
-    caja.icono = IconoMensaje::Pregunta;
-    caja.botones = BotonesMensaje::SiNo;
-    caja.predeterminado = 1;  // No
-    return caja;
+    return PreguntaSiNo(QStringLiteral("Se va a formatear ") + QString::number(marcados) +
+                            QStringLiteral(" archivo(s).") + QStringLiteral("\r\n") +
+                            QStringLiteral("Antes debería sacar una copia de seguridad. ") +
+                            QStringLiteral("¿Desea continuar?"),
+                        QString::fromUtf8(aplicacion::kTitulo));
 }
 
 // A value that cannot be used is reported and the run does not start.

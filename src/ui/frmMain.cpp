@@ -265,12 +265,10 @@ void frmMain::PedirDetencion() {
     if (!formateando_ || detener_ || preguntando_) {
         return;
     }
-    Mensaje pregunta;
-    pregunta.texto = QStringLiteral("¿Detener el formateo después del archivo actual?");
-    pregunta.titulo = QString::fromUtf8(aplicacion::kTitulo);
-    pregunta.icono = IconoMensaje::Pregunta;
-    pregunta.botones = BotonesMensaje::SiNo;
-    pregunta.predeterminado = 1;  // No: a stray key keeps the run going
+    // No is the default: a stray key keeps the run going.
+    const Mensaje pregunta =
+        PreguntaSiNo(QStringLiteral("¿Detener el formateo después del archivo actual?"),
+                     QString::fromUtf8(aplicacion::kTitulo));
     preguntando_ = true;
     detener_ = interaccion_.MostrarMensaje(pregunta) == RespuestaMensaje::Si;
     preguntando_ = false;

@@ -25,18 +25,13 @@ namespace sangrix {
 namespace {
 
 Mensaje ConfirmarDeshacer(const FormateoGuardado& formateo) {
-    Mensaje caja;
-    caja.texto = QStringLiteral("Se va a devolver su contenido anterior a ") +
-                 QString::number(formateo.archivos.size()) +
-                 QStringLiteral(" archivo(s) del formateo del ") +
-                 formateo.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
-                 QStringLiteral(", salvo a los que cambiaron después.") + QStringLiteral("\r\n") +
-                 QStringLiteral("¿Desea continuar?");
-    caja.titulo = QString::fromUtf8(aplicacion::kTitulo);
-    caja.icono = IconoMensaje::Pregunta;
-    caja.botones = BotonesMensaje::SiNo;
-    caja.predeterminado = 1;  // No
-    return caja;
+    return PreguntaSiNo(QStringLiteral("Se va a devolver su contenido anterior a ") +
+                            QString::number(formateo.archivos.size()) +
+                            QStringLiteral(" archivo(s) del formateo del ") +
+                            formateo.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+                            QStringLiteral(", salvo a los que cambiaron después.") +
+                            QStringLiteral("\r\n") + QStringLiteral("¿Desea continuar?"),
+                        QString::fromUtf8(aplicacion::kTitulo));
 }
 
 }  // namespace
