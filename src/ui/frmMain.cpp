@@ -251,9 +251,10 @@ void frmMain::showEvent(QShowEvent* evento) {
 }
 
 // During a run the close box asks whether to stop it after the file at
-// hand; the window stays, to show what was done.
+// hand; the window stays, to show what was done. While the view of changes
+// reads the files, the window waits for it.
 void frmMain::closeEvent(QCloseEvent* evento) {
-    if (formateando_) {
+    if (formateando_ || juzgando_) {
         evento->ignore();
         PedirDetencion();
         return;

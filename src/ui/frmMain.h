@@ -184,6 +184,7 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     bool centrada_ = false;
     bool listando_ = false;
     bool formateando_ = false;
+    bool juzgando_ = false;     // the view of changes reads the ticked files
     bool detener_ = false;      // the person asked to stop the run under way
     bool preguntando_ = false;  // the question to stop it is up
     bool restaurandoMarcas_ = false;

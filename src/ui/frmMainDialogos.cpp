@@ -65,10 +65,13 @@ void frmMain::VerCambios() {
         config = ConfigDelFormateo(abrirAlmacen_, rutaProyecto_, delProyecto);
         const BloqueoDeEntrada bloqueo;
         interaccion_.SetPunteroOcupado(true);
+        juzgando_ = true;
         cambios = PreverCambios(Marcados(), config,
                                 [](std::size_t) { QCoreApplication::processEvents(); });
+        juzgando_ = false;
         interaccion_.SetPunteroOcupado(false);
     } catch (...) {
+        juzgando_ = false;
         interaccion_.SetPunteroOcupado(false);
         MostrarError(Lugar::CargarConfiguracion, "", FalloActual("ver los cambios"));
         return;
