@@ -25,7 +25,7 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
         fuente.nombre = nombre;
         return fuente;
     } catch (const Fallo& fallo) {
-        throw Fallo(fallo.Numero(), LineaDeError(RutaDelSistema(nombre), fallo.Descripcion()));
+        throw Fallo(fallo.Numero(), LineaDeError(RutaParaMostrar(nombre), fallo.Descripcion()));
     }
 }
 
@@ -87,7 +87,7 @@ std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {
     std::string lineas;
     const auto linea = [&](const char* clave, std::int32_t valor, const QString& origen) {
         lineas += std::string(clave) + "=" + std::to_string(valor) + "\t(" +
-                  RutaDelSistema(origen) + ")\n";
+                  RutaParaMostrar(origen) + ")\n";
     };
     for (std::size_t i = 0; i < config::kAnchos.size(); ++i) {
         linea(config::kAnchos[i].clave, aplicada.config.*config::kAnchos[i].campo,

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "Patron.h"
 #include "errors/Fallo.h"
 #include "errors/RutaDelSistema.h"
+#include "plataforma/Carpeta.h"
 #include "plataforma/Leer.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
@@ -28,14 +28,14 @@ namespace sangrix::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
+// Paths are worked on with "/" between folders, and named to the system and
+// in messages with its own separators.
 std::string Bytes(const QString& ruta) {
-    return RutaDelSistema(ruta);
+    return RutaParaMostrar(ruta);
 }
 
 QString Texto(const std::string& ruta) {
-    return RutaDeTexto(ruta);
+    return RutaInterna(ruta);
 }
 
 // A member inside the project's folder is named from the project's path as
@@ -164,25 +164,28 @@ class Exclusiones {
 };
 
 // The entries of one folder by name, with whether each is a folder to walk
-// (a link to one is not followed) or a file; false when it cannot be read
-// whole, as a folder the user may not open or search.
+// (a link to one is not followed) or a file, and whether the system marks it
+// hidden; false when it cannot be read whole, as a folder the user may not
+// open or search.
 struct Entrada {
     QString nombre;
     bool carpeta;
     bool archivo;
+    bool oculta;
 };
 
 bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
-    std::error_code error;
-    fs::directory_iterator it(fs::path(Bytes(carpeta)), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::error_code sinTipo;
-        const bool enlace = it->is_symlink(sinTipo);
-        entradas.push_back(
-            {QFile::decodeName(QByteArray::fromStdString(it->path().filename().string())),
-             !enlace && it->is_directory(sinTipo), it->is_regular_file(sinTipo)});
+    std::vector<plataforma::EntradaDeCarpeta> leidas;
+    if (plataforma::LeerCarpeta(Bytes(carpeta), leidas)) {
+        return false;
     }
-    return !error;
+    for (const plataforma::EntradaDeCarpeta& leida : leidas) {
+        using plataforma::TipoDeArchivo;
+        entradas.push_back({RutaDeTexto(leida.nombre),
+                            !leida.enlace && leida.tipo == TipoDeArchivo::Carpeta,
+                            leida.tipo == TipoDeArchivo::Regular, leida.oculta});
+    }
+    return true;
 }
 
 void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listado& listado,
@@ -206,7 +209,7 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
         for (const Entrada& entrada : entradas) {
             const QString dentro =
                 relativa.isEmpty() ? entrada.nombre : relativa + u'/' + entrada.nombre;
-            if (entrada.nombre.startsWith(u'.') || exclusiones.Excluye(dentro)) {
+            if (entrada.nombre.startsWith(u'.') || entrada.oculta || exclusiones.Excluye(dentro)) {
                 continue;
             }
             if (entrada.carpeta) {
@@ -219,13 +222,13 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
     }
 }
 
-void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& errores) {
-    if (!EsMiembro(ruta)) {
+void AgregarArchivo(const QString& ruta, Listado& listado, std::ostream& errores) {
+    if (!EsMiembro(Bytes(ruta))) {
         ++listado.fallidos;
-        errores << ruta << ": " << kNoEsMiembro << '\n';
+        errores << Bytes(ruta) << ": " << kNoEsMiembro << '\n';
         return;
     }
-    listado.archivos.push_back({ruta, Texto(ruta)});
+    listado.archivos.push_back({Bytes(ruta), ruta});
 }
 
 // The same file named twice, by a project and by hand, by two projects, or
@@ -257,7 +260,7 @@ Listado ListarArchivos(const QueListar& que, std::ostream& errores) {
         } else if (QFileInfo(rutaQt).isDir()) {
             AgregarCarpeta(rutaQt, exclusiones, listado, errores);
         } else {
-            AgregarArchivo(ruta, listado, errores);
+            AgregarArchivo(rutaQt, listado, errores);
         }
     }
     std::stable_sort(listado.archivos.begin(), listado.archivos.end(),

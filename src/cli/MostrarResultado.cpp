@@ -5,8 +5,8 @@
 
 #include "EsMiembro.h"
 #include "ProcesarArchivo.h"
-#include "run/EsTexto.h"
 #include "errors/RutaDelSistema.h"
+#include "run/EsTexto.h"
 
 namespace sangrix::cli {
 
@@ -36,13 +36,13 @@ int Mostrar(const ResultadoArchivo& resultado, const std::string& nombre, Modo m
 
 int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, std::ostream& salida,
                      std::ostream& errores) {
+    const ArchivoPorFormatear archivo{RutaParaMostrar(RutaInterna(ruta)), RutaInterna(ruta)};
     if (!EsMiembro(ruta)) {
-        errores << ruta << ": " << kNoEsMiembro << '\n';
+        errores << archivo.ruta << ": " << kNoEsMiembro << '\n';
         return 2;
     }
-    const ArchivoPorFormatear archivo{ruta, RutaDeTexto(ruta)};
-    return Mostrar(ProcesarArchivo(archivo, Modo::Stdout, config), ruta, Modo::Stdout, false,
-                   salida, errores);
+    return Mostrar(ProcesarArchivo(archivo, Modo::Stdout, config), archivo.ruta, Modo::Stdout,
+                   false, salida, errores);
 }
 
 int FormatearEntrada(std::istream& entrada, const std::string& nombre, Modo modo, bool estricto,

@@ -4,6 +4,7 @@
 #include "LineaDeError.h"
 #include "engine/FormatearTexto.h"
 #include "errors/FalloActual.h"
+#include "errors/RutaDelSistema.h"
 #include "run/EsTexto.h"
 #include "run/FalloDelVeredicto.h"
 #include "run/Juzgar.h"
@@ -26,8 +27,8 @@ void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, M
              ResultadoArchivo& resultado) {
     const bool porFormatear = reescrito.desenlace == Desenlace::PorFormatear;
     if (modo == Modo::Diferencias && porFormatear) {
-        resultado.salida =
-            DiferenciaUnificada(reescrito.original, ConSalto(reescrito.formateado), nombre);
+        resultado.salida = DiferenciaUnificada(reescrito.original, ConSalto(reescrito.formateado),
+                                               RutaConBarras(nombre));
     } else if (modo == Modo::Stdout) {
         resultado.salida = porFormatear ? ConSalto(reescrito.formateado) : reescrito.original;
     }

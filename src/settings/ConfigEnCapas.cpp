@@ -15,9 +15,9 @@ constexpr std::size_t kLineaVacia = config::kNumeroAnchos;
 
 [[noreturn]] void Rechazar(const FuenteConfig& fuente, const QString& clave, const QString& texto,
                            const std::string& motivo) {
-    throw Fallo(numero_fallo::kTiposNoCoinciden, fuente.nombre.toStdString() + ": el valor de \"" +
-                                                     clave.toStdString() + "\" " + motivo + ": \"" +
-                                                     Cita(texto).toStdString() + "\"");
+    throw Fallo(numero_fallo::kTiposNoCoinciden,
+                RutaParaMostrar(fuente.nombre) + ": el valor de \"" + clave.toStdString() + "\" " +
+                    motivo + ": \"" + Cita(texto).toStdString() + "\"");
 }
 
 std::int32_t LeerAncho(const FuenteConfig& fuente, const QString& clave, const QString& texto) {
@@ -61,7 +61,7 @@ FuenteConfig LeerArchivoConfig(const QString& ruta) {
     const QFileInfo info(ruta);
     const QString completa = info.absoluteFilePath();
     const std::string inicio =
-        "No se pudo leer la configuración del archivo " + RutaDelSistema(completa);
+        "No se pudo leer la configuración del archivo " + RutaParaMostrar(completa);
     if (!info.exists()) {
         throw Fallo(numero_fallo::kArchivoNoEncontrado, inicio + ": el archivo no existe");
     }

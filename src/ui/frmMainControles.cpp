@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -52,8 +53,10 @@ void frmMain::Rechazar(std::size_t, const QString& linea, const QString& motivo)
     rechazados_.append("No se lista el miembro " + linea + ": " + motivo);
 }
 
-// The tooltip shows the whole path, however narrow the list.
-void frmMain::Agregar(const QString& ruta) {
+// The tooltip shows the whole path, however narrow the list; both show it as
+// the system writes paths.
+void frmMain::Agregar(const QString& rutaInterna) {
+    const QString ruta = QDir::toNativeSeparators(rutaInterna);
     auto entrada = std::make_unique<QListWidgetItem>(ruta);
     entrada->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entrada->setCheckState(Qt::Unchecked);

@@ -27,7 +27,8 @@ using testing::StartsWith;
 
 constexpr const char* kNoEsMiembro =
     "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
-constexpr const char* kMalRechazado = "App/Mal.cls:3: If abierto en la línea 3 sin End If\n";
+const std::string kMalRechazado =
+    Mostrada("App/Mal.cls") + ":3: If abierto en la línea 3 sin End If\n";
 const std::string kFrx = std::string("\x00\x01binario\r\n\xFF", 12);
 // A member whose formatting cannot finish: "Public" with nothing after it.
 constexpr const char* kPublico = "Attribute VB_Name = \"Publico\"\r\nPublic\r\n";
@@ -98,7 +99,7 @@ TEST_P(ModosCli, PrintsAndReturnsWhatTheModeSaysAndWritesNothing) {
     }
     std::string errores = modo.errores;
     if (const std::size_t raiz = errores.find("{raiz}"); raiz != std::string::npos) {
-        errores.replace(raiz, 6, raiz_.generic_string());
+        errores.replace(raiz, 6, Mostrada(raiz_.generic_string()));
     }
     EXPECT_EQ(e.errores, errores);
     EsperarIntactos();
@@ -115,18 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              true,
-             std::string("App/Dos.frx: ") + kNoEsMiembro +
+             Mostrada("App/Dos.frx") + ": " + kNoEsMiembro +
                  "\nArchivos: 0 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         Modo{"FormDataWithStdoutIsRefused",
              {"--stdout", "App/Dos.frx"},
              2,
              "",
              true,
-             std::string("App/Dos.frx: ") + kNoEsMiembro + "\n"},
+             Mostrada("App/Dos.frx") + ": " + kNoEsMiembro + "\n"},
         Modo{"GroupIsCheckedThroughItsProjects",
              {"--check", "G.vbg"},
              1,
-             "por formatear: App/Dos.frm\nsin cuadrar: App/Mal.cls\npor formatear: App/Uno.bas\n",
+             "por formatear: " + Mostrada("App/Dos.frm") + "\nsin cuadrar: " +
+                 Mostrada("App/Mal.cls") + "\npor formatear: " + Mostrada("App/Uno.bas") + "\n",
              true,
              kMalRechazado + kResumenDelProyecto},
         Modo{"RefusedFileOnStdoutComesBackUnchanged",
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              true,
-             std::string("App/Dos.frx: ") + kNoEsMiembro + "\n" + kMalRechazado},
+             Mostrada("App/Dos.frx") + ": " + kNoEsMiembro + "\n" + kMalRechazado},
         Modo{"QuietLeavesOutTheNoticeOfAMemberOutsideItsFolder",
              {"--check", "-q", "Fuera/Fuera.vbp"},
              1,
@@ -164,14 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              kPublico,
              true,
-             "App/Publico.bas: \"Public\" sin una palabra detrás en la línea 2 del archivo\n"},
+             Mostrada("App/Publico.bas") +
+                 ": \"Public\" sin una palabra detrás en la línea 2 del archivo\n"},
         Modo{"MemberFoundNowhereIsToldWithItsProjectLine",
              {"--check", "-q", "Suelto/Suelto.vbp"},
              2,
              "",
              true,
-             "Suelto/Suelto.vbp:2: no se encuentra el miembro \"..\\App\\Falta.bas\" del "
-             "proyecto (buscado como {raiz}/Suelto/../App/Falta.bas)\n"}),
+             Mostrada("Suelto/Suelto.vbp") +
+                 ":2: no se encuentra el miembro \"..\\App\\Falta.bas\" del proyecto (buscado "
+                 "como " +
+                 Mostrada("{raiz}/Suelto/../App/Falta.bas") + ")\n"}),
     [](const testing::TestParamInfo<Modo>& info) { return std::string(info.param.nombre); });
 
 TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
@@ -340,7 +345,7 @@ TEST_P(AnchosMalos, BadValueIsToldWithItsSourceBeforeAnyFileIsTouched) {
     Escribir("Otra/M.bas", kUno);
     const Ejecucion e = CliSinConfig(argumentos);
     EXPECT_EQ(e.estado, 2);
-    EXPECT_EQ(e.errores, fuente + ": " + caso.error + "\n");
+    EXPECT_EQ(e.errores, Mostrada(fuente) + ": " + caso.error + "\n");
     EXPECT_EQ(e.salida, "");
     EsperarIntactos();
     EXPECT_EQ(Leer("Otra/M.bas"), kUno);
@@ -413,9 +418,9 @@ TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
         conHilos.insert(conHilos.end(), {"-j", hilos});
         const Ejecucion e = Cli(conHilos);
         EXPECT_EQ(e.estado, 1) << e.errores;
-        EXPECT_EQ(e.salida,
-                  "por formatear: arbol/sub/B.FRM\npor formatear: arbol/sub/a.Cls\n"
-                  "por formatear: arbol/z.bas\n")
+        EXPECT_EQ(e.salida, "por formatear: " + Mostrada("arbol/sub/B.FRM") +
+                                "\npor formatear: " + Mostrada("arbol/sub/a.Cls") +
+                                "\npor formatear: " + Mostrada("arbol/z.bas") + "\n")
             << hilos;
     }
 }
@@ -429,10 +434,11 @@ TEST_F(EquiposCli, FolderThatCannotBeReadIsAnErrorAndTheOthersAreStillChecked) {
     const Ejecucion e = Cli({"--check", "arbol"});
     fs::permissions(raiz_ / "arbol/cerrada", fs::perms::owner_all);
     EXPECT_EQ(e.estado, 2);
-    EXPECT_EQ(e.salida, "por formatear: arbol/a.bas\n");
+    EXPECT_EQ(e.salida, "por formatear: " + Mostrada("arbol/a.bas") + "\n");
     EXPECT_EQ(e.errores,
-              "arbol/cerrada: no se pudo leer la carpeta\n"
-              "Archivos: 1 por formatear, 0 ya formateados, 0 sin cuadrar, 1 con error.\n");
+              Mostrada("arbol/cerrada") +
+                  ": no se pudo leer la carpeta\n"
+                  "Archivos: 1 por formatear, 0 ya formateados, 0 sin cuadrar, 1 con error.\n");
 }
 
 TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
@@ -444,10 +450,12 @@ TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
     const Ejecucion e = Cli({"grupo/G.vbg"});
     EXPECT_EQ(e.estado, 2);
     EXPECT_EQ(e.errores,
-              "grupo/../Otro/OTRO.VBP: aviso: nombra un miembro fuera de su carpeta: " +
-                  Ruta("grupo/../App/Dos.frm") +
-                  "\ngrupo/G.vbg:4: no se encuentra el proyecto \"Project=Falta\\F.vbp\"\n" +
-                  "grupo/../App/Mal.cls:3: If abierto en la línea 3 sin End If\n"
+              Mostrada("grupo/../Otro/OTRO.VBP") +
+                  ": aviso: nombra un miembro fuera de su carpeta: " +
+                  Mostrada(Ruta("grupo/../App/Dos.frm")) + "\n" + Mostrada("grupo/G.vbg") +
+                  ":4: no se encuentra el proyecto \"Project=Falta\\F.vbp\"\n" +
+                  Mostrada("grupo/../App/Mal.cls") +
+                  ":3: If abierto en la línea 3 sin End If\n"
                   "Archivos: 3 escritos, 1 ya formateado, 1 sin cuadrar, 1 con error.\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
