@@ -45,7 +45,7 @@ const char* Accion(Modo modo) {
 }
 
 int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configuracion,
-                   std::ostream& salida, std::ostream& errores, bool terminal) {
+                   std::ostream& salida, std::ostream& errores, Terminal terminal) {
     const Listado listado = ListarArchivos(
         {opciones.rutas, opciones.tipo, opciones.excluidos, opciones.silencioso}, errores);
     const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
@@ -62,7 +62,7 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
         return kError;
     }
 
-    Progreso progreso(errores, terminal && !opciones.silencioso && archivos.size() > kPocosArchivos,
+    Progreso progreso(errores, terminal, !opciones.silencioso && archivos.size() > kPocosArchivos,
                       Accion(opciones.modo), archivos.size());
     Informe informe(opciones.modo, opciones.estricto, opciones.silencioso, salida, errores,
                     progreso);
@@ -101,7 +101,7 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
 }  // namespace
 
 int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
-             std::ostream& errores, bool terminal) {
+             std::ostream& errores, Terminal terminal) {
     try {
         ConfiguracionDeEjecucion configuracion(opciones);
         if (opciones.modo == Modo::ImprimirConfig) {

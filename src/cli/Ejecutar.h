@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "Opciones.h"
+#include "Progreso.h"
 
 namespace sangrix::cli {
 
@@ -11,8 +12,8 @@ namespace sangrix::cli {
 // Version): loads the settings, lists the files and formats them, reading
 // standard input from `entrada` for "-" and writing to `salida` and
 // `errores`. `terminal` tells whether `errores` is a terminal, where a
-// progress line is shown. Returns the exit status.
+// progress line is shown, and how it is redrawn. Returns the exit status.
 int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
-             std::ostream& errores, bool terminal);
+             std::ostream& errores, Terminal terminal);
 
 }  // namespace sangrix::cli

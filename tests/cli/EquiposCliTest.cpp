@@ -57,20 +57,6 @@ class EquiposCli : public ProyectoCli {
         EXPECT_EQ(Leer("App/Dos.frx"), kFrx);
         EXPECT_EQ(Leer("App/Publico.bas"), kPublico);
     }
-
-    void EscribirAlmacenDelUsuario(const std::string& contenido) const {
-        const fs::path carpeta = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix";
-        fs::create_directories(carpeta);
-        prueba::Escribir(carpeta / "Sangrix.conf", contenido);
-    }
-    std::string AlmacenDelUsuario() const {
-        return (fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix" / "Sangrix.conf").string();
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove(AlmacenDelUsuario(), error);
-        ProyectoCli::TearDown();
-    }
 };
 
 struct Modo {
@@ -260,11 +246,7 @@ class ConfigDelEquipo : public EquiposCli {
 };
 
 TEST_F(ConfigDelEquipo, NearestFileInTheRepositoryRulesOverTheUsersStore) {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                    "starts does not share with it";
-#endif
-    const std::string repo = Ruta("arriba/repo/.sangrix.ini");
+    const std::string repo = Mostrada(Ruta("arriba/repo/.sangrix.ini"));
     const std::string usuario = AlmacenDelUsuario();
     const Ejecucion e = CliSinConfig({"--print-config", "arriba/repo/a/b/x.bas"});
     EXPECT_EQ(e.estado, 0) << e.errores;
@@ -276,11 +258,11 @@ TEST_F(ConfigDelEquipo, NearestFileInTheRepositoryRulesOverTheUsersStore) {
                       "LineaVacia=0\t(" + usuario + ")"}));
 
     // The nearest file wins whole: c's file says nothing of If.
-    EXPECT_THAT(
-        CliSinConfig({"--print-config", "arriba/repo/c"}).salida,
-        StartsWith(Lineas({"DoWhile=3\t(valor predeterminado)", "If=1\t(" + usuario + ")",
-                           "Select=3\t(valor predeterminado)",
-                           "SubFunction=5\t(" + Ruta("arriba/repo/c/.sangrix.ini") + ")"})));
+    EXPECT_THAT(CliSinConfig({"--print-config", "arriba/repo/c"}).salida,
+                StartsWith(Lineas(
+                    {"DoWhile=3\t(valor predeterminado)", "If=1\t(" + usuario + ")",
+                     "Select=3\t(valor predeterminado)",
+                     "SubFunction=5\t(" + Mostrada(Ruta("arriba/repo/c/.sangrix.ini")) + ")"})));
     // The search ends at the top of a repository that has no file of its own.
     fs::create_directories(raiz_ / "arriba/otro/.git");
     EXPECT_THAT(
@@ -294,19 +276,16 @@ TEST_F(ConfigDelEquipo, NearestFileInTheRepositoryRulesOverTheUsersStore) {
 }
 
 TEST_F(ConfigDelEquipo, OptionsRuleOverTheSettingsFileWhichRulesOverTheRepository) {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                    "starts does not share with it";
-#endif
     const Ejecucion e = CliSinConfig({"--settings", "otros.ini", "--widths", "Select=7",
                                       "--blank-line=1", "--print-config", "arriba/repo/a/b"});
-    const std::string otros = Ruta("otros.ini");
+    const std::string otros = Mostrada(Ruta("otros.ini"));
     EXPECT_EQ(e.salida,
               Lineas({"DoWhile=3\t(valor predeterminado)",
-                      "If=2\t(" + Ruta("arriba/repo/.sangrix.ini") + ")", "Select=7\t(--widths)",
-                      "SubFunction=6\t(" + otros + ")", "TypeEnum=3\t(valor predeterminado)",
-                      "For=1\t(" + AlmacenDelUsuario() + ")", "With=3\t(valor predeterminado)",
-                      "Property=3\t(valor predeterminado)", "LineaVacia=1\t(--blank-line)"}));
+                      "If=2\t(" + Mostrada(Ruta("arriba/repo/.sangrix.ini")) + ")",
+                      "Select=7\t(--widths)", "SubFunction=6\t(" + otros + ")",
+                      "TypeEnum=3\t(valor predeterminado)", "For=1\t(" + AlmacenDelUsuario() + ")",
+                      "With=3\t(valor predeterminado)", "Property=3\t(valor predeterminado)",
+                      "LineaVacia=1\t(--blank-line)"}));
 }
 
 struct AnchoMalo {
@@ -326,12 +305,6 @@ class AnchosMalos : public EquiposCli, public testing::WithParamInterface<AnchoM
 
 TEST_P(AnchosMalos, BadValueIsToldWithItsSourceBeforeAnyFileIsTouched) {
     const AnchoMalo& caso = GetParam();
-    if (std::string_view(caso.fuente) == "{usuario}") {
-#ifdef _WIN32
-        GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                        "starts does not share with it";
-#endif
-    }
     std::string fuente = caso.fuente;
     if (fuente == "{usuario}") {
         EscribirAlmacenDelUsuario(caso.contenido);

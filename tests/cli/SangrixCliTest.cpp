@@ -232,14 +232,7 @@ TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
 }
 
 TEST_F(SangrixCli, SettingsComeFromTheUsersStoreUnlessAFileOrOptionsOverrideThem) {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                    "starts does not share with it";
-#endif
-    // The tests' home folder is a temporary one (see main.cpp).
-    const fs::path almacen = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix";
-    fs::create_directories(almacen);
-    std::ofstream(almacen / "Sangrix.conf") << "[Config]\nIf=1\nSubFunction=0\nLineaVacia=0\n";
+    EscribirAlmacenDelUsuario("[Config]\nIf=1\nSubFunction=0\nLineaVacia=0\n");
     const std::string si =
         "Attribute VB_Name = \"S\"\r\nSub A()\r\nIf x Then\r\ny\r\nEnd If\r\n"
         "End Sub";
@@ -260,13 +253,12 @@ TEST_F(SangrixCli, SettingsComeFromTheUsersStoreUnlessAFileOrOptionsOverrideThem
               "Attribute VB_Name = \"S\"\r\nSub A()\r\n If x Then\r\n"
               "   y\r\n End If\r\nEnd Sub\r\n");
 
-    std::ofstream(almacen / "Sangrix.conf") << "[Config]\nIf=x\n";
+    EscribirAlmacenDelUsuario("[Config]\nIf=x\n");
     const Ejecucion mal = CliSinConfig({"App/Si.bas"});
     EXPECT_EQ(mal.estado, 2);
-    EXPECT_EQ(mal.errores, (almacen / "Sangrix.conf").string() +
+    EXPECT_EQ(mal.errores, Mostrada(AlmacenDelUsuario()) +
                                ": el valor de \"If\" no es un ancho de 0 a 99 espacios: \"x\"\n");
     EXPECT_EQ(Leer("App/Si.bas"), si);
-    fs::remove_all(almacen);
 }
 
 TEST_F(SangrixCli, SettingsFileThatIsNotThereIsAnError) {
