@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a page of indented code: the window's 16 x 16 and
 32 x 32 PNGs beside this script, and for the desktop's icon theme the PNGs of
-48 to 256 pixels and a scalable SVG in packaging/iconos. One drawing on a grid
-of 16 x 16 units gives them all. Needs only the standard library."""
+48 to 256 pixels, a scalable SVG and the Windows programs' icon file (every
+size in one .ico) in packaging/iconos. One drawing on a grid of 16 x 16 units
+gives them all. Needs only the standard library."""
 import pathlib
 import struct
 import zlib
@@ -18,6 +19,10 @@ TRANSPARENTE, NEGRO, GRIS, PLATA, BLANCO, AZUL_OSCURO, AZUL, VERDE = range(8)
 
 
 def png(pixeles, ruta):
+    ruta.write_bytes(datos_png(pixeles))
+
+
+def datos_png(pixeles):
     alto, ancho = len(pixeles), len(pixeles[0])
     crudo = b"".join(b"\0" + bytes(fila) for fila in pixeles)
 
@@ -31,7 +36,22 @@ def png(pixeles, ruta):
     datos += trozo(b"tRNS", b"\0")
     datos += trozo(b"IDAT", zlib.compress(crudo, 9))
     datos += trozo(b"IEND", b"")
-    ruta.write_bytes(datos)
+    return datos
+
+
+def ico(lados, ruta):
+    """Each size as a PNG inside the icon file, as Windows reads it since Vista."""
+    imagenes = [datos_png(icono(lado)) for lado in lados]
+    cabecera = struct.pack("<HHH", 0, 1, len(lados))
+    inicio = len(cabecera) + 16 * len(lados)
+    entradas = b""
+    for lado, imagen in zip(lados, imagenes):
+        # A side of 256 is written as 0; the palette's 16 colours as 0 too,
+        # as for any image of 8 bits or more.
+        entradas += struct.pack("<BBBBHHII", lado % 256, lado % 256, 0, 0, 1, 8,
+                                len(imagen), inicio)
+        inicio += len(imagen)
+    ruta.write_bytes(cabecera + entradas + b"".join(imagenes))
 
 
 def icono(lado):
@@ -87,3 +107,4 @@ tema.mkdir(exist_ok=True)
 for lado in (48, 64, 128, 256):
     png(icono(lado), tema / f"sangrix-{lado}.png")
 svg(icono(16), tema / "sangrix.svg")
+ico((16, 32, 48, 64, 128, 256), tema / "sangrix.ico")
