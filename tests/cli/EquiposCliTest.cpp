@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              true,
-             std::string("App/.bas: ") + kNoEsMiembro +
+             Mostrada("App/.bas") + ": " + kNoEsMiembro +
                  "\nArchivos: 0 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         Modo{"FormDataWithStdoutIsRefused",
              {"--stdout", "App/Dos.frx"},
@@ -479,7 +479,8 @@ TEST_F(EquiposCli, ProgressLineIsShownOnATerminalFromElevenFiles) {
         std::ostringstream salida;
         std::ostringstream errores;
 
-        EXPECT_EQ(cli::Ejecutar(opciones, entrada, salida, errores, true), 0) << errores.str();
+        EXPECT_EQ(cli::Ejecutar(opciones, entrada, salida, errores, cli::Terminal::ConEscapes), 0)
+            << errores.str();
 
         const std::string resumen = "Archivos: 0 por formatear, " + std::to_string(cuantos) +
                                     " ya formateados, 0 sin cuadrar, 0 con errores.\n";
