@@ -84,7 +84,7 @@ TEST_P(BarrasCli, BackslashesSeparateFoldersAsSlashesDo) {
     EXPECT_EQ(e.salida, "por formatear: " + miembros + "Dos.frm\nsin cuadrar: " + miembros +
                             "Mal.cls\npor formatear: " + miembros + "Uno.bas\n");
     EXPECT_EQ(e.errores, miembros +
-                             "Mal.cls:3: If abierto en la línea 3 sin End If\n"
+                             "Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n"
                              "Archivos: 2 por formatear, 1 ya formateado, 1 sin cuadrar, 0 con "
                              "errores.\n");
 }
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RutasCli, DiffNamesItsFilesWithSlashesOnEverySystem) {
     const Ejecucion e = Cli({"--diff", Mostrada("App/Dos.frm")});
     EXPECT_EQ(e.estado, 0) << e.errores;
-    EXPECT_THAT(e.salida, testing::StartsWith("--- App/Dos.frm\n+++ App/Dos.frm\n"));
+    EXPECT_THAT(e.salida, testing::StartsWith("--- App/Dos.frm\t"));
+    EXPECT_THAT(e.salida, HasSubstr("\n+++ App/Dos.frm\t"));
 }
 
 // Names in Spanish, Greek and Chinese, outside any one ANSI code page.
