@@ -147,28 +147,42 @@ FunctionEnd
     SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
 !macroend
 
+; The default value of Software\Classes\$0 for the user, else for the
+; machine, into $1: the merged view Windows names HKCR, read by its two parts
+; (not every system that runs the installer merges them).
+Function LeerClase
+    ReadRegStr $1 HKCU "${CLASES}\$0" ""
+    ${If} $1 == ""
+        ReadRegStr $1 HKLM "${CLASES}\$0" ""
+    ${EndIf}
+FunctionEnd
+
 ; Whether another program opens .vbp files: the user's choice in Explorer,
-; or the class of the extension with a command to open it. $0 is 1 if so.
+; or the class of the extension with a command to open it. $R0 is 1 if so.
 Function OtroProgramaAbreVbp
-    StrCpy $0 0
+    StrCpy $R0 0
     ReadRegStr $1 HKCU "Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts\.vbp\UserChoice" "ProgId"
     ${If} $1 != ""
     ${AndIf} $1 != "${PROGID}"
-        StrCpy $0 1
+        StrCpy $R0 1
         Return
     ${EndIf}
-    ReadRegStr $1 HKCR ".vbp" ""
+    StrCpy $0 ".vbp"
+    Call LeerClase
     ${If} $1 == ""
     ${OrIf} $1 == "${PROGID}"
         Return
     ${EndIf}
-    ReadRegStr $2 HKCR "$1\shell" ""
-    ${If} $2 == ""
-        StrCpy $2 "open"
+    StrCpy $R1 $1
+    StrCpy $0 "$R1\shell"
+    Call LeerClase
+    ${If} $1 == ""
+        StrCpy $1 "open"
     ${EndIf}
-    ReadRegStr $3 HKCR "$1\shell\$2\command" ""
-    ${If} $3 != ""
-        StrCpy $0 1
+    StrCpy $0 "$R1\shell\$1\command"
+    Call LeerClase
+    ${If} $1 != ""
+        StrCpy $R0 1
     ${EndIf}
 FunctionEnd
 
@@ -263,7 +277,7 @@ Function .onInit
         ${EndIf}
     ${Else}
         Call OtroProgramaAbreVbp
-        ${If} $0 = 1
+        ${If} $R0 = 1
             !insertmacro UnselectSection ${SecAsociar}
         ${EndIf}
     ${EndIf}
