@@ -46,6 +46,7 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "Copyright (c) 2026 The Sangrix deve
 
 !define MUI_ICON "${RAIZ}\packaging\iconos\sangrix.ico"
 !define MUI_UNICON "${RAIZ}\packaging\iconos\sangrix.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${RAIZ}\packaging\windows\bienvenida.bmp"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_SMALLDESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\sangrix.exe"
