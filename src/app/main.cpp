@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "plataforma/Consola.h"
 #include "plataforma/Senales.h"
 #include "plataforma/Terminal.h"
+#include "run/AlmacenDeshacer.h"
+#include "run/CarpetaDeDeshacer.h"
 #include "run/Cronometro.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/CargarTraducciones.h"
@@ -93,9 +96,10 @@ int main(int argc, char** argv) {
     sangrix::InteraccionQt interaccion;
     sangrix::ReporteroErrores reportero(interaccion, sangrix::CarpetaDelRegistro());
     sangrix::Cronometro cronometro;
+    sangrix::AlmacenDeshacer deshacer(sangrix::CarpetaDeDeshacer());
     sangrix::frmMain ventana(
         interaccion, reportero, [] { return std::make_unique<sangrix::AlmacenConfig>(); },
-        cronometro);
+        cronometro, &deshacer, [] { return std::make_unique<QSettings>(); });
     interaccion.SetPadre(&ventana);
     ventana.show();
     if (!argumentos.proyecto.isEmpty()) {

@@ -190,8 +190,7 @@ TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheL
     const qsizetype empezando = diario_.indexOf(QStringLiteral("Log: Empezando formateo"));
     ASSERT_GE(empezando, 0);
     EXPECT_EQ(diario_.value(empezando + 1), "Log: Con la configuración del proyecto " + ini);
-    EXPECT_EQ(Leer(a),
-              QByteArray("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n"));
+    EXPECT_EQ(Leer(a), QByteArray("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n"));
 
     Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=200000000\n");
     Crear(QStringLiteral("repo/App/a.bas"), kRutina);
