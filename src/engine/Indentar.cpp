@@ -805,12 +805,12 @@ void Indentador::EscribirNumerada(const Renglon& renglon, std::string_view bytes
     std::copy_n(sentencia.data(), sentencia.size(), destino);
 }
 
-// A text that holds anything ends with its last line and one break. In a
-// text whose break is LF alone, a last line that ends in CR gets none: the
-// two would read as CR LF, and the next formatting would split the text at
-// a break of the other kind.
+// A text that holds anything ends with its last line and one break. (In a
+// text whose break is LF alone and whose last line ends in CR, the two read
+// as CR LF: the next formatting takes the text as one line before a CR LF,
+// and gives the same bytes.)
 void Indentador::TerminarConSalto() {
-    if (escrito_ == 0 || (salto_.size() == 1 && texto_[escrito_ - 1] == '\r')) {
+    if (escrito_ == 0) {
         return;
     }
     char* destino = HacerLugar(salto_.size());

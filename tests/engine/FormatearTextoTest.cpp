@@ -331,10 +331,12 @@ TEST(FormatearTexto, EveryBreakGivesTheBreakItUsed) {
     EXPECT_EQ(FormatearTexto("a\rb", {}).salto, SaltoLinea::CrLf);
 }
 
-// The only text that does not end with its break: one whose break is LF
-// alone and whose last line ends in CR, which the break would make a CR LF.
-TEST(FormatearTexto, LineFeedTextEndingInCrGetsNoFinalBreak) {
-    ComprobarFormato("Attribute x\nx\nx\r", Anchos(3, false), "Attribute x\nx\nx\r");
+// A text whose break is LF alone and whose last line ends in CR ends in CR LF
+// once its break is added; formatting that again takes it as one line before
+// the CR LF and gives the same bytes.
+TEST(FormatearTexto, LineFeedTextEndingInCrEndsInCrLf) {
+    ComprobarFormato("Attribute x\nIf a Then\nb\nEnd If\nx\r", Anchos(3, false),
+                     "Attribute x\nIf a Then\n   b\nEnd If\nx\r\n");
 }
 
 TEST(FormatearTexto, MillionEmptyLinesCollapseToOne) {
