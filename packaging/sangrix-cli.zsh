@@ -11,17 +11,25 @@ _sangrix-cli_anchos() {
 }
 
 _sangrix-cli() {
-    local modos='(--check --diff --stdout --print-config)'
+    local modos='(--check --diff --stdout --print-config --init)'
     _arguments -s -S \
         '--check[no escribe nada; lista los archivos que cambiarían]' \
         '(--stdout --print-config)--diff[no escribe nada; muestra las diferencias]' \
         "${modos}--stdout[muestra el resultado de un solo archivo]" \
         "${modos}--print-config=[muestra la configuración que vale para RUTA]:ruta:_files" \
+        "${modos}--init[propone la configuración del proyecto como .sangrix.ini]" \
+        '--force[con --init, reemplaza el .sangrix.ini]' \
         '--kind=[tipo de miembro de los proyectos]:tipo:((
             "< Todo >\:todos los tipos" Form Module Class UserControl PropertyPage Designer
             UserDocument))' \
         '*--widths=[anchos en espacios]:anchos:_sangrix-cli_anchos' \
         '--blank-line=[línea vacía antes de cada rutina]:valor:(0 1)' \
+        '--keep-header=[la cabecera del editor byte a byte]:valor:(0 1)' \
+        '--attributes-at-margin=[las líneas Attribute en la columna 0]:valor:(0 1)' \
+        '--labels-at-margin=[etiquetas y números de línea en la columna 0]:valor:(0 1)' \
+        '--join-lines=[une las líneas continuadas]:valor:(0 1)' \
+        '--if-width=[ancho de los bloques #If]:ancho: ' \
+        '--directives-at-margin=[las líneas #If en la columna 0]:valor:(0 1)' \
         '--settings=[archivo INI de configuración]:archivo:_files' \
         '--isolated[sin la configuración del usuario ni .sangrix.ini]' \
         '--stdin-filepath=[nombre de la entrada estándar]:ruta:_files' \

@@ -9,6 +9,7 @@
 
 #include "ConfiguracionDeEjecucion.h"
 #include "Informe.h"
+#include "Iniciar.h"
 #include "LineaDeError.h"
 #include "ListarArchivos.h"
 #include "MostrarResultado.h"
@@ -104,7 +105,7 @@ using Resultado = std::optional<Hecho>;
 // while the listing lasts waits for its end to be written.
 int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rutas,
                    ConfiguracionDeEjecucion& configuracion, std::ostream& salida,
-                   std::ostream& errores, Mensajero& mensajes, bool terminal) {
+                   std::ostream& errores, Mensajero& mensajes, Terminal terminal) {
     const unsigned hilos = Hilos(opciones);
     const std::size_t ventana =
         hilos *
@@ -153,8 +154,8 @@ int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rut
         }
     }
 
-    Progreso progreso(errores,
-                      terminal && !opciones.silencioso && listado.orden.size() > kPocosArchivos,
+    Progreso progreso(errores, terminal,
+                      !opciones.silencioso && listado.orden.size() > kPocosArchivos,
                       Accion(opciones.modo), listado.orden.size());
     Informe informe(opciones.modo, opciones.estricto, opciones.silencioso, salida, errores,
                     mensajes, progreso);
@@ -207,11 +208,14 @@ std::vector<std::string> Rutas(const Opciones& opciones, std::istream& entrada) 
 }
 
 int EjecutarModo(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
-                 std::ostream& errores, Mensajero& mensajes, bool terminal) {
+                 std::ostream& errores, Mensajero& mensajes, Terminal terminal) {
     ConfiguracionDeEjecucion configuracion(opciones);
     if (opciones.modo == Modo::ImprimirConfig) {
         salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));
         return 0;
+    }
+    if (opciones.modo == Modo::Iniciar) {
+        return IniciarConfiguracion(opciones, salida, mensajes);
     }
     if (!opciones.rutas.empty() && opciones.rutas.front() == kEntradaEstandar) {
         const std::string nombre = opciones.rutaEntrada.value_or(kNombreDeLaEntrada);
@@ -238,7 +242,7 @@ bool EsFiltro(const Opciones& opciones) {
 }
 
 int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
-             std::ostream& errores, bool terminal) {
+             std::ostream& errores, Terminal terminal) {
     Mensajero mensajes(opciones.formato, salida, errores);
     std::optional<std::string> fallo;
     try {

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -22,6 +21,7 @@
 #include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/RutaDelSistema.h"
+#include "plataforma/Carpeta.h"
 #include "plataforma/Leer.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
@@ -31,14 +31,14 @@ namespace sangrix::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
+// Paths are worked on with "/" between folders, and named to the system and
+// in messages with its own separators.
 std::string Bytes(const QString& ruta) {
-    return RutaDelSistema(ruta);
+    return RutaParaMostrar(ruta);
 }
 
 QString Texto(const std::string& ruta) {
-    return RutaDeTexto(ruta);
+    return RutaInterna(ruta);
 }
 
 // The path from the current folder, when it lies below it.
@@ -215,27 +215,30 @@ void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones&
 }
 
 // The entries of one folder by name, with whether each is a folder to walk
-// (a link to one is not followed) or a file; false when it cannot be read
-// whole, as a folder the user may not open or search.
+// (a link to one is not followed) or a file, and whether the system marks it
+// hidden; false when it cannot be read whole, as a folder the user may not
+// open or search.
 struct Entrada {
     QString nombre;
     std::string bytes;  // the same name as the system's bytes
     bool carpeta;
     bool archivo;
+    bool oculta;
 };
 
 bool LeerCarpeta(const std::string& carpeta, std::vector<Entrada>& entradas) {
-    std::error_code error;
-    fs::directory_iterator it(fs::path(carpeta), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::error_code sinTipo;
-        const bool enlace = it->is_symlink(sinTipo);
-        std::string bytes = NombreDeArchivos(it->path().filename());
-        QString nombre = RutaDeTexto(bytes);
-        entradas.push_back({std::move(nombre), std::move(bytes),
-                            !enlace && it->is_directory(sinTipo), it->is_regular_file(sinTipo)});
+    std::vector<plataforma::EntradaDeCarpeta> leidas;
+    if (plataforma::LeerCarpeta(carpeta, leidas)) {
+        return false;
     }
-    return !error;
+    for (plataforma::EntradaDeCarpeta& leida : leidas) {
+        using plataforma::TipoDeArchivo;
+        QString nombre = RutaDeTexto(leida.nombre);
+        entradas.push_back({std::move(nombre), std::move(leida.nombre),
+                            !leida.enlace && leida.tipo == TipoDeArchivo::Carpeta,
+                            leida.tipo == TipoDeArchivo::Regular, leida.oculta});
+    }
+    return true;
 }
 
 // The path of what lies at `dentro` in the walk of `carpeta`, from the
@@ -324,7 +327,7 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
     // read is an error.
     const auto abrir = [&](RutaDoble relativa) {
         const std::string ruta =
-            relativa.texto.isEmpty() ? Bytes(carpeta) : prefijoBytes + relativa.bytes;
+            relativa.texto.isEmpty() ? Bytes(carpeta) : RutaNativa(prefijoBytes + relativa.bytes);
         CarpetaEnCurso abierta{std::move(relativa), {}, 0};
         if (!LeerCarpeta(ruta, abierta.entradas)) {
             listado.Fallido();
@@ -344,7 +347,8 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
             continue;
         }
         const Entrada& entrada = abierta.entradas[abierta.siguiente++];
-        if (entrada.nombre.startsWith(u'.') || !(entrada.carpeta || entrada.archivo)) {
+        if (entrada.nombre.startsWith(u'.') || entrada.oculta ||
+            !(entrada.carpeta || entrada.archivo)) {
             continue;
         }
         RutaDoble dentro = abierta.relativa.Mas(entrada);
@@ -358,19 +362,19 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
             if (encontrados.back().desdeAqui) {
                 git.Preguntar(*encontrados.back().desdeAqui);
             }
-            listado.Agregar(
-                {limpioBytes + dentro.bytes, limpio + dentro.texto, true, std::nullopt, true});
+            listado.Agregar({RutaNativa(limpioBytes + dentro.bytes), limpio + dentro.texto, true,
+                             std::nullopt, true});
         }
     }
 }
 
-void AgregarArchivo(const std::string& ruta, Listando& listado, Mensajero& mensajes) {
-    if (!EsMiembro(ruta)) {
+void AgregarArchivo(const QString& ruta, Listando& listado, Mensajero& mensajes) {
+    if (!EsMiembro(Bytes(ruta))) {
         listado.Fallido();
-        mensajes.Error({ruta, 0, kNoEsMiembro});
+        mensajes.Error({Bytes(ruta), 0, kNoEsMiembro});
         return;
     }
-    listado.Agregar({ruta, Texto(ruta)});
+    listado.Agregar({Bytes(ruta), ruta});
 }
 
 // The files found by walking that git ignores, by their place in the listing.
@@ -451,7 +455,7 @@ Listado ListarArchivos(const QueListar& que, Mensajero& mensajes,
         } else if (QFileInfo(rutaQt).isDir()) {
             AgregarCarpeta(rutaQt, exclusiones, listado, encontrados, git, mensajes);
         } else if (!que.forzarExclusion || !ExcluidaDesdeAqui(exclusiones, rutaQt)) {
-            AgregarArchivo(ruta, listado, mensajes);
+            AgregarArchivo(rutaQt, listado, mensajes);
         }
     }
     Listado& hecho = listado.listado();

@@ -15,6 +15,7 @@ enum class Modo {
     Diferencias,     // --diff: writes nothing, prints what would change
     Stdout,          // --stdout, or "-": prints the result for one file
     ImprimirConfig,  // --print-config: the settings that apply to a path
+    Iniciar,         // --init: proposes a project's settings as its .sangrix.ini
     Ayuda,
     Version,
 };
@@ -48,6 +49,7 @@ struct Opciones {
     Formato formato = Formato::Texto;           // --output-format
     unsigned hilos = 0;                         // 0: one per core
     bool silencioso = false;
+    bool forzar = false;             // --force: --init replaces a .sangrix.ini
     std::vector<std::string> rutas;  // for ImprimirConfig, the one path asked about
 };
 

@@ -79,7 +79,7 @@ class UnirContinuadas {
                std::string_view cruda = {}, bool intacta = false) {
         const bool continua =
             (linea.size() >= 2 && linea[linea.size() - 2] == ' ' && linea.back() == '_') ||
-            (enCadena_ && linea == "_");
+            (enCadena_ && (linea == "_" || (linea.empty() && TerminaEnContinuacion())));
         if (!continua && !enCadena_) {
             // already trimmed
             siguiente_.Linea(linea, Origen{numero, largo, {}, {}, intacta, cruda, sangria});
@@ -96,6 +96,11 @@ class UnirContinuadas {
         if (intacta_) {
             crudas_ += cruda;
         }
+        if (continua && linea.empty()) {
+            QuitarContinuacionFinal();
+            piezas_.push_back({unida_.size(), 0, sangria, largo});
+            return;
+        }
         const std::size_t parte = continua ? linea.size() - 1 : linea.size();
         piezas_.push_back({unida_.size(), parte, sangria, largo});
         unida_ += linea.substr(0, parte);
@@ -106,12 +111,35 @@ class UnirContinuadas {
 
     void Fin() {
         if (enCadena_) {
+            while (TerminaEnContinuacion()) {
+                QuitarContinuacionFinal();
+            }
             Entregar();
         }
         siguiente_.Fin();
     }
 
   private:
+    // What is joined so far ends in " _" once trimmed ("x _ _" ran on into an
+    // empty line): it runs on still, as the next formatting would find it.
+    bool TerminaEnContinuacion() const {
+        const std::string_view unida = texto::Recortar(unida_);
+        return unida.size() >= 2 && unida[unida.size() - 2] == ' ' && unida.back() == '_';
+    }
+
+    // Drops the underscore of that " _", and the spaces after it; the space
+    // before it stays as the separator.
+    void QuitarContinuacionFinal() {
+        while (!unida_.empty() && unida_.back() == ' ') {
+            unida_.pop_back();
+        }
+        unida_.pop_back();
+        for (Pieza& pieza : piezas_) {
+            pieza.inicio = std::min(pieza.inicio, unida_.size());
+            pieza.largo = std::min(pieza.largo, unida_.size() - pieza.inicio);
+        }
+    }
+
     void Entregar() {
         const std::span<const Pieza> piezas =
             piezas_.size() > 1 ? std::span<const Pieza>(piezas_) : std::span<const Pieza>();
@@ -190,24 +218,36 @@ class ColapsarVacias {
 };
 
 // Sends the normalised lines of `texto`, whose line break is `salto`, to
-// `receptor`, followed by its end.
+// `receptor`, followed by its end. With `mantenerCabecera` the lines before
+// the first Attribute line go as they are, neither trimmed nor joined.
 template <ReceptorLineas Receptor>
-void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor) {
+void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor,
+                bool mantenerCabecera = false) {
     ColapsarVacias<Receptor> colapsar(receptor);
     UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar, salto);
     std::size_t numero = 0;
     bool apagado = false;  // between the two marks
+    bool enCabecera = mantenerCabecera;
     const bool soloLf = salto.size() == 1;
     ParaCadaLinea(texto, salto, [&](std::string_view linea) {
         const std::string_view recortada = texto::RecortarLinea(linea, soloLf);
         const std::size_t sangria =
             recortada.empty() ? 0 : static_cast<std::size_t>(recortada.data() - linea.data());
+        ++numero;
+        if (enCabecera) [[unlikely]] {
+            enCabecera = !EsLineaDeAtributo(recortada);
+            if (enCabecera) {
+                colapsar.Linea(recortada,
+                               Origen{numero, linea.size(), {}, {}, true, linea, sangria});
+                return;
+            }
+        }
         // The marks themselves are formatted; what lies between them is not.
         const bool apaga = !apagado && texto::EsPalabra(recortada, kMarcaApagar);
         if (apagado && texto::EsPalabra(recortada, kMarcaEncender)) {
             apagado = false;
         }
-        unir.Linea(recortada, ++numero, sangria, linea.size(), linea, apagado);
+        unir.Linea(recortada, numero, sangria, linea.size(), linea, apagado);
         apagado = apagado || apaga;
     });
     unir.Fin();

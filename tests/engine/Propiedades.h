@@ -25,9 +25,14 @@ namespace sangrix::prueba {
 // ---------------------------------------------------------------------------
 // Settings and text in one run of bytes, as the fuzzer hands them over.
 //
-//   byte 0        switches: bit 0 LineaVacia, bit 1 one width for all eight
+//   byte 0        switches: bit 0 LineaVacia, bit 1 one width for all eight,
+//                 bit 7 a byte of the project's style follows
+//   style         when bit 7: bit 0 MantenerCabecera, bit 1 AtributosAlMargen,
+//                 bit 2 EtiquetasAlMargen, bit 3 continued lines not joined,
+//                 bit 4 DirectivasAlMargen, bit 5 a width selector for #If
+//                 blocks comes after the others
 //   selectors     one, or eight in declared order (If, With, SubFunction, For,
-//                 DoWhile, TypeEnum, Select, Property)
+//                 DoWhile, TypeEnum, Select, Property), then the #If one
 //   the rest      the text
 //
 // A selector is a digit for that width, 0xFF followed by four bytes of a
@@ -105,6 +110,12 @@ inline EntradaFuzz DecodificarEntrada(std::string_view bytes) {
     const unsigned char interruptores = lector.Byte();
     ConfigIndentacion& c = entrada.config;
     c.LineaVacia = (interruptores & 1) != 0;
+    const unsigned char estilo = (interruptores & 0x80) != 0 ? lector.Byte() : 0;
+    c.MantenerCabecera = (estilo & 1) != 0;
+    c.AtributosAlMargen = (estilo & 2) != 0;
+    c.EtiquetasAlMargen = (estilo & 4) != 0;
+    c.UnirLineas = (estilo & 8) == 0;
+    c.DirectivasAlMargen = (estilo & 16) != 0;
     std::int32_t ConfigIndentacion::*const campos[] = {
         &ConfigIndentacion::If,     &ConfigIndentacion::With,    &ConfigIndentacion::SubFunction,
         &ConfigIndentacion::For,    &ConfigIndentacion::DoWhile, &ConfigIndentacion::TypeEnum,
@@ -119,6 +130,9 @@ inline EntradaFuzz DecodificarEntrada(std::string_view bytes) {
             c.*campo = lector.Ancho();
         }
     }
+    if ((estilo & 32) != 0) {
+        c.DirectivaIf = lector.Ancho();
+    }
     entrada.texto = lector.Resto();
     return entrada;
 }
@@ -129,7 +143,7 @@ inline EntradaFuzz DecodificarEntrada(std::string_view bytes) {
 
 inline bool TodosLosAnchosCero(const ConfigIndentacion& c) {
     return c.If == 0 && c.With == 0 && c.SubFunction == 0 && c.For == 0 && c.DoWhile == 0 &&
-           c.TypeEnum == 0 && c.Select == 0 && c.Property == 0;
+           c.TypeEnum == 0 && c.Select == 0 && c.Property == 0 && c.AnchoDirectivas() == 0;
 }
 
 // Calls `f(linea)` for every line of `texto` split at `salto`.
@@ -232,17 +246,21 @@ inline bool EmpiezaPorAttribute(std::string_view linea) {
 inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
                                                     std::string_view salto) {
     std::string s = RecortarLineas(texto, salto);
-    // Left to right, again and again: a line "_" alone inside a continued
-    // statement runs on as well.
+    // Left to right, again and again, until no trimmed line runs on: a line
+    // "_" alone inside a continued statement runs on as well, and so does
+    // one that joining left ending in " _".
     const std::string continuacion = std::string(" _").append(salto);
     while (s.find(continuacion) != std::string::npos) {
-        s = Reemplazar(s, continuacion, " ");
+        while (s.find(continuacion) != std::string::npos) {
+            s = Reemplazar(s, continuacion, " ");
+        }
+        s = RecortarLineas(s, salto);
     }
     // A continuation that ends the text runs on into nothing.
-    if (s.ends_with(" _")) {
+    while (s.ends_with(" _")) {
         s.pop_back();
+        s = RecortarLineas(s, salto);
     }
-    s = RecortarLineas(s, salto);
     std::vector<std::string> todas;
     ParaCadaLineaDe(s, salto, [&](std::string_view linea) { todas.emplace_back(linea); });
     // After the header one empty line of every run stays; none at the end.
@@ -311,11 +329,13 @@ inline std::string BytesAjenos(std::string_view entrada, const TextoFormateado& 
 }
 
 // Nothing else is lost or reordered; underscores only go, apostrophes
-// only come.
+// only come. The result is read by the break the next formatting finds in
+// it (an LF text joined into one line ending in CR ends in CR LF).
 inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormateado& r) {
     const std::string_view salto = TextoSalto(r.salto);
+    const std::string_view saltoResultado = TextoSalto(DetectarSalto(r.texto));
     const bool marcado = !Escribible(r.veredicto);
-    if (Contenido(entrada, salto, marcado) != Contenido(r.texto, salto, marcado)) {
+    if (Contenido(entrada, salto, marcado) != Contenido(r.texto, saltoResultado, marcado)) {
         return "the result lost, added or reordered characters other than spaces, breaks, "
                "underscores and apostrophes";
     }
@@ -356,9 +376,11 @@ inline std::string IlegibleParaElEditor(std::string_view entrada, const TextoFor
 
 // With every width 0 and no blank line before routines nothing is ever
 // indented: no line begins with a space, but one that the editor's limit
-// made keep the spaces it had.
+// made keep the spaces it had. (A header kept as it is and a continued
+// statement kept as its lines keep theirs.)
 inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const TextoFormateado& r) {
-    if (!TodosLosAnchosCero(config) || config.LineaVacia) {
+    if (!TodosLosAnchosCero(config) || config.LineaVacia || config.MantenerCabecera ||
+        !config.UnirLineas) {
         return {};
     }
     std::string incumplida;
