@@ -59,6 +59,39 @@ QString Absoluta(const RutaResuelta& ruta, qsizetype cuantos) {
     return ruta.raiz + ruta.componentes.first(cuantos).join(u'/');
 }
 
+// What Resolver and Absoluta give for a plain name (no folder in it) in a
+// clean absolute folder, without taking the paths apart: most members are
+// named so. None for any other.
+std::optional<QString> ExactaDeUnNombre(const QString& base, const QString& relativa) {
+    if (relativa.isEmpty() || relativa.contains(u'/') || relativa == u"." || relativa == u"..") {
+        return std::nullopt;
+    }
+    const qsizetype raiz = LargoDeRaiz(base);
+    if (raiz == 0) {
+        return std::nullopt;
+    }
+    QStringView resto = QStringView(base).sliced(raiz);
+    if (resto.endsWith(u'/')) {
+        resto.chop(1);
+    }
+    if (!resto.isEmpty()) {
+        for (const QStringView componente : resto.tokenize(u'/')) {
+            if (componente.isEmpty() || componente == u"." || componente == u"..") {
+                return std::nullopt;
+            }
+        }
+    }
+    QString exacta = base.left(raiz);
+    if (!exacta.endsWith(u'/')) {
+        exacta += u'/';
+    }
+    if (!resto.isEmpty()) {
+        exacta += resto;
+        exacta += u'/';
+    }
+    return exacta + relativa;
+}
+
 // Follows the components after the fixed ones through every folder whose name
 // matches regardless of case; gives the one ordinary file reached, if only one.
 Hallazgo BuscarSinMayusculas(const RutaResuelta& ruta, const QString& rutaBuscada,
@@ -139,19 +172,28 @@ Hallazgo BuscarArchivo(const QString& base, const QString& relativa, Carpetas& c
     if (base.contains(QChar(u'\0')) || relativa.contains(QChar(u'\0'))) {
         return {};
     }
-    const RutaResuelta ruta = Resolver(base, relativa);
-    const QString exacta = Absoluta(ruta, ruta.componentes.size());
+    // The path taken apart only when it is needed.
+    std::optional<RutaResuelta> resuelta;
+    const auto ruta = [&]() -> const RutaResuelta& {
+        if (!resuelta) {
+            resuelta = Resolver(base, relativa);
+        }
+        return *resuelta;
+    };
+    const std::optional<QString> sencilla = ExactaDeUnNombre(base, relativa);
+    const QString exacta = sencilla ? *sencilla : Absoluta(ruta(), ruta().componentes.size());
 #ifdef _WIN32
     // The system finds the file whatever the case of its name: the exact
     // path would keep the project's spelling, the folders give the disk's.
-    if (Hallazgo hallazgo = BuscarSinMayusculas(ruta, exacta, carpetas); !hallazgo.ruta.isEmpty()) {
+    if (Hallazgo hallazgo = BuscarSinMayusculas(ruta(), exacta, carpetas);
+        !hallazgo.ruta.isEmpty()) {
         return hallazgo;
     }
 #endif
     if (Hallazgo hallazgo = Examinar(exacta); !hallazgo.ruta.isEmpty() || hallazgo.rechazo) {
         return hallazgo;
     }
-    return BuscarSinMayusculas(ruta, exacta, carpetas);
+    return BuscarSinMayusculas(ruta(), exacta, carpetas);
 }
 
 }  // namespace sangrix
