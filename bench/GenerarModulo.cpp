@@ -38,7 +38,61 @@ void Rutina(std::string& s, int n, std::mt19937& azar) {
     s += "\r\n";
 }
 
+void Procedimiento(std::string& s, int n, std::mt19937& azar) {
+    const auto linea = [&](const std::string& texto) {
+        s += std::string(azar() % 9, ' ') + texto + "\n";
+    };
+    const std::string nombre = "LeerRegistroDelCliente" + std::to_string(n);
+    s += "' Copia los campos del registro actual del cliente en el arreglo que se\n";
+    s += "' indica, con las fechas escritas como las guarda la base de datos.\n";
+    s += "Private Function " + nombre +
+         "(ByVal rsClientes As ADODB.Recordset, camposDelCliente() As String) As Boolean\n";
+    linea("Dim indiceDelCampo As Long, totalDeCampos As Long, valorDelCampo As Variant");
+    linea("On Error GoTo FalloAlLeer");
+    linea(
+        "totalDeCampos = rsClientes.Fields.Count - 1: ReDim camposDelCliente(0 To totalDeCampos)");
+    linea("For indiceDelCampo = 0 To totalDeCampos ' cada campo del registro");
+    linea("valorDelCampo = rsClientes.Fields(indiceDelCampo).Value ' el valor tal como llega");
+    linea("If IsNull(valorDelCampo) Or IsEmpty(valorDelCampo) Then");
+    linea("camposDelCliente(indiceDelCampo) = vbNullString ' sin valor");
+    linea("ElseIf VarType(valorDelCampo) = vbDate Then");
+    linea("camposDelCliente(indiceDelCampo) = Format$(valorDelCampo, \"yyyy-mm-dd hh:nn:ss\")");
+    linea("Else");
+    linea("camposDelCliente(indiceDelCampo) = Trim$(CStr(valorDelCampo))");
+    linea("End If");
+    linea("Next indiceDelCampo");
+    s += "\n";
+    linea("Select Case rsClientes.Status ' lo que la base de datos dice del registro");
+    linea("Case adRecOK, adRecModified, adRecUnmodified");
+    linea(nombre + " = True");
+    linea("Case Else");
+    linea("Debug.Print \"Estado inesperado del registro del cliente: \" & CStr(rsClientes.Status)");
+    linea("End Select");
+    linea("With mRegistroDelCliente");
+    linea(".Nombre = camposDelCliente(0): .Apellido = camposDelCliente(1)");
+    linea(".Descripcion = camposDelCliente(2) & \" \" & _");
+    s += "            camposDelCliente(3) & \" \" & camposDelCliente(4)\n";
+    linea("End With");
+    linea("Exit Function");
+    s += "FalloAlLeer:\n";
+    linea(nombre + " = False: Err.Clear ' el registro queda sin leer");
+    s += "End Function\n\n";
+}
+
 }  // namespace
+
+std::string GenerarCodigoReal(std::size_t bytes, unsigned semilla) {
+    std::mt19937 azar(semilla);
+    std::string s;
+    s.reserve(bytes + 4096);
+    s += "VERSION 1.0 CLASS\nBEGIN\n  MultiUse = -1  'True\nEND\n";
+    s += "Attribute VB_Name = \"clsRegistro\"\nOption Explicit\n\n";
+    s += "Private mRegistroDelCliente As tRegistroDelCliente\n\n";
+    for (int n = 0; s.size() < bytes; ++n) {
+        Procedimiento(s, n, azar);
+    }
+    return s;
+}
 
 std::string GenerarModulo(std::size_t bytes, unsigned semilla) {
     std::mt19937 azar(semilla);

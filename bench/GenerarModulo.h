@@ -10,4 +10,10 @@ namespace sangrix::bench {
 // and lines left indented the wrong way.
 std::string GenerarModulo(std::size_t bytes, unsigned semilla = 1);
 
+// A class of about `bytes` bytes shaped as real code bases are: LF breaks
+// (as most checkouts on Unix leave them), lines of about 50 bytes, comments,
+// declarations, calls, labels and statements joined with ":", lines left
+// indented the wrong way.
+std::string GenerarCodigoReal(std::size_t bytes, unsigned semilla = 1);
+
 }  // namespace sangrix::bench

@@ -5,7 +5,8 @@
 // starts from the same unformatted files, and the runs take turns. Prints the
 // median of a few repetitions, the peak memory of sangrix-cli on 1,000 and on
 // 10,000 files, and ends with the ratio of sangrix-cli on every core to the
-// baseline on as many threads.
+// baseline on as many threads. Then times --check over the same project with
+// one thread and with one per core, and prints how much faster the second is.
 //
 //   bench_cli [--repeat N] [--files N] [--cli PATH]
 #include <fcntl.h>
@@ -110,10 +111,12 @@ int Medir(char** argv) {
     ::wait4(hijo, &estado, 0, &uso);
     const auto fin = std::chrono::steady_clock::now();
     std::printf("%.6f %ld\n", std::chrono::duration<double>(fin - inicio).count(), uso.ru_maxrss);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 2;
 }
 
-Medida EjecutarCli(const std::string& cli, const Proyecto& proyecto, unsigned hilos) {
+// `comprobar`: with --check, which exits with 1 when a file would change.
+Medida EjecutarCli(const std::string& cli, const Proyecto& proyecto, unsigned hilos,
+                   bool comprobar = false) {
     const std::string propio = fs::read_symlink("/proc/self/exe").string();
     const std::string j = std::to_string(hilos);
     const std::string config = (proyecto.Carpeta() / "config.ini").string();
@@ -126,8 +129,15 @@ Medida EjecutarCli(const std::string& cli, const Proyecto& proyecto, unsigned hi
     const pid_t medidor = ::fork();
     if (medidor == 0) {
         ::dup2(tubo[1], STDOUT_FILENO);
-        ::execl(propio.c_str(), propio.c_str(), "--medir", cli.c_str(), "-q", "-j", j.c_str(),
-                "--settings", config.c_str(), vbp.c_str(), static_cast<char*>(nullptr));
+        std::vector<const char*> argumentos = {propio.c_str(), "--medir",     cli.c_str(),
+                                               "-q",           "-j",          j.c_str(),
+                                               "--settings",   config.c_str()};
+        if (comprobar) {
+            argumentos.push_back("--check");
+        }
+        argumentos.push_back(vbp.c_str());
+        argumentos.push_back(nullptr);
+        ::execv(propio.c_str(), const_cast<char* const*>(argumentos.data()));
         ::_exit(127);
     }
     ::close(tubo[1]);
@@ -141,7 +151,8 @@ Medida EjecutarCli(const std::string& cli, const Proyecto& proyecto, unsigned hi
     ::waitpid(medidor, &estado, 0);
     Medida medida;
     long picoKB = 0;
-    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 ||
+    const int esperado = comprobar ? 1 : 0;
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != esperado ||
         std::sscanf(texto, "%lf %ld", &medida.segundos, &picoKB) != 2) {
         std::fprintf(stderr, "sangrix-cli failed on %s (status %d)\n", vbp.c_str(), estado);
         std::exit(1);
@@ -251,6 +262,19 @@ int main(int argc, char** argv) {
         std::printf("sangrix-cli -j 1/-j %u speed-up: %.2f\n", nucleos,
                     Mediana(uno) / Mediana(todos));
         std::printf("cli/baseline time ratio: %.2f\n", Mediana(todos) / Mediana(base));
+
+        // --check writes nothing: the files are put back once, and the two
+        // runs take turns.
+        grande.Restaurar();
+        std::vector<double> revision1, revision;
+        for (int vez = 0; vez < veces; ++vez) {
+            revision1.push_back(EjecutarCli(cli, grande, 1, true).segundos);
+            revision.push_back(EjecutarCli(cli, grande, nucleos, true).segundos);
+        }
+        std::printf("sangrix-cli --check -j 1:  %.3f s\n", Mediana(revision1));
+        std::printf("sangrix-cli --check -j %u: %.3f s\n", nucleos, Mediana(revision));
+        std::printf("cli -j%u/-j1 speed-up: %.2f\n", nucleos,
+                    Mediana(revision1) / Mediana(revision));
     }
     fs::remove_all(raiz);
     return 0;
