@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "AlargarSinRellenar.h"
 #include "Detencion.h"
 #include "Palabras.h"
 #include "Sentencias.h"
@@ -117,7 +118,7 @@ void Indentador::Linea(std::string_view linea, const Origen& origen) {
     prefijo_ = false;
     cabeceraDeRutina_ = false;
     if (!linea.empty()) {
-        AplicarReglas(linea);
+        AplicarReglas(linea, origen);
     }
     const Margen margen =
         estilo_ && !linea.empty() && !origen.intacta ? MargenDe(linea) : Margen::Ninguno;
@@ -179,12 +180,15 @@ void Indentador::OtraLinea(std::string_view linea, const Origen& origen, Margen 
 // The statements of a line act in order: the first one decides where the
 // line is written, all of them together where the next one starts. Most
 // lines hold one statement and no line number; they skip the search.
-void Indentador::AplicarReglas(std::string_view linea) {
+void Indentador::AplicarReglas(std::string_view linea, const Origen& origen) {
     if (!atributoVisto_ && !EsAtributo(linea)) {
         return;  // the header before the first Attribute line stays at level 0
     }
-    if (std::memchr(linea.data(), ':', linea.size()) == nullptr && !EsDigito(linea.front())) {
-        AplicarPalabraClave(linea);
+    // The reading of the text may have found out already.
+    const bool sinDosPuntos =
+        origen.sinDosPuntos || std::memchr(linea.data(), ':', linea.size()) == nullptr;
+    if (sinDosPuntos && !EsDigito(linea.front())) {
+        AplicarPalabraClave(linea, origen.primeraPalabra);
     } else {
         AplicarSentencias(linea);
     }
@@ -223,8 +227,8 @@ void Indentador::AplicarSentencia(std::string_view sentencia, bool primera) {
     cabeceraDeRutina_ = cabeceraDeLaLinea;
 }
 
-void Indentador::AplicarPalabraClave(std::string_view sentencia) {
-    Palabras palabras(sentencia);
+void Indentador::AplicarPalabraClave(std::string_view sentencia, std::size_t primeraPalabra) {
+    Palabras palabras(sentencia, primeraPalabra);
     const Palabra& primera = BuscarPalabra(*palabras.Siguiente());
     const Palabra& clave =
         primera.regla == Regla::Modificador || primera.regla == Regla::ModificadorLibre
@@ -704,9 +708,27 @@ void Indentador::EscribirSentencia(std::string_view linea, const Origen& origen)
     hayEscrito_ = true;
     const auto sangria = static_cast<std::size_t>(nivel_);
     char* destino = HacerLugar(separador + sangria + linea.size());
-    destino = std::copy_n(salto_.data(), separador, destino);
-    destino = std::fill_n(destino, sangria, ' ');
-    std::copy_n(linea.data(), linea.size(), destino);
+    // The break, the spaces and a short line go as blocks of fixed size,
+    // with no call: the room after each is written over by the next, or
+    // cut at the end.
+    destino[0] = salto_.front();
+    destino[1] = salto_.back();
+    destino += separador;
+    if (sangria <= kHolgura) {
+        std::memset(destino, ' ', kHolgura);
+    } else {
+        std::memset(destino, ' ', sangria);
+    }
+    destino += sangria;
+    // A line in the input with that much of the input after it, as most.
+    const bool corta =
+        linea.size() <= kHolgura && linea.data() >= fuente_.data() &&
+        fuente_.data() + fuente_.size() - linea.data() >= static_cast<std::ptrdiff_t>(kHolgura);
+    if (corta) {
+        std::memcpy(destino, linea.data(), kHolgura);
+    } else if (!linea.empty()) {
+        std::memcpy(destino, linea.data(), linea.size());
+    }
 }
 
 // One physical line, at its level: a line below level zero gets one
@@ -854,17 +876,20 @@ TextoIndentado Indentador::Resultado() && {
     return resultado;
 }
 
-// Where the next `bytes` go. The text is kept a little larger than what is
-// written, and cut to size at the end, so that a line costs a few plain
-// copies; it grows by small steps, each zeroed just before it is written
-// over. It stops before it grows past its limit rather than after.
+// Where the next `bytes` go, with kHolgura bytes more of room after them.
+// The text is kept larger than what is written, and cut to size at the end,
+// so that a line costs a few plain copies; it grows by steps, none of them
+// zeroed, as all is written over. It stops before it grows past its limit
+// rather than after.
 char* Indentador::HacerLugar(std::size_t bytes) {
     if (bytes > tamanoMaximo_ - escrito_) {
         Detener(Motivo::MemoriaInsuficiente);
     }
-    if (escrito_ + bytes > texto_.size()) {
+    if (escrito_ + bytes + kHolgura > texto_.size()) {
         constexpr std::size_t kPaso = 64 * 1024;
-        texto_.resize(std::min(std::max(texto_.size() + kPaso, escrito_ + bytes), tamanoMaximo_));
+        AlargarSinRellenar(texto_,
+                           std::min(std::max(texto_.size() + kPaso, escrito_ + bytes + kHolgura),
+                                    tamanoMaximo_ + kHolgura));
     }
     char* destino = texto_.data() + escrito_;
     escrito_ += bytes;

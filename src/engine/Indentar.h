@@ -128,11 +128,13 @@ class Indentador {
     void EscribirNumerada(const Renglon& renglon, std::string_view bytes);
 
     // The rules.
-    void AplicarReglas(std::string_view linea);
+    void AplicarReglas(std::string_view linea, const Origen& origen);
     [[gnu::noinline]] bool EsAtributo(std::string_view linea);
     [[gnu::noinline]] void AplicarSentencias(std::string_view linea);
     void AplicarSentencia(std::string_view sentencia, bool primera);
-    void AplicarPalabraClave(std::string_view sentencia);
+    // `primeraPalabra`: the length of its first word, when it is known.
+    void AplicarPalabraClave(std::string_view sentencia,
+                             std::size_t primeraPalabra = Origen::kSinSaber);
     const Palabra& PalabraClave(const Palabra& primera, Palabras& palabras) const;
     void AplicarRegla(const Palabra& clave, std::string_view sentencia);
     bool EnUnTipo() const;
@@ -167,6 +169,9 @@ class Indentador {
     void EscribirSentencia(std::string_view linea, const Origen& origen);
     void EscribirPiezas(Renglon renglon, const Origen& origen);
     void TerminarConSalto();
+    // The room HacerLugar leaves after what is asked for, which a short
+    // line is written into as a whole block.
+    static constexpr std::size_t kHolgura = 64;
     char* HacerLugar(std::size_t bytes);
 
     std::int32_t Sumar(std::int32_t a, std::int32_t b) const;

@@ -18,6 +18,12 @@ SaltoLinea DetectarSalto(std::string_view texto) noexcept {
     return SaltoLinea::CrLf;
 }
 
+SaltoLinea SaltoDeLaPrimeraLinea(std::string_view texto) noexcept {
+    const std::size_t lf = texto.find('\n');
+    return lf == std::string_view::npos || (lf > 0 && texto[lf - 1] == '\r') ? SaltoLinea::CrLf
+                                                                             : SaltoLinea::Lf;
+}
+
 std::size_t BuscarSalto(std::string_view texto, std::size_t desde,
                         std::string_view salto) noexcept {
     // Both breaks end in LF: look for the LF, then check the CR before it.

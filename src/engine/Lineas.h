@@ -13,6 +13,9 @@ std::string_view TextoSalto(SaltoLinea salto) noexcept;
 
 SaltoLinea DetectarSalto(std::string_view texto) noexcept;
 
+// The break the first line of `texto` ends with; CR LF when it has none.
+SaltoLinea SaltoDeLaPrimeraLinea(std::string_view texto) noexcept;
+
 // Start of the first occurrence of `salto` at or after `desde`, or npos.
 std::size_t BuscarSalto(std::string_view texto, std::size_t desde, std::string_view salto) noexcept;
 

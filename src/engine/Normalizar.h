@@ -10,6 +10,7 @@
 
 #include "Clave.h"
 #include "Lineas.h"
+#include "LineasDelTexto.h"
 #include "Texto.h"
 
 // The normalisation that comes before the indentation, as one streaming pass
@@ -46,6 +47,13 @@ struct Origen {
     bool intacta = false;
     std::string_view cruda;
     std::size_t sangria = 0;  // the spaces it had in front in the input (its first line's)
+    // What the reading found of a line as it was read, not joined: the
+    // length of its first word (kSinSaber when not known), and that it holds
+    // no ":".
+    std::size_t primeraPalabra = kSinSaber;
+    bool sinDosPuntos = false;
+
+    static constexpr std::size_t kSinSaber = static_cast<std::size_t>(-1);
 };
 
 // The comment lines that stop and restart the formatting, matched in any
@@ -74,15 +82,19 @@ class UnirContinuadas {
 
     // `linea` trimmed, `sangria` the spaces it had in front, `largo` its
     // length untrimmed; `cruda` the line untrimmed, to be written as it is
-    // when `intacta`.
+    // when `intacta`; `palabra` and `sinDosPuntos` what the reading found of
+    // it (Origen).
     void Linea(std::string_view linea, std::size_t numero, std::size_t sangria, std::size_t largo,
-               std::string_view cruda = {}, bool intacta = false) {
+               std::string_view cruda = {}, bool intacta = false,
+               std::size_t palabra = Origen::kSinSaber, bool sinDosPuntos = false) {
         const bool continua =
             (linea.size() >= 2 && linea[linea.size() - 2] == ' ' && linea.back() == '_') ||
             (enCadena_ && (linea == "_" || (linea.empty() && TerminaEnContinuacion())));
         if (!continua && !enCadena_) {
             // already trimmed
-            siguiente_.Linea(linea, Origen{numero, largo, {}, {}, intacta, cruda, sangria});
+            siguiente_.Linea(
+                linea,
+                Origen{numero, largo, {}, {}, intacta, cruda, sangria, palabra, sinDosPuntos});
             return;
         }
         if (!enCadena_) {
@@ -219,27 +231,30 @@ class ColapsarVacias {
 
 // Sends the normalised lines of `texto`, whose line break is `salto`, to
 // `receptor`, followed by its end. With `mantenerCabecera` the lines before
-// the first Attribute line go as they are, neither trimmed nor joined.
+// the first Attribute line go as they are, neither trimmed nor joined. A
+// text read with LF alone that turns out to hold a CR LF uses CR LF: then
+// the lines stop there, without the end, and the result is false.
 template <ReceptorLineas Receptor>
-void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor,
+bool Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor,
                 bool mantenerCabecera = false) {
     ColapsarVacias<Receptor> colapsar(receptor);
     UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar, salto);
     std::size_t numero = 0;
     bool apagado = false;  // between the two marks
     bool enCabecera = mantenerCabecera;
-    const bool soloLf = salto.size() == 1;
-    ParaCadaLinea(texto, salto, [&](std::string_view linea) {
-        const std::string_view recortada = texto::RecortarLinea(linea, soloLf);
-        const std::size_t sangria =
-            recortada.empty() ? 0 : static_cast<std::size_t>(recortada.data() - linea.data());
+    LineasDelTexto lineas(texto, salto.size() == 1);
+    LineaLeida leida;
+    while (lineas.Siguiente(leida)) {
+        const std::string_view linea = leida.linea;
+        const std::string_view recortada = leida.Recortada();
+        const std::size_t sangria = recortada.empty() ? 0 : leida.inicio;
         ++numero;
         if (enCabecera) [[unlikely]] {
             enCabecera = !EsLineaDeAtributo(recortada);
             if (enCabecera) {
                 colapsar.Linea(recortada,
                                Origen{numero, linea.size(), {}, {}, true, linea, sangria});
-                return;
+                continue;
             }
         }
         // The marks themselves are formatted; what lies between them is not.
@@ -247,10 +262,14 @@ void Normalizar(std::string_view texto, std::string_view salto, Receptor& recept
         if (apagado && texto::EsPalabra(recortada, kMarcaEncender)) {
             apagado = false;
         }
-        unir.Linea(recortada, numero, sangria, linea.size(), linea, apagado);
+        unir.Linea(recortada, numero, sangria, linea.size(), linea, apagado,
+                   leida.palabra - leida.inicio, !leida.dosPuntos);
         apagado = apagado || apaga;
-    });
+    }
+    if (lineas.ConCrLf()) {
+        return false;
+    }
     unir.Fin();
+    return true;
 }
-
 }  // namespace sangrix

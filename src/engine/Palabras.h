@@ -10,10 +10,23 @@ namespace sangrix {
 class Palabras {
   public:
     explicit Palabras(std::string_view linea) : resto_(linea) {}
+    // With the first word's length already known: `primera` (past the end
+    // when the line is one word).
+    Palabras(std::string_view linea, std::size_t primera) : resto_(linea), primera_(primera) {}
 
     std::optional<std::string_view> Siguiente() {
         if (agotada_) {
             return std::nullopt;
+        }
+        if (primera_ < resto_.size()) {
+            const std::string_view palabra = resto_.substr(0, primera_);
+            resto_.remove_prefix(primera_ + 1);
+            primera_ = kNinguna;
+            return palabra;
+        }
+        if (primera_ != kNinguna) {
+            agotada_ = true;
+            return resto_;
         }
         // Words are short: a plain loop beats a library search here.
         std::size_t espacio = 0;
@@ -30,7 +43,10 @@ class Palabras {
     }
 
   private:
+    static constexpr std::size_t kNinguna = static_cast<std::size_t>(-1);
+
     std::string_view resto_;
+    std::size_t primera_ = kNinguna;  // the first word's length, when known
     bool agotada_ = false;
 };
 
