@@ -3,7 +3,8 @@
 // lines again. Prints both throughputs and their ratio, and the peak memory.
 // Then the same on a text shaped as real code bases are (LF breaks, about 50
 // bytes a line). The engine is called as sangrix-cli calls it, each result's
-// memory given back for the next text.
+// memory given back for the next text (the memory for the first is taken
+// before the timing starts).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -41,7 +42,9 @@ double MemoriaPicoMB() {
 double g_picoMotorMB = 0;
 
 void Formatear(benchmark::State& estado, const std::string& texto) {
-    std::string lugar;
+    // Memory taken once, as a thread of sangrix-cli takes it for its first
+    // file: not timed.
+    std::string lugar = sangrix::FormatearTexto(texto, {}).texto;
     for (auto _ : estado) {
         sangrix::TextoFormateado r = sangrix::FormatearTexto(texto, {}, std::move(lugar));
         if (!sangrix::Escribible(r.veredicto)) {

@@ -49,28 +49,27 @@ class LineasDelTexto {
         const std::size_t inicio = posicion_;
         if (texto_.size() - inicio >= 2 * kBloque) {
             const char* datos = texto_.data() + inicio;
-            Ventana v{Calcular(datos), {0, 0, 0}};
-            std::size_t n = 0;  // where the LF is, from the line's start
-            if (v.bajo.lf != 0) {
-                n = static_cast<std::size_t>(std::countr_zero(v.bajo.lf));
-            } else {
-                v.alto = Calcular(datos + kBloque);
-                n = v.alto.lf != 0 ? kBloque + static_cast<std::size_t>(std::countr_zero(v.alto.lf))
-                                   : kNinguno;
-            }
-            if (n != kNinguno) {
-                const bool conRetorno = n > 0 && datos[n - 1] == '\r';
-                if (soloLf_ && conRetorno) {
-                    conCrLf_ = terminado_ = true;
-                    return false;
-                }
-                // In a CR LF text a LF alone is part of its line.
-                if (soloLf_ || conRetorno) {
-                    leida.linea = texto_.substr(inicio, soloLf_ ? n : n - 1);
-                    Medir(v, leida);
-                    posicion_ = inicio + n + 1;
+            const Mascaras bajo = Calcular(datos);
+            if (bajo.lf != 0) {
+                const auto n = static_cast<std::size_t>(std::countr_zero(bajo.lf));
+                if (Terminar(leida, datos, n)) {
+                    Medir(bajo.espacios & Hasta(leida.linea.size()),
+                          ~bajo.espacios & Hasta(leida.linea.size()), bajo.dosPuntos, leida);
                     return true;
                 }
+            } else {
+                const Mascaras alto = Calcular(datos + kBloque);
+                if (alto.lf != 0) {
+                    const std::size_t n =
+                        kBloque + static_cast<std::size_t>(std::countr_zero(alto.lf));
+                    if (Terminar(leida, datos, n)) {
+                        MedirLarga({bajo, alto}, leida);
+                        return true;
+                    }
+                }
+            }
+            if (terminado_) {
+                return false;
             }
         }
         return SiguienteLarga(leida);
@@ -155,9 +154,44 @@ class LineasDelTexto {
                 alto & Desde(menos(desde)) & (hasta > kBloque ? Hasta(hasta - kBloque) : 0)};
     }
 
-    // The trimming, first word and colons of a line shorter than 128 bytes,
-    // from the masks of the bytes from its start.
-    void Medir(const Ventana& v, LineaLeida& leida) const {
+    // The line that the LF `n` bytes after `datos`, its start, ends, when it
+    // does: with LF alone any LF, unless a CR comes before it (the text
+    // uses CR LF then, and there are no more lines); with CR LF only one
+    // that a CR comes before.
+    bool Terminar(LineaLeida& leida, const char* datos, std::size_t n) {
+        const bool conRetorno = n > 0 && datos[n - 1] == '\r';
+        if (soloLf_ ? conRetorno : !conRetorno) {
+            conCrLf_ = terminado_ = soloLf_;
+            return false;
+        }
+        leida.linea = std::string_view(datos, soloLf_ ? n : n - 1);
+        posicion_ += n + 1;
+        return true;
+    }
+
+    // The trimming, first word and colons of a line shorter than 64 bytes,
+    // from the masks of its spaces, of its other bytes and of the colons of
+    // the 64 bytes from its start.
+    void Medir(std::uint64_t espacios, std::uint64_t otros, std::uint64_t dosPuntos,
+               LineaLeida& leida) const {
+        const std::size_t largo = leida.linea.size();
+        if (otros == 0) {
+            leida.inicio = leida.fin = leida.palabra = largo;
+            leida.dosPuntos = false;
+            return;
+        }
+        const auto primero = static_cast<std::size_t>(std::countr_zero(otros));
+        const std::size_t ultimo = kBloque - static_cast<std::size_t>(std::countl_zero(otros));
+        leida.inicio = primero;
+        leida.fin = soloLf_ && leida.linea[ultimo - 1] == '\r' ? largo : ultimo;
+        const std::uint64_t tras = espacios & Desde(primero) & Hasta(leida.fin);
+        leida.palabra = tras != 0 ? static_cast<std::size_t>(std::countr_zero(tras)) : leida.fin;
+        leida.dosPuntos = (dosPuntos & Desde(primero) & Hasta(ultimo)) != 0;
+    }
+
+    // The same for a line of 64 to 127 bytes, from the masks of the 128
+    // bytes from its start.
+    void MedirLarga(const Ventana& v, LineaLeida& leida) const {
         const std::size_t largo = leida.linea.size();
         const Par otros = Entre(~v.bajo.espacios, ~v.alto.espacios, 0, largo);
         if (otros.Vacio()) {
