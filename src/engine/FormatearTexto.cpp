@@ -13,30 +13,54 @@ TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& 
     return FormatearTexto(texto, config, std::string());
 }
 
+namespace {
+
+// The text formatted with the break `salto`; false when, read with LF alone,
+// it turns out to hold a CR LF. Throws Detencion and what memory throws.
+bool Formatear(std::string_view texto, SaltoLinea salto, const ConfigIndentacion& config,
+               std::string& lugar, TextoFormateado& resultado) {
+    const std::string_view texto_salto = TextoSalto(salto);
+    Indentador indentador(texto_salto, config);
+    indentador.TomarLugar(std::move(lugar));
+    indentador.Reservar(texto.size() + texto.size() / 4);
+    indentador.Fuente(texto);
+    const bool leido = Normalizar(texto, texto_salto, indentador, config.MantenerCabecera);
+    TextoIndentado indentado = std::move(indentador).Resultado();
+    if (!leido) {
+        lugar = std::move(indentado.texto);
+        return false;
+    }
+    resultado.salto = salto;
+    resultado.texto = std::move(indentado.texto);
+    resultado.veredicto = std::move(indentado.veredicto);
+    return true;
+}
+
+}  // namespace
+
 TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& config,
                                std::string lugar) noexcept {
     TextoFormateado resultado;
-    // Read with the break its first line ends with: most texts keep one.
-    // One that ends its first lines with LF alone and holds a CR LF further
-    // on is read again with CR LF, which its lines then end with.
     resultado.salto = SaltoDeLaPrimeraLinea(texto);
     try {
-        for (;;) {
-            const std::string_view salto = TextoSalto(resultado.salto);
-            Indentador indentador(salto, config);
-            indentador.TomarLugar(std::move(lugar));
-            indentador.Reservar(texto.size() + texto.size() / 4);
-            indentador.Fuente(texto);
-            const bool leido = Normalizar(texto, salto, indentador, config.MantenerCabecera);
-            TextoIndentado indentado = std::move(indentador).Resultado();
-            if (!leido) {
-                resultado.salto = SaltoLinea::CrLf;
-                lugar = std::move(indentado.texto);
-                continue;
+        // Read with the break its first line ends with: most texts keep one.
+        // One that ends its first lines with LF alone and holds a CR LF
+        // further on is read again with CR LF, which its lines then end
+        // with; and so is one whose reading with LF alone stopped before that
+        // CR LF was reached, as such a line is not one of the text's.
+        bool hecho = false;
+        if (resultado.salto == SaltoLinea::Lf) {
+            try {
+                hecho = Formatear(texto, SaltoLinea::Lf, config, lugar, resultado);
+            } catch (...) {
+                if (texto.find("\r\n") == std::string_view::npos) {
+                    throw;
+                }
             }
-            resultado.texto = std::move(indentado.texto);
-            resultado.veredicto = std::move(indentado.veredicto);
-            break;
+        }
+        if (!hecho) {
+            resultado.salto = SaltoLinea::CrLf;
+            Formatear(texto, SaltoLinea::CrLf, config, lugar, resultado);
         }
     } catch (const Detencion& detencion) {
         resultado.texto.clear();

@@ -165,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                   SaltoLinea::CrLf},
         CasoSalto{"FirstCrLfAfterManyLfLines", MuchasLineasLf() + "Sub T()\r\nEnd Sub\n",
                   SaltoLinea::CrLf},
+        // Read with LF alone, "Public" would be a line without the word it
+        // needs, and the formatting would stop before the CR LF is reached.
+        CasoSalto{"LfLinesThatWouldStopTheFormattingBeforeTheCrLf",
+                  "Attribute VB_Name = \"m\"\nPublic\nx = 1\r\n", SaltoLinea::CrLf},
         CasoSalto{"LoneCr", "Attribute VB_Name = \"m\"\rSub S()\r  x\rEnd Sub", SaltoLinea::CrLf},
         CasoSalto{"LoneCrAmongLfLines", "Attribute VB_Name = \"m\"\nSub S()\r x\nEnd Sub\n",
                   SaltoLinea::Lf},
