@@ -111,6 +111,8 @@ int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rut
         hilos *
         (opciones.modo == Modo::Diferencias ? kVentanaDeDiferenciasPorHilo : kVentanaPorHilo);
     const bool conLinea = opciones.formato != Formato::Texto;
+    // Before the threads, which read it: they end first, however this does.
+    Listado listado;
     ProcesarAlListar<Pedido, Resultado, EspacioDeTrabajo> trabajo(
         hilos, ventana,
         [&](const Pedido& pedido, EspacioDeTrabajo& espacio,
@@ -128,12 +130,12 @@ int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rut
         });
     std::map<std::size_t, Fallo> sinConfig;  // by place in the listing
     std::size_t listados = 0;
-    const Listado listado = ListarArchivos(
+    ListarArchivos(
         // In place, the same file named twice must be known before any file
         // is written; otherwise the threads look the paths up.
         {rutas, opciones.tipo, opciones.excluidos, opciones.forzarExclusion, opciones.silencioso,
          opciones.modo == Modo::EnSitio},
-        mensajes, [&](const ArchivoPorFormatear& archivo) {
+        mensajes, listado, [&](const ArchivoPorFormatear& archivo) {
             Pedido pedido{&archivo, nullptr};
             try {
                 const bool carpeta =

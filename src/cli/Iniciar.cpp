@@ -34,7 +34,8 @@ constexpr std::size_t kMenorMuestra = 192u << 10;
 
 std::vector<std::string> LeerTextos(const Listado& listado, Mensajero& mensajes) {
     std::vector<std::string> textos;
-    for (const ArchivoPorFormatear& archivo : listado.archivos) {
+    for (const std::size_t i : listado.orden) {
+        const ArchivoPorFormatear& archivo = listado.archivos[i];
         try {
             std::string texto = AbrirYLeer(archivo.ruta, kTamanoMaximoTexto).contenido;
             if (EsCodigoVb(texto)) {
@@ -140,6 +141,7 @@ int IniciarConfiguracion(const Opciones& opciones, std::ostream& salida, Mensaje
     que.rutas = {ruta};
     que.tipo = "< Todo >";
     que.silencioso = true;
+    que.mirar = true;  // each file once
     const Listado listado = ListarArchivos(que, mensajes);
     const std::vector<std::string> textos = LeerTextos(listado, mensajes);
     if (textos.empty()) {

@@ -61,8 +61,9 @@ bool ExcluidaDesdeAqui(const Exclusiones& exclusiones, const QString& ruta) {
 // told at once to whoever waits for it.
 class Listando {
   public:
-    Listando(bool mirar, const std::function<void(const ArchivoPorFormatear&)>& alListar)
-        : mirar_(mirar), alListar_(alListar) {}
+    Listando(bool mirar, Listado& listado,
+             const std::function<void(const ArchivoPorFormatear&)>& alListar)
+        : mirar_(mirar), alListar_(alListar), listado_(listado) {}
 
     void Agregar(ArchivoPorFormatear archivo) {
         if (mirar_) {
@@ -84,7 +85,7 @@ class Listando {
   private:
     bool mirar_;
     const std::function<void(const ArchivoPorFormatear&)>& alListar_;
-    Listado listado_;
+    Listado& listado_;
 };
 
 // A member inside the project's folder is named from the project's path as
@@ -435,9 +436,15 @@ bool ArchivosVistos::Nuevo(const std::string& ruta,
     return identidades_.insert({identidad->dispositivo, identidad->nodo}).second;
 }
 
-Listado ListarArchivos(const QueListar& que, Mensajero& mensajes,
-                       const std::function<void(const ArchivoPorFormatear&)>& alListar) {
-    Listando listado(que.mirar, alListar);
+Listado ListarArchivos(const QueListar& que, Mensajero& mensajes) {
+    Listado listado;
+    ListarArchivos(que, mensajes, listado, {});
+    return listado;
+}
+
+void ListarArchivos(const QueListar& que, Mensajero& mensajes, Listado& hecho,
+                    const std::function<void(const ArchivoPorFormatear&)>& alListar) {
+    Listando listado(que.mirar, hecho, alListar);
     std::vector<QString> patrones;
     for (const std::string& patron : que.excluidos) {
         patrones.push_back(Texto(patron));
@@ -458,9 +465,7 @@ Listado ListarArchivos(const QueListar& que, Mensajero& mensajes,
             AgregarArchivo(rutaQt, listado, mensajes);
         }
     }
-    Listado& hecho = listado.listado();
     hecho.orden = Ordenar(hecho.archivos, IgnoradosDeLasCarpetas(encontrados, git));
-    return std::move(hecho);
 }
 
 }  // namespace sangrix::cli

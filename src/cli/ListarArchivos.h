@@ -82,11 +82,14 @@ class ArchivosVistos {
 // folder) is left out too. A path that is no member, a project, group or
 // folder that cannot be read, a member or project found nowhere (with its
 // line) and a path the system cannot name are told through `mensajes` and
-// counted as failed; the other files are still listed. `alListar` is told
-// of each file as soon as it is listed (the file stays where it is in the
-// listing), so that its work may begin before the listing ends; what is to
-// be formatted of them is only known then.
-Listado ListarArchivos(const QueListar& que, Mensajero& mensajes,
-                       const std::function<void(const ArchivoPorFormatear&)>& alListar = {});
+// counted as failed; the other files are still listed.
+Listado ListarArchivos(const QueListar& que, Mensajero& mensajes);
+
+// The same into `listado`, with `alListar` told of each file as soon as it
+// is listed (the file stays where it is in `listado`, which must outlive
+// whatever `alListar` gives it to), so that its work may begin before the
+// listing ends; what is to be formatted of them is only known then.
+void ListarArchivos(const QueListar& que, Mensajero& mensajes, Listado& listado,
+                    const std::function<void(const ArchivoPorFormatear&)>& alListar);
 
 }  // namespace sangrix::cli
