@@ -624,6 +624,20 @@ TEST_F(EquiposCli, CurrentFoldersSettingsFileDoesNotStopARunOnOtherFiles) {
     EXPECT_EQ(Cli({"--check", "m.bas"}, "Aparte").estado, 2);
 }
 
+#ifndef _WIN32
+// A name that is no text in the system's encoding (a Windows-1252 "ñ" where
+// names are UTF-8) is kept as the bytes the folder gave: read under another,
+// the file would be found nowhere.
+TEST_F(EquiposCli, FolderMemberWhoseNameIsNoTextIsReadUnderItsOwnBytes) {
+    const std::string nombre = "arbol/a\xF1o.bas";
+    fs::create_directories(raiz_ / "arbol");
+    prueba::Escribir(raiz_ / nombre, kDos);
+    const Ejecucion e = Cli({"--check", "arbol"});
+    EXPECT_EQ(e.estado, 1) << e.errores;
+    EXPECT_EQ(e.salida, "por formatear: " + nombre + "\n");
+}
+#endif
+
 TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
     for (const char* archivo :
          {"arbol/z.bas", "arbol/sub/B.FRM", "arbol/sub/a.Cls", "arbol/.oculta/c.bas",
