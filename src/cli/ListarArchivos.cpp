@@ -66,7 +66,7 @@ class Listando {
         : mirar_(mirar), alListar_(alListar), listado_(listado) {}
 
     void Agregar(ArchivoPorFormatear archivo) {
-        if (mirar_) {
+        if (mirar_ && !archivo.vista) {
             RutaVista& vista = archivo.vista.emplace();
             vista.error = plataforma::EstadoDeRuta(archivo.ruta, vista.estado);
         }
@@ -369,13 +369,15 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
     }
 }
 
-void AgregarArchivo(const QString& ruta, Listando& listado, Mensajero& mensajes) {
+// `vista`: what was found at the path when it was told from a folder.
+void AgregarArchivo(const QString& ruta, const RutaVista& vista, Listando& listado,
+                    Mensajero& mensajes) {
     if (!EsMiembro(Bytes(ruta))) {
         listado.Fallido();
         mensajes.Error({Bytes(ruta), 0, kNoEsMiembro});
         return;
     }
-    listado.Agregar({Bytes(ruta), ruta});
+    listado.Agregar({Bytes(ruta), ruta, false, vista});
 }
 
 // The files found by walking that git ignores, by their place in the listing.
@@ -457,12 +459,19 @@ void ListarArchivos(const QueListar& que, Mensajero& mensajes, Listado& hecho,
         const QString rutaQt = Texto(ruta);
         if (EsProyecto(ruta)) {
             AgregarProyecto(rutaQt, que, exclusiones, listado, mensajes);
-        } else if (EsGrupo(ruta)) {
+            continue;
+        }
+        if (EsGrupo(ruta)) {
             AgregarGrupo(rutaQt, que, exclusiones, listado, mensajes);
-        } else if (QFileInfo(rutaQt).isDir()) {
+            continue;
+        }
+        // The one look-up of a path named: a folder to walk, or a file.
+        RutaVista vista;
+        vista.error = plataforma::EstadoDeRuta(Bytes(rutaQt), vista.estado);
+        if (!vista.error && vista.estado.tipo == plataforma::TipoDeArchivo::Carpeta) {
             AgregarCarpeta(rutaQt, exclusiones, listado, encontrados, git, mensajes);
         } else if (!que.forzarExclusion || !ExcluidaDesdeAqui(exclusiones, rutaQt)) {
-            AgregarArchivo(rutaQt, listado, mensajes);
+            AgregarArchivo(rutaQt, vista, listado, mensajes);
         }
     }
     hecho.orden = Ordenar(hecho.archivos, IgnoradosDeLasCarpetas(encontrados, git));
