@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -122,11 +121,10 @@ class ProcesarAlListar {
 
     // Without the lock held.
     void Despertar(bool todos) {
-        ++vueltas_;
         if (todos) {
-            vueltas_.notify_all();
+            hayTrabajo_.notify_all();
         } else {
-            vueltas_.notify_one();
+            hayTrabajo_.notify_one();
         }
     }
 
@@ -222,14 +220,9 @@ class ProcesarAlListar {
                 }
                 hecho.reset();
                 std::optional<std::size_t> siguiente;
-                while (!parar_ && !(siguiente = Siguiente())) {
-                    const std::uint32_t vuelta = vueltas_.load();
-                    ++esperando_;
-                    lock.unlock();
-                    vueltas_.wait(vuelta);
-                    lock.lock();
-                    --esperando_;
-                }
+                ++esperando_;
+                hayTrabajo_.wait(lock, [&] { return parar_ || (siguiente = Siguiente()); });
+                --esperando_;
                 if (parar_) {
                     return;
                 }
@@ -294,10 +287,10 @@ class ProcesarAlListar {
     const Trabajo trabajo_;
 
     std::mutex cerrojo_;
-    // For the threads: something changed, an item to take or the end. Not a
-    // condition variable, whose signal may wait for the threads woken before
-    // to run, which on a busy machine holds the listing up.
-    std::atomic<std::uint32_t> vueltas_{0};
+    // For the threads: an item to take, or the end. Signalled for a few
+    // items at a time: a signal may wait for the threads woken before to
+    // run, which on a busy machine would hold the listing up.
+    std::condition_variable hayTrabajo_;
     std::condition_variable hayOrden_;  // for confirmar: the order is known, or the end
     std::condition_variable hecho_;     // for Entregar: the item it waits for is done
     std::deque<T> items_;
