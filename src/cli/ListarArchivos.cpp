@@ -13,7 +13,6 @@
 
 #include "AvisosConsola.h"
 #include "EsGrupo.h"
-#include "EsMiembro.h"
 #include "EsProyecto.h"
 #include "LineaDeError.h"
 #include "Patron.h"
@@ -22,7 +21,9 @@
 #include "plataforma/Leer.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
+#include "project/DestinoReal.h"
 #include "project/ListaArchivos.h"
+#include "project/TiposDeMiembro.h"
 
 namespace sangrix::cli {
 
@@ -67,6 +68,12 @@ class NombresDeMiembros {
     bool subir_;
 };
 
+// The real path of the folder that holds `ruta`, its links followed; empty
+// when it cannot be followed.
+std::string CarpetaReal(const QString& ruta) {
+    return SeguirEnlaces(Bytes(QFileInfo(ruta).path())).ruta;
+}
+
 // The members of one project as the listing names them, and its lines that
 // name no file.
 class ListaDelProyecto : public ListaArchivos {
@@ -75,6 +82,7 @@ class ListaDelProyecto : public ListaArchivos {
                      std::ostream& errores)
         : proyecto_(proyecto),
           nombres_(proyecto, false),
+          carpetaReal_(CarpetaReal(proyecto)),
           silencioso_(silencioso),
           listado_(listado),
           errores_(errores) {}
@@ -82,9 +90,8 @@ class ListaDelProyecto : public ListaArchivos {
     void Vaciar() override {}
     void Agregar(const QString& ruta) override {
         const QString nombre = nombres_.Nombre(ruta);
-        if (!silencioso_ && nombres_.Fuera(ruta)) {
-            errores_ << Bytes(proyecto_)
-                     << ": aviso: nombra un miembro fuera de su carpeta: " << Bytes(nombre) << '\n';
+        if (!silencioso_) {
+            AvisarSiEstaFuera(ruta, nombre);
         }
         listado_.archivos.push_back({Bytes(nombre), nombre});
     }
@@ -101,8 +108,24 @@ class ListaDelProyecto : public ListaArchivos {
     }
 
   private:
+    // Outside the project's folder as written ("..\\Comun\\x.bas"), or by
+    // where a link in its path leads.
+    void AvisarSiEstaFuera(const QString& ruta, const QString& nombre) const {
+        const std::string aviso =
+            Bytes(proyecto_) + ": aviso: nombra un miembro fuera de su carpeta: ";
+        if (nombres_.Fuera(ruta)) {
+            errores_ << aviso << Bytes(nombre) << '\n';
+            return;
+        }
+        const DestinoReal destino = SeguirEnlaces(Bytes(ruta));
+        if (!destino.error && !carpetaReal_.empty() && !EstaDentro(destino.ruta, carpetaReal_)) {
+            errores_ << aviso << Bytes(nombre) << " (enlace a " << destino.ruta << ")\n";
+        }
+    }
+
     QString proyecto_;
     NombresDeMiembros nombres_;
+    std::string carpetaReal_;
     bool silencioso_;
     Listado& listado_;
     std::ostream& errores_;
@@ -164,12 +187,13 @@ class Exclusiones {
 };
 
 // The entries of one folder by name, with whether each is a folder to walk
-// (a link to one is not followed) or a file; false when it cannot be read
-// whole, as a folder the user may not open or search.
+// (a link to one is not followed) or a file, and whether it is a link; false
+// when it cannot be read whole, as a folder the user may not open or search.
 struct Entrada {
     QString nombre;
     bool carpeta;
     bool archivo;
+    bool enlace;
 };
 
 bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
@@ -180,13 +204,38 @@ bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
         const bool enlace = it->is_symlink(sinTipo);
         entradas.push_back(
             {QFile::decodeName(QByteArray::fromStdString(it->path().filename().string())),
-             !enlace && it->is_directory(sinTipo), it->is_regular_file(sinTipo)});
+             !enlace && it->is_directory(sinTipo), it->is_regular_file(sinTipo), enlace});
     }
     return !error;
 }
 
-void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listado& listado,
-                    std::ostream& errores) {
+// A link met in a folder walk is followed only to a member file inside the
+// walked folder: one that leads out of it is left (with a notice), one that
+// leads to a file that is no member is refused. True to list it.
+bool SeguirEnlaceDeCarpeta(const QString& miembro, const std::string& raizReal, bool silencioso,
+                           Listado& listado, std::ostream& errores) {
+    const DestinoReal destino = SeguirEnlaces(Bytes(miembro));
+    if (destino.error) {
+        return false;
+    }
+    if (raizReal.empty() || !EstaDentro(destino.ruta, raizReal)) {
+        if (!silencioso) {
+            errores << Bytes(miembro) << ": aviso: es un enlace a un archivo fuera de la carpeta ("
+                    << destino.ruta << "); no se sigue\n";
+        }
+        return false;
+    }
+    if (!destino.esMiembro) {
+        ++listado.fallidos;
+        errores << Bytes(miembro) << ": " << MotivoDelDestino(destino) << '\n';
+        return false;
+    }
+    return true;
+}
+
+void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, bool silencioso,
+                    Listado& listado, std::ostream& errores) {
+    const std::string raizReal = SeguirEnlaces(Bytes(carpeta)).ruta;
     const QString prefijo = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
     // Walked by hand, one folder at a time, so that a hidden or left-out
     // folder is never entered.
@@ -213,16 +262,25 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
                 pendientes.push_back(dentro);
             } else if (entrada.archivo && EsMiembro(Bytes(entrada.nombre))) {
                 const QString miembro = QDir::cleanPath(prefijo + dentro);
-                listado.archivos.push_back({Bytes(miembro), miembro});
+                if (!entrada.enlace ||
+                    SeguirEnlaceDeCarpeta(miembro, raizReal, silencioso, listado, errores)) {
+                    listado.archivos.push_back({Bytes(miembro), miembro});
+                }
             }
         }
     }
 }
 
+// A file named by hand is judged by the file it leads to, as any other.
 void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& errores) {
     if (!EsMiembro(ruta)) {
         ++listado.fallidos;
         errores << ruta << ": " << kNoEsMiembro << '\n';
+        return;
+    }
+    if (const DestinoReal destino = SeguirEnlaces(ruta); !destino.error && !destino.esMiembro) {
+        ++listado.fallidos;
+        errores << ruta << ": " << MotivoDelDestino(destino) << '\n';
         return;
     }
     listado.archivos.push_back({ruta, Texto(ruta)});
@@ -255,7 +313,7 @@ Listado ListarArchivos(const QueListar& que, std::ostream& errores) {
         } else if (EsGrupo(ruta)) {
             AgregarGrupo(rutaQt, que, listado, errores);
         } else if (QFileInfo(rutaQt).isDir()) {
-            AgregarCarpeta(rutaQt, exclusiones, listado, errores);
+            AgregarCarpeta(rutaQt, exclusiones, que.silencioso, listado, errores);
         } else {
             AgregarArchivo(ruta, listado, errores);
         }

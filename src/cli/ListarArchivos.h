@@ -33,7 +33,10 @@ struct QueListar {
 // of kind `que.tipo`, listed by the project reader as the window lists them;
 // a group (".vbg") for the members of each of its projects; a folder for
 // every member file below it, hidden folders and files and those that match
-// `que.excluidos` left out; any other path must be a member file itself.
+// `que.excluidos` left out, and a link in it followed only to a member file
+// inside the folder; any other path must be a member file itself. A link is
+// judged by its final target: one that is no member file is refused, and a
+// project's member that leads out of the project's folder gets a notice.
 // A path that is no member, a project, group or folder that cannot be read,
 // a member or project found nowhere (with its line) and a path the system
 // cannot name are reported on `errores`, one line each, and counted as

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <array>
 
-#include "EsMiembro.h"
+#include "project/TiposDeMiembro.h"
 #include "ProcesarArchivo.h"
 #include "run/EsTexto.h"
 #include "errors/RutaDelSistema.h"

@@ -13,6 +13,7 @@
 
 #include "EstadoDeStat_posix.h"
 #include "NombreTemporal.h"
+#include "Rutas.h"
 
 namespace sangrix::plataforma {
 
@@ -41,11 +42,12 @@ std::error_code ComoDesaparecido(int numero) noexcept {
 }
 
 std::error_code Resolver(const std::string& ruta, Destino& destino) {
-    const std::unique_ptr<char, decltype(&::free)> real(::realpath(ruta.c_str(), nullptr), &::free);
-    if (!real) {
-        return ComoDesaparecido(errno);
+    std::string completa;
+    if (const std::error_code error = RutaReal(ruta, completa)) {
+        return error == std::errc::no_such_file_or_directory
+                   ? std::error_code(ErrorDeArchivo::Desaparecido)
+                   : error;
     }
-    const std::string completa(real.get());
     const std::size_t barra = completa.rfind('/');
     const std::string carpeta = barra == 0 ? "/" : completa.substr(0, barra);
     destino.nombre = completa.substr(barra + 1);

@@ -20,6 +20,7 @@ namespace sangrix::plataforma::windows {
 // Paths travel as UTF-8 through the program; the system takes them as
 // UTF-16, so that no name outside the ANSI code page is lost.
 std::wstring Ancha(const std::string& utf8);
+std::string Utf8(const std::wstring& ancha);
 
 // The errno value closest to a Windows error, so that every message of the
 // program tells it as it would on any other system.

@@ -32,6 +32,18 @@ std::wstring Ancha(const std::string& utf8) {
     return ancha;
 }
 
+std::string Utf8(const std::wstring& ancha) {
+    if (ancha.empty()) {
+        return {};
+    }
+    const int largo = ::WideCharToMultiByte(
+        CP_UTF8, 0, ancha.data(), static_cast<int>(ancha.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(largo), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, ancha.data(), static_cast<int>(ancha.size()), utf8.data(),
+                          largo, nullptr, nullptr);
+    return utf8;
+}
+
 int ErrnoDe(DWORD error) noexcept {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:

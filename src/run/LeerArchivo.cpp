@@ -2,6 +2,7 @@
 
 #include "EsTexto.h"
 #include "errors/FalloDeArchivo.h"
+#include "project/DestinoReal.h"
 
 namespace sangrix {
 
@@ -10,6 +11,12 @@ ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite) {
     if (const std::error_code error =
             plataforma::AbrirArchivoRegular(ruta, leido.descriptor, leido.estado)) {
         throw FalloDeArchivo(error, "abrir", ruta);
+    }
+    // However it was named, only a member file is rewritten: a link that
+    // leads elsewhere (a script, a file of the user's home) is left alone.
+    if (const DestinoReal destino = SeguirEnlaces(ruta); !destino.error && !destino.esMiembro) {
+        throw Fallo(numero_fallo::kErrorAccesoRuta,
+                    "No se pudo abrir el archivo " + ruta + ": " + MotivoDelDestino(destino));
     }
     const auto tamano = static_cast<std::size_t>(leido.estado.identidad.tamano);
     if (const std::error_code error =

@@ -271,6 +271,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoArchivo>& info) { return std::string(info.param.nombre); });
 // clang-format on
 
+// However the path was come by (a ticked entry, a file named by hand), the
+// write-back rewrites only a member: a link that leads to a script is left,
+// and so is the script. A link to a member is followed and stays a link.
+TEST_F(ReescribirArchivoTest, LinkIsJudgedByTheFileItLeadsTo) {
+    const std::string script = "def f():\n    return 1\n";
+    Crear("s.py", script);
+    fs::create_symlink("s.py", carpeta_ / "m.bas");
+    const std::string ruta = (carpeta_ / "m.bas").string();
+    const ResultadoReescritura r = ReescribirArchivo(ruta, config_);
+    EXPECT_EQ(r.desenlace, Desenlace::Fallido);
+    ASSERT_TRUE(r.fallo);
+    EXPECT_EQ(r.fallo->Numero(), numero_fallo::kErrorAccesoRuta);
+    EXPECT_EQ(r.fallo->Descripcion(),
+              "No se pudo abrir el archivo " + ruta + ": es un enlace a " +
+                  fs::canonical(carpeta_ / "s.py").string() +
+                  ", que no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no "
+                  "se toca");
+    EXPECT_EQ(Leer(carpeta_ / "s.py"), script);
+
+    Crear("otro.bas", kOriginal);
+    fs::remove(carpeta_ / "m.bas");
+    fs::create_symlink("otro.bas", carpeta_ / "m.bas");
+    EXPECT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::Escrito);
+    EXPECT_TRUE(fs::is_symlink(carpeta_ / "m.bas"));
+    EXPECT_EQ(Leer(carpeta_ / "otro.bas"), kEscrito);
+    EXPECT_TRUE(Temporales().empty());
+}
+
 TEST_F(ReescribirArchivoTest, ExactModeExtendedAttributesAndOwnerAreKept) {
     const std::string ruta = Crear("m.bas", kOriginal);
     ASSERT_EQ(::chmod(ruta.c_str(), 06750), 0);
