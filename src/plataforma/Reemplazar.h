@@ -30,8 +30,9 @@ bool EsNombreTemporal(std::string_view nombre) noexcept;
 
 // Puts `partes` in place of the regular file `ruta`, whole or not at all:
 // they go to a temporary file beside it, which gets the old file's owner,
-// group, exact mode and extended attributes (ACLs included), is put on the
-// disk and then renamed over it. `leido` is the state of the file as it was
+// group, exact mode and exactly its extended attributes (ACLs included: none
+// that the folder's default access list would give a new file), is put on
+// the disk and then renamed over it. `leido` is the state of the file as it was
 // read, through `original` (still open); when `ruta` no longer names that
 // same file in that same state just before the rename, nothing is changed and
 // the answer is CambioAlFormatear, or Desaparecido when it is gone. A

@@ -118,11 +118,9 @@ std::error_code EscribirTodo(const Descriptor& archivo, std::string_view bytes) 
     return {};
 }
 
-// Owner and group first: changing them clears setuid and setgid.
-std::error_code ConservarDuenoYModo(const Descriptor& nuevo, const EstadoArchivo& leido) {
-    // Where the system does not let it (a file of another user), what the
-    // new file got instead is what tells.
-    [[maybe_unused]] const int dueno = ::fchown(nuevo.Numero(), leido.dueno, leido.grupo);
+// The mode last: changing the owner clears setuid and setgid, and putting
+// or taking away an access list changes the permission bits.
+std::error_code ConservarModo(const Descriptor& nuevo, const EstadoArchivo& leido) {
     const bool modoPuesto = ::fchmod(nuevo.Numero(), leido.modo) == 0;
     EstadoArchivo puesto;
     if (const std::error_code error = EstadoDe(nuevo, puesto)) {
@@ -178,9 +176,40 @@ std::error_code ValorDeAtributo(int descriptor, const char* nombre, std::vector<
     }
 }
 
-// Every extended attribute of the old file, the ACLs among them, on the new
-// one; an attribute the new file already holds with the same value (a
-// security label the system gives every file) needs no copy.
+bool EstaEn(const std::vector<char>& nombres, std::string_view nombre) {
+    for (std::size_t i = 0; i < nombres.size();
+         i += std::char_traits<char>::length(&nombres[i]) + 1) {
+        if (nombre == &nombres[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the new file got from its folder and the old one had not (an access
+// list from the folder's default one, which would give others the file),
+// taken away. A security label the system puts on every new file may stay.
+std::error_code QuitarAtributosAjenos(const std::vector<char>& delOriginal,
+                                      const Descriptor& nuevo) {
+    std::vector<char> nombres;
+    if (const std::error_code error = ListaDeAtributos(nuevo.Numero(), nombres)) {
+        return error;
+    }
+    for (std::size_t i = 0; i < nombres.size();
+         i += std::char_traits<char>::length(&nombres[i]) + 1) {
+        const std::string_view nombre = &nombres[i];
+        if (EstaEn(delOriginal, nombre) || ::fremovexattr(nuevo.Numero(), nombre.data()) == 0 ||
+            nombre.starts_with("security.")) {
+            continue;
+        }
+        return ErrorDeArchivo::AtributosNoConservados;
+    }
+    return {};
+}
+
+// Exactly the extended attributes of the old file, the ACLs among them, on
+// the new one; an attribute the new file already holds with the same value
+// (a security label the system gives every file) needs no copy.
 std::error_code ConservarAtributos(const Descriptor& original, const Descriptor& nuevo) {
     std::vector<char> nombres;
     if (const std::error_code error = ListaDeAtributos(original.Numero(), nombres)) {
@@ -201,7 +230,7 @@ std::error_code ConservarAtributos(const Descriptor& original, const Descriptor&
             return ErrorDeArchivo::AtributosNoConservados;
         }
     }
-    return {};
+    return QuitarAtributosAjenos(nombres, nuevo);
 }
 
 std::error_code ComprobarDestino(const Destino& destino, const EstadoArchivo& leido) {
@@ -256,10 +285,14 @@ std::error_code EscribirTemporal(const Destino& destino, const Descriptor& origi
             return error;
         }
     }
-    if (const std::error_code error = ConservarDuenoYModo(temporal.archivo, leido)) {
+    // Where the system does not let the owner be kept (a file of another
+    // user), what the new file got instead is what tells.
+    [[maybe_unused]] const int dueno =
+        ::fchown(temporal.archivo.Numero(), leido.dueno, leido.grupo);
+    if (const std::error_code error = ConservarAtributos(original, temporal.archivo)) {
         return error;
     }
-    if (const std::error_code error = ConservarAtributos(original, temporal.archivo)) {
+    if (const std::error_code error = ConservarModo(temporal.archivo, leido)) {
         return error;
     }
     // The bytes must be on the disk before the new file takes the old
