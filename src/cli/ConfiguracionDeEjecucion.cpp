@@ -29,13 +29,17 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
     }
 }
 
-FuenteConfig LeerArchivo(const QString& ruta) {
-    return Leer(QFileInfo(ruta).absoluteFilePath(), [&] { return LeerArchivoConfig(ruta); });
+FuenteConfig LeerArchivo(const QString& ruta, Confianza confianza = Confianza::Cualquiera) {
+    return Leer(QFileInfo(ruta).absoluteFilePath(),
+                [&] { return LeerArchivoConfig(ruta, confianza); });
 }
 
-FuenteConfig LeerDelUsuario() {
+// The user's store, and whether it trusts the settings files of others.
+FuenteConfig LeerDelUsuario(bool& confiar) {
     const AlmacenConfig almacen;
-    return Leer(almacen.Archivo(), [&] { return LeerFuente(almacen); });
+    FuenteConfig fuente = Leer(almacen.Archivo(), [&] { return LeerFuente(almacen); });
+    confiar = ConfiaEnAjenas(almacen) || confiar;
+    return fuente;
 }
 
 FuenteConfig DeLosAnchos(const Opciones& opciones) {
@@ -49,7 +53,7 @@ FuenteConfig DeLosAnchos(const Opciones& opciones) {
 }  // namespace
 
 ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
-    : usuario_(LeerDelUsuario()) {
+    : confiar_(opciones.confiar), usuario_(LeerDelUsuario(confiar_)) {
     if (opciones.archivoConfig) {
         encima_.push_back(LeerArchivo(Ruta(*opciones.archivoConfig)));
     }
@@ -67,7 +71,8 @@ ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
 std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delProyecto) const {
     std::vector<FuenteConfig> fuentes{usuario_};
     if (!delProyecto.isEmpty()) {
-        fuentes.push_back(LeerArchivo(delProyecto));
+        fuentes.push_back(
+            LeerArchivo(delProyecto, confiar_ ? Confianza::Cualquiera : Confianza::SoloPropia));
     }
     fuentes.insert(fuentes.end(), encima_.begin(), encima_.end());
     return fuentes;

@@ -13,7 +13,9 @@ namespace sangrix::cli {
 
 // The settings of a run, which may differ from folder to folder: from the
 // weakest, the defaults, the user's store, the nearest .sangrix.ini, the
-// file of --settings, and --widths and --blank-line.
+// file of --settings, and --widths and --blank-line. A .sangrix.ini that
+// another user may have put or changed stops the run unless --trust-settings
+// or the store trusts it.
 class ConfiguracionDeEjecucion {
   public:
     // Reads the sources that are the same for every file. Throws Fallo when
@@ -29,6 +31,7 @@ class ConfiguracionDeEjecucion {
     // unless empty, then those above it.
     std::vector<FuenteConfig> Fuentes(const QString& delProyecto) const;
 
+    bool confiar_;  // a .sangrix.ini of another user applies too
     FuenteConfig usuario_;
     std::vector<FuenteConfig> encima_;  // --settings, then the options
     ConfigDelProyecto delProyecto_;

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <array>
 
-#include "project/TiposDeMiembro.h"
 #include "ProcesarArchivo.h"
-#include "run/EsTexto.h"
 #include "errors/RutaDelSistema.h"
+#include "project/TiposDeMiembro.h"
+#include "run/EsTexto.h"
 
 namespace sangrix::cli {
 

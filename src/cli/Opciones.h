@@ -35,9 +35,10 @@ struct Opciones {
     std::vector<AnchoElegido> anchos;
     std::optional<std::string> lineaVacia;     // --blank-line, checked as the store's entry
     std::optional<std::string> archivoConfig;  // --settings: an INI file over the others
-    std::optional<std::string> rutaEntrada;    // --stdin-filepath: names standard input
-    std::vector<std::string> excluidos;        // --exclude: patterns of relative paths
-    unsigned hilos = 0;                        // 0: one per core
+    bool confiar = false;  // --trust-settings: a .sangrix.ini of another user applies too
+    std::optional<std::string> rutaEntrada;  // --stdin-filepath: names standard input
+    std::vector<std::string> excluidos;      // --exclude: patterns of relative paths
+    unsigned hilos = 0;                      // 0: one per core
     bool silencioso = false;
     std::vector<std::string> rutas;  // for ImprimirConfig, the one path asked about
 };

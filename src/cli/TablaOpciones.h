@@ -42,6 +42,10 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "\"Config\"), por encima de .sangrix.ini y de la del\n"
      "usuario",
      false},
+    {nullptr, "trust-settings", nullptr,
+     "aplica un .sangrix.ini aunque sea de otro usuario o\n"
+     "otros puedan escribir en él",
+     false},
     {nullptr, "stdin-filepath", "RUTA",
      "con \"-\": el nombre del texto en los mensajes y la ruta\n"
      "desde la que se busca .sangrix.ini",

@@ -31,8 +31,9 @@ Mensaje Confirmacion(std::size_t marcados) {
 
 // The user's settings, under those of the project's .sangrix.ini when it
 // has one (whose path goes in `delProyecto`). Widths the user did not
-// choose must not reach the files: a value that cannot be used is reported
-// and the run does not start.
+// choose must not reach the files: a value that cannot be used, or a
+// .sangrix.ini that another user may have made and the store does not
+// trust, is reported and the run does not start.
 std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
                                                        const AbrirAlmacen& abrirAlmacen,
                                                        const QString& rutaProyecto,
@@ -44,7 +45,9 @@ std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
         }
         std::vector<FuenteConfig> fuentes{LeerFuente(*almacen)};
         if (!delProyecto.isEmpty()) {
-            fuentes.push_back(LeerArchivoConfig(delProyecto));
+            fuentes.push_back(LeerArchivoConfig(delProyecto, ConfiaEnAjenas(*almacen)
+                                                                 ? Confianza::Cualquiera
+                                                                 : Confianza::SoloPropia));
         }
         return AplicarFuentes(fuentes).config;
     } catch (...) {

@@ -2,12 +2,14 @@
 
 #include <QSettings>
 #include <QString>
+#include <QTemporaryFile>
 #include <QVariant>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "errors/Fallo.h"
+#include "plataforma/Leer.h"
 
 namespace sangrix {
 
@@ -18,6 +20,9 @@ struct EntradaConfig {
 
 // The texts of the "Config" section of one settings store. It reads what the
 // store holds when it is opened, so open one for each load or save.
+// A store kept in a file is read through a copy of its bytes, taken without
+// waiting: a pipe, a device or a folder in its place is refused with its
+// reason, never opened to be read nor waited on.
 class AlmacenConfig {
   public:
     // The user's own store, addressed by the product name.
@@ -41,6 +46,10 @@ class AlmacenConfig {
     // could. What could be read is still given by Leer.
     std::optional<Fallo> FalloDeLectura() const;
 
+    // The state of the store's file as it was read: its owner and mode. None
+    // when there was no file to read.
+    const std::optional<plataforma::EstadoArchivo>& EstadoLeido() const { return estadoLeido_; }
+
     // The text stored under `clave`, or nothing when there is no such entry.
     // An entry that holds empty text gives empty text.
     std::optional<QString> Leer(const QString& clave) const;
@@ -55,12 +64,18 @@ class AlmacenConfig {
         std::optional<QVariant> valor;  // nothing: there was no such entry
     };
 
+    // The store itself, to write it.
     std::unique_ptr<QSettings> Abrir() const;
-    void Deshacer(const std::vector<Anterior>& anteriores);
-    // Whether the store is kept in a file of its own (not in a registry).
-    bool EsArchivo() const;
+    // What the store holds, to read it.
+    std::unique_ptr<QSettings> AbrirParaLeer();
+    static void EscribirEntradas(QSettings& ajustes, const std::vector<EntradaConfig>& entradas,
+                                 const std::string& inicio);
 
     std::optional<QString> rutaIni_;
+    QString archivo_;  // empty for a store that is no file (the registry)
+    std::unique_ptr<QTemporaryFile> copia_;
+    std::optional<Fallo> falloAlAbrir_;
+    std::optional<plataforma::EstadoArchivo> estadoLeido_;
     std::unique_ptr<QSettings> ajustes_;
     QSettings::Status estadoAlAbrir_;
 };

@@ -57,19 +57,20 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen) {
     return fuente;
 }
 
-FuenteConfig LeerArchivoConfig(const QString& ruta) {
+FuenteConfig LeerArchivoConfig(const QString& ruta, Confianza confianza) {
     const QFileInfo info(ruta);
     const QString completa = info.absoluteFilePath();
-    const std::string inicio =
-        "No se pudo leer la configuración del archivo " + RutaDelSistema(completa);
     if (!info.exists()) {
-        throw Fallo(numero_fallo::kArchivoNoEncontrado, inicio + ": el archivo no existe");
+        throw Fallo(numero_fallo::kArchivoNoEncontrado,
+                    "No se pudo leer la configuración del "
+                    "archivo " +
+                        RutaDelSistema(completa) + ": el archivo no existe");
     }
-    if (info.isDir()) {
-        throw Fallo(numero_fallo::kErrorAccesoRuta,
-                    inicio + ": la ruta es una carpeta, no un archivo");
+    const AlmacenConfig almacen(completa);
+    FuenteConfig fuente = LeerFuente(almacen);
+    if (confianza == Confianza::SoloPropia) {
+        ComprobarQueEsPropia(almacen, completa);
     }
-    FuenteConfig fuente = LeerFuente(AlmacenConfig(completa));
     fuente.nombre = completa;
     return fuente;
 }

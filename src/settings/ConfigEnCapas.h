@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AlmacenConfig.h"
+#include "Confianza.h"
 #include "EntradasConfig.h"
 #include "engine/ConfigIndentacion.h"
 
@@ -28,9 +29,10 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen);
 
 // The "Config" entries of the INI file at `ruta` (a .sangrix.ini, or a file
 // the user names), named by its full path. Throws Fallo when it is not
-// there or is a folder, as a mistyped name must not pass for a file of
-// defaults, or when it could not be read.
-FuenteConfig LeerArchivoConfig(const QString& ruta);
+// there or is no regular file (a folder, a pipe, a device), as a mistyped
+// name must not pass for a file of defaults, when it could not be read, or
+// when `confianza` asks for a file of the user's own and it is not.
+FuenteConfig LeerArchivoConfig(const QString& ruta, Confianza confianza = Confianza::Cualquiera);
 
 // The values that apply, and for each key the source it came from, in the
 // order of config::kAnchos and then the blank line.
