@@ -290,7 +290,7 @@ TEST_F(ReescribirArchivoTest, LinkIsJudgedByTheFileItLeadsTo) {
     EXPECT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::Escrito);
     EXPECT_TRUE(fs::is_symlink(carpeta_ / "m.bas"));
     EXPECT_EQ(Leer(carpeta_ / "otro.bas"), kEscrito);
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), (std::vector<std::string>{"m.bas", "otro.bas", "s.py"}));
 }
 
 TEST_F(ReescribirArchivoTest, ExactModeExtendedAttributesAndOwnerAreKept) {
@@ -447,7 +447,7 @@ TEST_P(MetadatosEnUnaCarpetaConAclPredeterminada, AreExactlyTheOldFilesAfterTheR
     ASSERT_EQ(::stat(ruta.c_str(), &despues), 0);
     EXPECT_EQ(despues.st_mode, estadoAntes.st_mode);
     EXPECT_EQ(Leer(ruta), kEscrito);
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 const std::string kAclDeOtroUsuario = prueba::BytesDeAcl({{prueba::kDuenoAcl, 6},
