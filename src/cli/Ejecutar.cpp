@@ -13,6 +13,7 @@
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
 #include "plataforma/Senales.h"
+#include "run/BorrarAbandonados.h"
 
 namespace sangrix::cli {
 
@@ -68,6 +69,13 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
                     progreso);
     informe.SumarFallidos(listado.fallidos);
 
+    if (opciones.modo == Modo::EnSitio) {
+        std::vector<std::string> rutas;
+        for (const ArchivoPorFormatear& archivo : archivos) {
+            rutas.push_back(archivo.ruta);
+        }
+        BorrarAbandonados(rutas);
+    }
     const unsigned hilos = Hilos(opciones);
     const std::size_t ventana =
         hilos *

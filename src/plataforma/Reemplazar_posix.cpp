@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <stdlib.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <vector>
 
 #include "EstadoDeStat_posix.h"
@@ -61,13 +61,16 @@ std::error_code Resolver(const std::string& ruta, Destino& destino) {
 
 // A new file in the folder, without a name when `sinNombre` and the system
 // can make one: then a program killed halfway leaves nothing behind.
-// Otherwise it gets its temporary name at once.
+// Otherwise it gets its temporary name at once. Either way it is locked for
+// as long as this program has it open, so that the next run, which removes
+// what a killed one left, never takes it for left behind.
 std::error_code CrearTemporal(const Destino& destino, bool sinNombre, Temporal& temporal) {
     const int carpeta = destino.carpeta.Numero();
     if (sinNombre) {
         temporal.archivo =
             Descriptor(::openat(carpeta, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
         if (temporal.archivo.Abierto()) {
+            ::flock(temporal.archivo.Numero(), LOCK_EX | LOCK_NB);
             return {};
         }
     }
@@ -77,6 +80,7 @@ std::error_code CrearTemporal(const Destino& destino, bool sinNombre, Temporal& 
             Descriptor(::openat(carpeta, propuesto.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (temporal.archivo.Abierto()) {
+            ::flock(temporal.archivo.Numero(), LOCK_EX | LOCK_NB);
             temporal.nombre = std::move(propuesto);
             return {};
         }
@@ -328,10 +332,75 @@ std::error_code EscribirYNombrar(const Destino& destino, const Descriptor& origi
     return EscribirTemporal(destino, original, leido, partes, llamadas, temporal);
 }
 
+int Intercambiar(int carpeta, const char* uno, int carpetaOtro, const char* otro) {
+    return ::renameat2(carpeta, uno, carpetaOtro, otro, RENAME_EXCHANGE);
+}
+
+// The file at `nombre` is the one that was read, as it was read: no program
+// wrote to it, nor put another in its place, since.
+bool ComoSeLeyo(const Destino& destino, const std::string& nombre, const EstadoArchivo& leido) {
+    struct stat st {};
+    if (::fstatat(destino.carpeta.Numero(), nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return false;
+    }
+    const EstadoArchivo ahora = EstadoDeStat(st);
+    return ahora.tipo == TipoDeArchivo::Regular && ahora.identidad == leido.identidad;
+}
+
+bool EsElTemporal(const Destino& destino, const Temporal& temporal) {
+    struct stat nombrado {};
+    struct stat abierto {};
+    return ::fstatat(destino.carpeta.Numero(), temporal.nombre.c_str(), &nombrado,
+                     AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(temporal.archivo.Numero(), &abierto) == 0 && nombrado.st_dev == abierto.st_dev &&
+           nombrado.st_ino == abierto.st_ino;
+}
+
+// Puts the new file in the old one's place. The names are exchanged in one
+// step, so that the old file, then under the temporary name, can be checked
+// once nobody can reach it by its name any more: a program that wrote to it
+// or saved another in its place at the last moment gets its file back in
+// its place, and the answer is CambioAlFormatear. Where the file system
+// cannot exchange names, a rename is all there is, after the checks made
+// before it. `temporal.nombre` is left naming what is to be removed: nothing
+// once the old file is gone, the new one when it was put back.
+std::error_code Colocar(const Destino& destino, const EstadoArchivo& leido,
+                        const LlamadasDeReemplazo& llamadas, Temporal& temporal) {
+    const int carpeta = destino.carpeta.Numero();
+    const char* nombre = destino.nombre.c_str();
+    if (llamadas.intercambiar == nullptr ||
+        llamadas.intercambiar(carpeta, temporal.nombre.c_str(), carpeta, nombre) != 0) {
+        if (llamadas.intercambiar != nullptr && errno != EINVAL && errno != ENOSYS &&
+            errno != ENOTSUP) {
+            return ErrorDelSistema(errno);
+        }
+        if (llamadas.renombrar(carpeta, temporal.nombre.c_str(), carpeta, nombre) != 0) {
+            return ErrorDelSistema(errno);
+        }
+        temporal.nombre.clear();
+        return {};
+    }
+    if (ComoSeLeyo(destino, temporal.nombre, leido)) {
+        ::unlinkat(carpeta, temporal.nombre.c_str(), 0);
+        temporal.nombre.clear();
+        return {};
+    }
+    // Back in its place: by a second exchange, or, should a name be gone
+    // meanwhile, by a rename. The changed file is never removed.
+    if (llamadas.intercambiar(carpeta, temporal.nombre.c_str(), carpeta, nombre) != 0 &&
+        llamadas.renombrar(carpeta, temporal.nombre.c_str(), carpeta, nombre) != 0) {
+        temporal.nombre.clear();
+    } else if (!EsElTemporal(destino, temporal)) {
+        temporal.nombre.clear();
+    }
+    return ErrorDeArchivo::CambioAlFormatear;
+}
+
 }  // namespace
 
 const LlamadasDeReemplazo& LlamadasDelSistema() noexcept {
-    static constexpr LlamadasDeReemplazo kSistema{&Sincronizar, &Renombrar, &Enlazar};
+    static constexpr LlamadasDeReemplazo kSistema{&Sincronizar, &Renombrar, &Enlazar,
+                                                  &Intercambiar};
     return kSistema;
 }
 
@@ -348,12 +417,10 @@ std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor& ori
     }
     Temporal temporal;
     std::error_code error = EscribirYNombrar(destino, original, leido, partes, llamadas, temporal);
-    if (!error && llamadas.renombrar(destino.carpeta.Numero(), temporal.nombre.c_str(),
-                                     destino.carpeta.Numero(), destino.nombre.c_str()) != 0) {
-        error = ErrorDelSistema(errno);
+    if (!error) {
+        error = Colocar(destino, leido, llamadas, temporal);
     }
-    temporal.archivo.Cerrar();
-    if (error && !temporal.nombre.empty()) {
+    if (!temporal.nombre.empty()) {
         ::unlinkat(destino.carpeta.Numero(), temporal.nombre.c_str(), 0);
     }
     return error;

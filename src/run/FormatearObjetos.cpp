@@ -1,8 +1,10 @@
 #include "FormatearObjetos.h"
 
 #include "AvanzarProgreso.h"
+#include "BorrarAbandonados.h"
 #include "FormatearArchivo.h"
 #include "errors/FalloActual.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Senales.h"
 
 namespace sangrix {
@@ -44,6 +46,13 @@ ResumenFormateo FormatearObjetos(VentanaFormateo& ventana,
     ResumenFormateo resumen;
     QString ruta;  // the entry being processed, for the message
     try {
+        if (como.escribir) {
+            std::vector<std::string> rutas;
+            for (const ArchivoMarcado& archivo : archivos) {
+                rutas.push_back(RutaDelSistema(archivo.ruta));
+            }
+            BorrarAbandonados(rutas);
+        }
         ventana.SetValorProgreso(0);
         const int marcados = static_cast<int>(archivos.size());
         for (const ArchivoMarcado& archivo : archivos) {

@@ -23,10 +23,18 @@ ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite) {
             plataforma::LeerTodo(leido.descriptor, tamano, limite, leido.contenido)) {
         throw FalloDeArchivo(error, "leer", ruta);
     }
-    // What was read is the state compared before the write-back.
-    if (const std::error_code error = plataforma::EstadoDe(leido.descriptor, leido.estado)) {
+    // What was read is the state compared before the write-back: the file
+    // as it was opened, which must still be so once it is read to its end,
+    // else a line another program added meanwhile would be lost.
+    plataforma::EstadoArchivo despues;
+    if (const std::error_code error = plataforma::EstadoDe(leido.descriptor, despues)) {
         throw FalloDeArchivo(error, "leer", ruta);
     }
+    if (despues.identidad != leido.estado.identidad ||
+        static_cast<std::size_t>(despues.identidad.tamano) != leido.contenido.size()) {
+        throw FalloDeArchivo(plataforma::ErrorDeArchivo::CambioAlFormatear, "leer", ruta);
+    }
+    leido.estado = despues;
     ComprobarTexto(leido.contenido, limite, ruta);
     return leido;
 }

@@ -383,6 +383,7 @@ TEST_F(ReescribirArchivoTest, OnlyAFileGoneWhenCheckedIsToldAsGone) {
     sinRenombrar.llamadas.renombrar = [](int, const char*, int, const char*) {
         return SinArchivo();
     };
+    sinRenombrar.llamadas.intercambiar = sinRenombrar.llamadas.renombrar;
     Crear("m.bas", kOriginal);
     const ResultadoReescritura r = ReescribirArchivo(ruta, config_, sinRenombrar);
     EXPECT_EQ(r.desenlace, Desenlace::Fallido);
