@@ -63,6 +63,8 @@ constexpr Razon kRazones[] = {
            "el archivo tiene más de un enlace duro, y los otros conservarían el texto anterior"),
     Propia(ErrorDeArchivo::CambioAlFormatear, kErrorEntradaSalida,
            "el archivo cambió mientras se formateaba"),
+    Propia(ErrorDeArchivo::AbiertoParaEscribir, kErrorEntradaSalida,
+           "otro programa lo tiene abierto para escribir en él, y lo que escribiera se perdería"),
     Propia(ErrorDeArchivo::DuenoNoConservado, kPermisoDenegado,
            "no se pueden conservar su dueño y su grupo"),
     Propia(ErrorDeArchivo::ModoNoConservado, kPermisoDenegado,

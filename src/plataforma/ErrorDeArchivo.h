@@ -17,6 +17,7 @@ enum class ErrorDeArchivo {
     SoloLectura,             // no write permission bit at all
     VariosEnlaces,           // more than one hard link: the others would keep the old text
     CambioAlFormatear,       // no longer the file that was read
+    AbiertoParaEscribir,     // another program holds it open to write to it
     DuenoNoConservado,       // the new file could not get the old one's owner and group
     ModoNoConservado,        // ...nor its exact permission bits
     AtributosNoConservados,  // ...nor its extended attributes (ACLs included)

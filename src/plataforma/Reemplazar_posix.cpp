@@ -356,16 +356,30 @@ bool EsElTemporal(const Destino& destino, const Temporal& temporal) {
            nombrado.st_ino == abierto.st_ino;
 }
 
+// Whether another program holds the file open to write to it, so that what
+// it writes would go to a file no name reaches any more: the system grants a
+// read lease only on a file nobody has open for writing, and once granted no
+// program can open it for writing unnoticed. False where no lease can be
+// had (a file system without them, a file of another user for an ordinary
+// user): the checks of its identity are then all there is. `arrendado`
+// tells whether the lease was taken, to be given up.
+bool AbiertoParaEscribir(const Descriptor& original, bool& arrendado) {
+    arrendado = ::fcntl(original.Numero(), F_SETLEASE, F_RDLCK) == 0;
+    return !arrendado && errno == EAGAIN;
+}
+
 // Puts the new file in the old one's place. The names are exchanged in one
 // step, so that the old file, then under the temporary name, can be checked
-// once nobody can reach it by its name any more: a program that wrote to it
-// or saved another in its place at the last moment gets its file back in
-// its place, and the answer is CambioAlFormatear. Where the file system
-// cannot exchange names, a rename is all there is, after the checks made
-// before it. `temporal.nombre` is left naming what is to be removed: nothing
-// once the old file is gone, the new one when it was put back.
-std::error_code Colocar(const Destino& destino, const EstadoArchivo& leido,
-                        const LlamadasDeReemplazo& llamadas, Temporal& temporal) {
+// once nobody can reach it by its name any more: a program that wrote to it,
+// holds it open to write to it or saved another in its place at the last
+// moment gets its file back in its place, and the answer says why. Where
+// the file system cannot exchange names, a rename is all there is, after the
+// checks made before it. `temporal.nombre` is left naming what is to be
+// removed: nothing once the old file is gone, the new one when it was put
+// back.
+std::error_code Colocar(const Destino& destino, const Descriptor& original,
+                        const EstadoArchivo& leido, const LlamadasDeReemplazo& llamadas,
+                        Temporal& temporal) {
     const int carpeta = destino.carpeta.Numero();
     const char* nombre = destino.nombre.c_str();
     if (llamadas.intercambiar == nullptr ||
@@ -380,9 +394,17 @@ std::error_code Colocar(const Destino& destino, const EstadoArchivo& leido,
         temporal.nombre.clear();
         return {};
     }
-    if (ComoSeLeyo(destino, temporal.nombre, leido)) {
+    bool arrendado = false;
+    const bool abierto = AbiertoParaEscribir(original, arrendado);
+    const bool intacto = !abierto && ComoSeLeyo(destino, temporal.nombre, leido);
+    if (intacto) {
         ::unlinkat(carpeta, temporal.nombre.c_str(), 0);
         temporal.nombre.clear();
+    }
+    if (arrendado) {
+        ::fcntl(original.Numero(), F_SETLEASE, F_UNLCK);
+    }
+    if (intacto) {
         return {};
     }
     // Back in its place: by a second exchange, or, should a name be gone
@@ -393,7 +415,7 @@ std::error_code Colocar(const Destino& destino, const EstadoArchivo& leido,
     } else if (!EsElTemporal(destino, temporal)) {
         temporal.nombre.clear();
     }
-    return ErrorDeArchivo::CambioAlFormatear;
+    return abierto ? ErrorDeArchivo::AbiertoParaEscribir : ErrorDeArchivo::CambioAlFormatear;
 }
 
 }  // namespace
@@ -418,7 +440,7 @@ std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor& ori
     Temporal temporal;
     std::error_code error = EscribirYNombrar(destino, original, leido, partes, llamadas, temporal);
     if (!error) {
-        error = Colocar(destino, leido, llamadas, temporal);
+        error = Colocar(destino, original, leido, llamadas, temporal);
     }
     if (!temporal.nombre.empty()) {
         ::unlinkat(destino.carpeta.Numero(), temporal.nombre.c_str(), 0);

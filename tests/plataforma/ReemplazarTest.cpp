@@ -295,6 +295,14 @@ void GuardarComoUnEditor(const fs::path& ruta) {
     fs::rename(ruta.parent_path() / "editor.tmp", ruta);
 }
 
+// A program that opened the file to append to it before the exchange, and
+// writes once the replacement is over.
+int anexadorAbierto = -1;
+
+void AbrirParaAnadir(const fs::path& ruta) {
+    anexadorAbierto = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+}
+
 class UltimoMomentoTest : public ReemplazarTest,
                           public testing::WithParamInterface<CasoUltimoMomento> {};
 
@@ -305,6 +313,11 @@ TEST_P(UltimoMomentoTest, NothingAnotherProgramWroteIsLost) {
     const std::error_code error =
         Reemplazar({LlamadasDelSistema().sincronizar, LlamadasDelSistema().renombrar, kEnlazar,
                     &IntercambiarEnElUltimoMomento});
+    if (anexadorAbierto >= 0) {
+        EXPECT_EQ(::write(anexadorAbierto, "otra\r\n", 6), 6);
+        ::close(anexadorAbierto);
+        anexadorAbierto = -1;
+    }
     EXPECT_EQ(error, GetParam().error) << error.message();
     EXPECT_EQ(Leer(ruta_), GetParam().queda);
     EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
@@ -321,6 +334,9 @@ INSTANTIATE_TEST_SUITE_P(
         // By a program that opened the file before the exchange.
         CasoUltimoMomento{"AnadidoJustoDespues", {}, &Anadir, {},
                           ErrorDeArchivo::CambioAlFormatear, "viejo\r\notra\r\n"},
+        CasoUltimoMomento{"AbiertoAntesParaAnadirYEscritoDespues", &AbrirParaAnadir, {}, {},
+                          ErrorDeArchivo::AbiertoParaEscribir,
+                          "viejo\r\notra\r\n"},
         // The editor's file replaces the new one: it stands, the old goes.
         CasoUltimoMomento{"GuardadoPorUnEditorJustoDespues", {},
                           [](const fs::path& temporal) {
