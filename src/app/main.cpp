@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QStringList>
 #include <iostream>
 #include <memory>
@@ -8,7 +7,9 @@
 #include "app/ArgumentosVentana.h"
 #include "app/HayPantalla.h"
 #include "errors/CarpetaDelRegistro.h"
+#include "errors/Fallo.h"
 #include "errors/ReporteroErrores.h"
+#include "errors/RutaAbsoluta.h"
 #include "plataforma/Senales.h"
 #include "plataforma/Terminal.h"
 #include "run/Cronometro.h"
@@ -65,6 +66,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    QString proyecto;
+    try {
+        if (!argumentos.proyecto.isEmpty()) {
+            proyecto = sangrix::RutaAbsoluta(argumentos.proyecto);
+        }
+    } catch (const sangrix::Fallo& fallo) {
+        std::cerr << "sangrix: " << fallo.Descripcion() << '\n';
+        return 2;
+    }
+
     sangrix::InteraccionQt interaccion;
     sangrix::ReporteroErrores reportero(interaccion, sangrix::CarpetaDelRegistro());
     sangrix::Cronometro cronometro;
@@ -73,8 +84,8 @@ int main(int argc, char** argv) {
         cronometro);
     interaccion.SetPadre(&ventana);
     ventana.show();
-    if (!argumentos.proyecto.isEmpty()) {
-        ventana.AbrirProyecto(QFileInfo(argumentos.proyecto).absoluteFilePath());
+    if (!proyecto.isEmpty()) {
+        ventana.AbrirProyecto(proyecto);
     }
     return QApplication::exec();
 }

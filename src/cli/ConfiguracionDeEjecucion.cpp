@@ -6,6 +6,7 @@
 
 #include "LineaDeError.h"
 #include "errors/Fallo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "settings/AlmacenConfig.h"
 
@@ -30,8 +31,7 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
 }
 
 FuenteConfig LeerArchivo(const QString& ruta, Confianza confianza = Confianza::Cualquiera) {
-    return Leer(QFileInfo(ruta).absoluteFilePath(),
-                [&] { return LeerArchivoConfig(ruta, confianza); });
+    return Leer(RutaAbsoluta(ruta), [&] { return LeerArchivoConfig(ruta, confianza); });
 }
 
 // The user's store, and whether it trusts the settings files of others.
@@ -80,7 +80,8 @@ std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delPr
 
 const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
     const QFileInfo info(Ruta(ruta));
-    const QString carpeta = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    const QString absoluta = RutaAbsoluta(Ruta(ruta));
+    const QString carpeta = info.isDir() ? absoluta : QFileInfo(absoluta).path();
     const QString delProyecto = delProyecto_.Buscar(carpeta);
     if (const auto aplicada = aplicadas_.find(delProyecto); aplicada != aplicadas_.end()) {
         return aplicada->second;

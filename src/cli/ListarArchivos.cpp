@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "LineaDeError.h"
 #include "Patron.h"
 #include "errors/Fallo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Leer.h"
 #include "project/CargarGrupo.h"
@@ -48,7 +50,7 @@ QString Texto(const std::string& ruta) {
 class NombresDeMiembros {
   public:
     NombresDeMiembros(const QString& proyecto, bool subir)
-        : carpeta_(QFileInfo(proyecto).absolutePath()),
+        : carpeta_(QFileInfo(RutaAbsoluta(proyecto)).path()),
           prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)),
           subir_(subir) {}
 
@@ -134,8 +136,12 @@ class ListaDelProyecto : public ListaArchivos {
 void AgregarProyecto(const QString& proyecto, const QueListar& que, Listado& listado,
                      std::ostream& errores) {
     AvisosConsola avisos(errores, Bytes(proyecto));
-    ListaDelProyecto lista(proyecto, que.silencioso, listado, errores);
-    CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
+    try {
+        ListaDelProyecto lista(proyecto, que.silencioso, listado, errores);
+        CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
+    } catch (const Fallo& fallo) {
+        avisos.MostrarError(Lugar::CargarObjetos, "", fallo);
+    }
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
@@ -144,14 +150,15 @@ void AgregarProyecto(const QString& proyecto, const QueListar& que, Listado& lis
 void AgregarGrupo(const QString& grupo, const QueListar& que, Listado& listado,
                   std::ostream& errores) {
     std::vector<ProyectoDelGrupo> proyectos;
+    std::optional<NombresDeMiembros> nombres;
     try {
         proyectos = CargarGrupo(grupo);
+        nombres.emplace(grupo, true);
     } catch (const Fallo& fallo) {
         ++listado.fallidos;
         errores << LineaDeError(Bytes(grupo), fallo.Descripcion()) << '\n';
         return;
     }
-    const NombresDeMiembros nombres(grupo, true);
     for (const ProyectoDelGrupo& proyecto : proyectos) {
         if (!proyecto.rechazo.isEmpty()) {
             ++listado.fallidos;
@@ -163,7 +170,7 @@ void AgregarGrupo(const QString& grupo, const QueListar& que, Listado& listado,
             errores << Bytes(grupo) << ':' << proyecto.numero << ": no se encuentra el proyecto \""
                     << proyecto.linea.toStdString() << "\"\n";
         } else {
-            AgregarProyecto(nombres.Nombre(proyecto.ruta), que, listado, errores);
+            AgregarProyecto(nombres->Nombre(proyecto.ruta), que, listado, errores);
         }
     }
 }

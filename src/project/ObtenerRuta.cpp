@@ -7,6 +7,7 @@
 #include "engine/Texto.h"
 #include "errors/Fallo.h"
 #include "errors/FalloDeArchivo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Leer.h"
 
@@ -36,7 +37,8 @@ QString CarpetaDelProyecto(const QString& rutaProyecto) {
     if (LargoDeRaiz(carpeta) > 0) {
         return carpeta;
     }
-    return QDir::currentPath() + u'/' + carpeta;
+    const QString absoluta = RutaAbsoluta(carpeta);
+    return absoluta.endsWith(u'/') ? absoluta : absoluta + u'/';
 }
 
 std::string SinExtension(const TipoDeMiembro& tipo) {

@@ -41,7 +41,7 @@ std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
     try {
         const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
         if (!rutaProyecto.isEmpty()) {
-            delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).absolutePath());
+            delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).path());
         }
         std::vector<FuenteConfig> fuentes{LeerFuente(*almacen)};
         if (!delProyecto.isEmpty()) {

@@ -215,7 +215,7 @@ void AlmacenConfig::Escribir(const std::vector<EntradaConfig>& entradas) {
                     inicio + ": no se pudo copiar (" + Utf8(escrita.errorString()) + ")");
     }
     const QByteArray nuevo = escrita.readAll();
-    QDir().mkpath(QFileInfo(archivo_).absolutePath());
+    QDir().mkpath(QFileInfo(archivo_).path());
     QSaveFile destino(archivo_);
     if (!destino.open(QIODevice::WriteOnly) || destino.write(nuevo) != nuevo.size() ||
         !destino.commit()) {

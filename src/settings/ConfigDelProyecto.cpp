@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <vector>
 
+#include "errors/FalloDeArchivo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Duenos.h"
 
@@ -40,15 +42,29 @@ ConfigDelProyecto::ConfigDelProyecto(const QString& casa) {
 }
 
 QString ConfigDelProyecto::Buscar(const QString& carpeta) {
-    QDir dir(QFileInfo(carpeta).absoluteFilePath());
+    QDir dir(RutaAbsoluta(carpeta));
     // A folder not made yet (the file of an editor's new buffer) has the
-    // settings of the nearest one that is there.
-    std::optional<plataforma::EstadoArchivo> inicio = EstadoDe(dir.absolutePath());
-    while (!inicio && dir.cdUp()) {
-        inicio = EstadoDe(dir.absolutePath());
-    }
-    if (!inicio) {
-        return {};
+    // settings of the nearest one that is there. One that cannot be looked
+    // at is not taken for one that is not there: its settings are unknown.
+    std::optional<plataforma::EstadoArchivo> inicio;
+    for (;;) {
+        plataforma::EstadoArchivo estado;
+        const std::error_code error =
+            plataforma::EstadoDeRuta(RutaDelSistema(dir.absolutePath()), estado);
+        if (!error) {
+            inicio = estado;
+            break;
+        }
+        if (error == std::errc::filename_too_long) {
+            throw Fallo(FalloDeArchivo(error, "", "").Numero(),
+                        "No se pudo buscar la configuración del proyecto desde la carpeta " +
+                            RutaDelSistema(carpeta) + ": " + MotivoDeArchivo(error));
+        }
+        if ((error != std::errc::no_such_file_or_directory &&
+             error != std::errc::not_a_directory) ||
+            !dir.cdUp()) {
+            return {};
+        }
     }
     std::vector<QString> recorridas;
     QString encontrado;

@@ -5,6 +5,7 @@
 
 #include "FalloDeValor.h"
 #include "LeerEntero.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 
 namespace sangrix {
@@ -59,7 +60,7 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen) {
 
 FuenteConfig LeerArchivoConfig(const QString& ruta, Confianza confianza) {
     const QFileInfo info(ruta);
-    const QString completa = info.absoluteFilePath();
+    const QString completa = RutaAbsoluta(ruta);
     if (!info.exists()) {
         throw Fallo(numero_fallo::kArchivoNoEncontrado,
                     "No se pudo leer la configuración del "
