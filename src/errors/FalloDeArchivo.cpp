@@ -58,6 +58,8 @@ constexpr Razon kRazones[] = {
     Propia(ErrorDeArchivo::OtroTipo, kErrorAccesoRuta, "no es un archivo común"),
     Propia(ErrorDeArchivo::DemasiadoGrande, kMemoriaInsuficiente,
            "el archivo es demasiado grande (más de 2.147.483.647 bytes)"),
+    Propia(ErrorDeArchivo::Binario, kErrorEntradaSalida,
+           "no es un archivo de texto (contiene bytes nulos)"),
     Propia(ErrorDeArchivo::SoloLectura, kPermisoDenegado, "el archivo es de solo lectura"),
     Propia(ErrorDeArchivo::VariosEnlaces, kPermisoDenegado,
            "el archivo tiene más de un enlace duro, y los otros conservarían el texto anterior"),

@@ -1,6 +1,5 @@
 #include "LeerArchivo.h"
 
-#include "EsTexto.h"
 #include "errors/FalloDeArchivo.h"
 #include "project/DestinoReal.h"
 
@@ -20,7 +19,7 @@ ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite) {
     }
     const auto tamano = static_cast<std::size_t>(leido.estado.identidad.tamano);
     if (const std::error_code error =
-            plataforma::LeerTodo(leido.descriptor, tamano, limite, leido.contenido)) {
+            plataforma::LeerTodo(leido.descriptor, tamano, limite, leido.contenido, true)) {
         throw FalloDeArchivo(error, "leer", ruta);
     }
     // What was read is the state compared before the write-back: the file
@@ -35,7 +34,6 @@ ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite) {
         throw FalloDeArchivo(plataforma::ErrorDeArchivo::CambioAlFormatear, "leer", ruta);
     }
     leido.estado = despues;
-    ComprobarTexto(leido.contenido, limite, ruta);
     return leido;
 }
 

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +98,13 @@ class CliEnMarcha {
     }
 
     int Senal() const { return senal_; }
+
+    // How many bytes it has written on its standard output so far.
+    std::size_t BytesDeSalida() const {
+        struct stat estado {};
+        ::fstat(::fileno(salida_), &estado);
+        return static_cast<std::size_t>(estado.st_size);
+    }
 
     // As Esperar, for at most `plazo`: a program still running then is
     // ended, and nothing is given.
