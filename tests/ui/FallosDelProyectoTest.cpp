@@ -91,6 +91,13 @@ TEST_P(FallosDelProyectoTest, ProjectIsOnlyReadAndItsMembersAreFormattedOnce) {
 
     // Sorted: the empty entries first, then each member as often as named.
     ASSERT_EQ(Lista()->count(), caso.entradas);
+    // A file that names no member at all is said to, not shown as empty.
+    if (caso.entradas == 0) {
+        ASSERT_EQ(interaccion_.mensajes.size(), 1u);
+        EXPECT_TRUE(interaccion_.mensajes[0].texto.contains(" no nombra ningún miembro: "))
+            << interaccion_.mensajes[0].texto.toStdString();
+        interaccion_.mensajes.clear();
+    }
     EXPECT_TRUE(interaccion_.mensajes.empty());
     EXPECT_EQ(Log()->toPlainText().count(": la ruta es demasiado larga\n"), caso.rechazadas)
         << Log()->toPlainText().left(1000).toStdString();
