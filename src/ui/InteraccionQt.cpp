@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include "plataforma/Senales.h"
 
 namespace sangrix {
 
@@ -21,6 +24,25 @@ QMessageBox::Icon IconoDe(IconoMensaje icono) {
     return QMessageBox::NoIcon;
 }
 
+// During a run SIGINT and SIGTERM are only noted, so that the file at hand
+// is finished; an open box would keep the run, and so the program, waiting
+// on a person for as long as it stays. The box is closed within a tenth of
+// a second of the signal, as if the person had taken the safe answer (No),
+// and one asked for after it is not shown.
+int Mostrar(QMessageBox& caja) {
+    if (plataforma::SenalRecibida() != 0) {
+        return QDialog::Rejected;
+    }
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, &caja, [&caja] {
+        if (plataforma::SenalRecibida() != 0) {
+            caja.reject();
+        }
+    });
+    vigia.start(100);
+    return caja.exec();
+}
+
 }  // namespace
 
 // Over the dialog that is open, if any, so that a warning from the settings
@@ -36,7 +58,7 @@ RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
     caja.setWindowModality(Qt::ApplicationModal);
     if (mensaje.botones == BotonesMensaje::Aceptar) {
         caja.addButton(QMessageBox::Ok)->setText("Aceptar");
-        caja.exec();
+        Mostrar(caja);
         return RespuestaMensaje::Aceptar;
     }
     QPushButton* si = caja.addButton(QMessageBox::Yes);
@@ -45,7 +67,7 @@ RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
     no->setText("&No");
     caja.setDefaultButton(mensaje.predeterminado == 1 ? no : si);
     caja.setEscapeButton(no);
-    caja.exec();
+    Mostrar(caja);
     return caja.clickedButton() == si ? RespuestaMensaje::Si : RespuestaMensaje::No;
 }
 
