@@ -1,6 +1,7 @@
 #include "Informe.h"
 
 #include <string>
+#include <string_view>
 
 namespace sangrix::cli {
 
@@ -46,7 +47,12 @@ void Informe::Anotar(const ArchivoPorFormatear& archivo, const ResultadoArchivo&
         case Estado::Fallido:
             ++fallidos_;
             break;
+        case Estado::Omitido:
+            break;
     }
+    // A file passed over is told as a notice, which -q leaves out.
+    const bool callar = resultado.estado == Estado::Omitido && silencioso_;
+    const std::string_view mensajes = callar ? std::string_view() : resultado.mensajes;
     std::string lista;
     if (modo_ == Modo::Comprobar && !silencioso_) {
         if (resultado.estado == Estado::PorFormatear) {
@@ -55,12 +61,12 @@ void Informe::Anotar(const ArchivoPorFormatear& archivo, const ResultadoArchivo&
             lista = "sin cuadrar: " + archivo.ruta + "\n";
         }
     }
-    if (!resultado.mensajes.empty() || !resultado.salida.empty() || !lista.empty()) {
+    if (!mensajes.empty() || !resultado.salida.empty() || !lista.empty()) {
         progreso_.Borrar();
         // Standard output first: a diff read on the terminal comes before the
         // reason a later file has none.
         salida_ << resultado.salida << lista << std::flush;
-        errores_ << resultado.mensajes << std::flush;
+        errores_ << mensajes << std::flush;
     }
     progreso_.Mostrar(++hechos_);
 }

@@ -271,7 +271,7 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, bool
                 const QString miembro = QDir::cleanPath(prefijo + dentro);
                 if (!entrada.enlace ||
                     SeguirEnlaceDeCarpeta(miembro, raizReal, silencioso, listado, errores)) {
-                    listado.archivos.push_back({Bytes(miembro), miembro});
+                    listado.archivos.push_back({Bytes(miembro), miembro, true});
                 }
             }
         }

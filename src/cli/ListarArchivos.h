@@ -14,6 +14,9 @@ namespace sangrix::cli {
 struct ArchivoPorFormatear {
     std::string ruta;
     QString rutaQt;
+    // Found by walking a folder rather than named: a file there that is no
+    // Visual Basic code is passed over with a notice, not refused.
+    bool deUnaCarpeta = false;
 };
 
 struct Listado {

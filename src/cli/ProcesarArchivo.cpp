@@ -13,10 +13,6 @@ namespace sangrix::cli {
 
 namespace {
 
-std::string ConSalto(const TextoFormateado& formateado) {
-    return formateado.texto + std::string(TextoSalto(formateado.salto));
-}
-
 // What a mode prints for a file the write-back has judged: the diff, or the
 // bytes the file holds once formatted in place (itself when it is already
 // formatted, refused or failed: an editor that takes the output in place of
@@ -27,9 +23,9 @@ void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, M
     const bool porFormatear = reescrito.desenlace == Desenlace::PorFormatear;
     if (modo == Modo::Diferencias && porFormatear) {
         resultado.salida =
-            DiferenciaUnificada(reescrito.original, ConSalto(reescrito.formateado), nombre);
+            DiferenciaUnificada(reescrito.original, reescrito.formateado.texto, nombre);
     } else if (modo == Modo::Stdout) {
-        resultado.salida = porFormatear ? ConSalto(reescrito.formateado) : reescrito.original;
+        resultado.salida = porFormatear ? reescrito.formateado.texto : reescrito.original;
     }
     switch (reescrito.desenlace) {
         case Desenlace::Rechazado:
@@ -37,7 +33,11 @@ void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, M
             break;
         case Desenlace::Desaparecido:
         case Desenlace::Fallido:
-            resultado.mensajes = LineaDeError(nombre, reescrito.fallo->Descripcion()) + "\n";
+            // A failure that a line caused is told at that line, as a refusal.
+            resultado.mensajes = (reescrito.veredicto.linea > 0
+                                      ? RechazoParaCompilador(reescrito.veredicto, nombre)
+                                      : LineaDeError(nombre, reescrito.fallo->Descripcion())) +
+                                 "\n";
             break;
         default:
             break;
@@ -84,6 +84,15 @@ ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
         como.conservarTextos = modo == Modo::Diferencias || modo == Modo::Stdout;
         const ResultadoReescritura reescrito = ReescribirArchivo(archivo.ruta, config, como);
         ResultadoArchivo resultado;
+        if (archivo.deUnaCarpeta && reescrito.desenlace == Desenlace::Rechazado &&
+            reescrito.veredicto.motivo == Motivo::NoEsCodigoVb) {
+            // As a file of another kind would be: a repository holds other
+            // tools' files under the same extensions.
+            resultado.estado = Estado::Omitido;
+            resultado.mensajes =
+                archivo.ruta + ": aviso: se omite: " + DescribirMotivo(reescrito.veredicto) + "\n";
+            return resultado;
+        }
         resultado.estado = EstadoDe(reescrito.desenlace);
         Mostrar(reescrito, archivo.ruta, modo, resultado);
         return resultado;

@@ -14,6 +14,7 @@ enum class Estado {
     PorFormatear,  // would change (--check, --diff)
     YaFormateado,  // already as Sangrix writes it; left alone
     NoCuadra,      // the engine refused it; left byte for byte
+    Omitido,       // found in a folder but no Visual Basic code; passed over
     Fallido,       // could not be read, formatted or written
 };
 

@@ -33,7 +33,7 @@ using testing::StartsWith;
 
 constexpr const char* kNoEsMiembro =
     "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
-constexpr const char* kMalRechazado = "App/Mal.cls:3: If abierto en la línea 3 sin End If\n";
+constexpr const char* kMalRechazado = "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n";
 const std::string kFrx = std::string("\x00\x01binario\r\n\xFF", 12);
 // A member whose formatting cannot finish: "Public" with nothing after it.
 constexpr const char* kPublico = "Attribute VB_Name = \"Publico\"\r\nPublic\r\n";
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              kPublico,
              true,
-             "App/Publico.bas: \"Public\" sin una palabra detrás en la línea 2 del archivo\n"},
+             "App/Publico.bas:2: \"Public\" sin una palabra detrás\n"},
         Modo{"MemberFoundNowhereIsToldWithItsProjectLine",
              {"--check", "-q", "Suelto/Suelto.vbp"},
              2,
@@ -194,6 +194,53 @@ INSTANTIATE_TEST_SUITE_P(
              "Suelto/Suelto.vbp:2: no se encuentra el miembro \"..\\App\\Falta.bas\" del "
              "proyecto (buscado como {raiz}/Suelto/../App/Falta.bas)\n"}),
     [](const testing::TestParamInfo<Modo>& info) { return std::string(info.param.nombre); });
+
+// Another tool's file under a member's extension (a control file of a
+// database loader, a script of another BASIC) has no Attribute VB_Name line:
+// it is never formatted, however it comes.
+TEST_F(EquiposCli, FileWithoutAttributeVbNameIsNeverFormatted) {
+    const std::string cargador =
+        "LOAD DATA\n  INFILE 'clientes.csv'\n  INTO TABLE clientes\n\n\n  FIELDS TERMINATED BY "
+        "','\n";
+    const std::string motivo =
+        "no es código de Visual Basic 6 (no tiene la línea Attribute VB_Name)";
+    Escribir("Otros/Carga.ctl", cargador);
+    Escribir("Otros/Hecho.bas", kHecho);
+    Escribir("Otros/Otros.vbp", "Type=Exe\r\nUserControl=Carga.ctl\r\n");
+
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> argumentos;
+        int estado;
+        std::string errores;
+    };
+    const Caso casos[] = {
+        {"named by hand",
+         {"Otros/Carga.ctl"},
+         1,
+         "Otros/Carga.ctl: " + motivo +
+             "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n"},
+        {"listed in a project", {"-q", "Otros/Otros.vbp"}, 1, "Otros/Carga.ctl: " + motivo + "\n"},
+        {"found in a folder",
+         {"--check", "Otros"},
+         0,
+         "Otros/Carga.ctl: aviso: se omite: " + motivo +
+             "\nArchivos: 0 por formatear, 1 ya formateado, 0 sin cuadrar, 0 con errores.\n"},
+        {"found in a folder, quietly", {"--check", "-q", "Otros"}, 0, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Ejecucion e = Cli(caso.argumentos);
+        EXPECT_EQ(e.estado, caso.estado);
+        EXPECT_EQ(e.errores, caso.errores);
+        EXPECT_EQ(Leer("Otros/Carga.ctl"), cargador);
+    }
+
+    const Ejecucion entrada = CliConEntrada({"--settings", Ruta("config.ini"), "-"}, cargador);
+    EXPECT_EQ(entrada.estado, 1);
+    EXPECT_EQ(entrada.salida, cargador);
+    EXPECT_EQ(entrada.errores, "<entrada estándar>: " + motivo + "\n");
+}
 
 TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
     const std::vector<std::string> comoUno = {"--settings", Ruta("config.ini"), "-",
@@ -209,7 +256,7 @@ TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
     const Ejecucion mal = CliConEntrada({"--settings", Ruta("config.ini"), "-"}, kMal);
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.salida, kMal);
-    EXPECT_EQ(mal.errores, "<entrada estándar>:3: If abierto en la línea 3 sin End If\n");
+    EXPECT_EQ(mal.errores, "<entrada estándar>:4: End Sub, pero está abierto el If de la línea 3\n");
 
     const Ejecucion diferencias =
         CliConEntrada({"--settings", Ruta("config.ini"), "--check", "--diff", "-"}, kDos);
@@ -519,7 +566,7 @@ TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
               "grupo/../Otro/OTRO.VBP: aviso: nombra un miembro fuera de su carpeta: " +
                   Ruta("grupo/../App/Dos.frm") +
                   "\ngrupo/G.vbg:4: no se encuentra el proyecto \"Project=Falta\\F.vbp\"\n" +
-                  "grupo/../App/Mal.cls:3: If abierto en la línea 3 sin End If\n"
+                  "grupo/../App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n"
                   "Archivos: 3 escritos, 1 ya formateado, 1 sin cuadrar, 1 con error.\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);

@@ -31,7 +31,7 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
     EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
     EXPECT_EQ(e.salida, "");
     EXPECT_EQ(e.errores,
-              "App/Mal.cls:3: If abierto en la línea 3 sin End If"
+              "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3"
               "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
               "errores.\n");
 }
@@ -123,7 +123,7 @@ TEST_F(SangrixCli, StdoutPrintsOneFileAndTouchesNothing) {
     const Ejecucion mal = Cli({"--stdout", "App/Mal.cls"});
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.salida, kMal);
-    EXPECT_EQ(mal.errores, "App/Mal.cls:3: If abierto en la línea 3 sin End If\n");
+    EXPECT_EQ(mal.errores, "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n");
 }
 
 TEST_F(SangrixCli, ReadOnlyMemberIsReportedAndKeptWhileTheOthersAreWritten) {
@@ -180,7 +180,7 @@ TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
     const Ejecucion e = Cli({"--kind", "Class", "App/App.vbp"});
     EXPECT_EQ(e.estado, 1);
     EXPECT_EQ(e.errores,
-              "App/Mal.cls:3: If abierto en la línea 3 sin End If"
+              "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3"
               "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n");
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
@@ -332,7 +332,8 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
 // that cannot be started are fewer threads. Nothing aborts.
 TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartAreFewer) {
     Escribir("App/Grande.bas",
-             "Sub A()\r\nx = \"" + std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
+             "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
+                 std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
     std::vector<std::string> argumentos{"--settings", Ruta("config.ini"), "-j",
                                         "64",         "App/Grande.bas",   "App/Uno.bas"};
     for (int i = 0; i < 100; ++i) {

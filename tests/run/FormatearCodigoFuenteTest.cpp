@@ -71,7 +71,7 @@ TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
     EXPECT_EQ(resumen_.tiempo, "00:00:07");
     EXPECT_EQ(resumen_.escritos, 2);
     EXPECT_EQ(resumen_.sinCambios + resumen_.fallidos + resumen_.rechazados.size(), 0u);
-    const QByteArray escrito("Attribute x\r\n\r\nSub A()\r\n  x\r\nEnd Sub\r\n\r\n");
+    const QByteArray escrito("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n  x\r\nEnd Sub\r\n");
     EXPECT_EQ(Leer(a), escrito);
     EXPECT_EQ(Leer(b), QByteArray(kRutina));
     EXPECT_EQ(Leer(c), escrito);
@@ -189,7 +189,8 @@ TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheL
     const qsizetype empezando = diario_.indexOf(QStringLiteral("Log: Empezando formateo"));
     ASSERT_GE(empezando, 0);
     EXPECT_EQ(diario_.value(empezando + 1), "Log: Con la configuración del proyecto " + ini);
-    EXPECT_EQ(Leer(a), QByteArray("Attribute x\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n\r\n"));
+    EXPECT_EQ(Leer(a),
+              QByteArray("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n"));
 
     Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=200000000\n");
     Crear(QStringLiteral("repo/App/a.bas"), kRutina);
@@ -242,7 +243,8 @@ TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileThatIsNoFileOrNotTheUsersSt
 
     Guardar("ConfiarEnConfiguracionAjena", "1");
     EXPECT_EQ(formatear(), QStringList{});
-    EXPECT_EQ(Leer(a), QByteArray("Attribute x\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n\r\n"));
+    EXPECT_EQ(Leer(a),
+              QByteArray("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n"));
 #endif
 }
 
