@@ -63,6 +63,27 @@ std::error_code LeerSinEsperar(const QString& archivo, std::string& bytes,
                                 kTamanoMaximo, bytes);
 }
 
+// The copy of a store's bytes that QSettings reads (and writes, to save),
+// in a folder of its own: QSettings never opens the store itself, and what
+// it keeps of one file it read is never taken for another's.
+QString RutaDeLaCopia(const QTemporaryDir& carpeta) {
+    return carpeta.filePath(QStringLiteral("almacen.ini"));
+}
+
+// The reason it could not be made; empty when it was.
+QString EscribirCopia(const QTemporaryDir& carpeta, const std::string& bytes) {
+    if (!carpeta.isValid()) {
+        return carpeta.errorString();
+    }
+    QFile copia(RutaDeLaCopia(carpeta));
+    if (!copia.open(QIODevice::WriteOnly) ||
+        copia.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size())) {
+        return copia.errorString();
+    }
+    return {};
+}
+
 std::string MotivoDeLectura(const std::error_code& error) {
     if (error == plataforma::ErrorDeArchivo::DemasiadoGrande) {
         return "el archivo es demasiado grande (más de " + std::to_string(kTamanoMaximo) +
@@ -115,10 +136,9 @@ std::unique_ptr<QSettings> AlmacenConfig::Abrir() const {
                                        producto);
 }
 
-// A copy of the file's bytes is read, in a temporary file of its own, so that
-// QSettings never opens the file itself: it would wait for ever on a pipe,
-// and read a device's endless bytes. Each copy has a name of its own, so
-// what QSettings keeps of one file it read is never taken for another's.
+// A copy of the file's bytes is read, so that QSettings never opens the
+// file itself: it would wait for ever on a pipe, and read a device's endless
+// bytes.
 std::unique_ptr<QSettings> AlmacenConfig::AbrirParaLeer() {
     if (archivo_.isEmpty()) {
         return Abrir();
@@ -130,17 +150,13 @@ std::unique_ptr<QSettings> AlmacenConfig::AbrirParaLeer() {
                               inicio + ": " + MotivoDeLectura(error));
         return nullptr;
     }
-    copia_ = std::make_unique<QTemporaryFile>();
-    if (!copia_->open() ||
-        copia_->write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !copia_->flush()) {
-        falloAlAbrir_ =
-            Fallo(numero_fallo::kErrorEntradaSalida,
-                  inicio + ": no se pudo copiar para leerlo (" + Utf8(copia_->errorString()) + ")");
+    copia_ = std::make_unique<QTemporaryDir>();
+    if (const QString error = EscribirCopia(*copia_, bytes); !error.isEmpty()) {
+        falloAlAbrir_ = Fallo(numero_fallo::kErrorEntradaSalida,
+                              inicio + ": no se pudo copiar para leerlo (" + Utf8(error) + ")");
         return nullptr;
     }
-    return std::make_unique<QSettings>(copia_->fileName(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(RutaDeLaCopia(*copia_), QSettings::IniFormat);
 }
 
 QString AlmacenConfig::ClaveDePruebas() {
@@ -197,19 +213,16 @@ void AlmacenConfig::Escribir(const std::vector<EntradaConfig>& entradas) {
         throw Fallo(FalloDeArchivo(error, "leer", "").Numero(),
                     inicio + ": " + MotivoDeLectura(error));
     }
-    QTemporaryFile copia;
-    if (!copia.open() || copia.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-                             static_cast<qint64>(bytes.size())) {
+    const QTemporaryDir copia;
+    if (const QString error = EscribirCopia(copia, bytes); !error.isEmpty()) {
         throw Fallo(numero_fallo::kErrorEntradaSalida,
-                    inicio + ": no se pudo copiar (" + Utf8(copia.errorString()) + ")");
+                    inicio + ": no se pudo copiar (" + Utf8(error) + ")");
     }
-    copia.close();
     {
-        QSettings ajustes(copia.fileName(), QSettings::IniFormat);
+        QSettings ajustes(RutaDeLaCopia(copia), QSettings::IniFormat);
         EscribirEntradas(ajustes, entradas, inicio);
     }
-    // QSettings put a new file in the copy's place: it is read by its name.
-    QFile escrita(copia.fileName());
+    QFile escrita(RutaDeLaCopia(copia));
     if (!escrita.open(QIODevice::ReadOnly)) {
         throw Fallo(numero_fallo::kErrorEntradaSalida,
                     inicio + ": no se pudo copiar (" + Utf8(escrita.errorString()) + ")");

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 #include <QString>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -73,7 +73,7 @@ class AlmacenConfig {
 
     std::optional<QString> rutaIni_;
     QString archivo_;  // empty for a store that is no file (the registry)
-    std::unique_ptr<QTemporaryFile> copia_;
+    std::unique_ptr<QTemporaryDir> copia_;
     std::optional<Fallo> falloAlAbrir_;
     std::optional<plataforma::EstadoArchivo> estadoLeido_;
     std::unique_ptr<QSettings> ajustes_;

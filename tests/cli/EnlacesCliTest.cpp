@@ -3,6 +3,9 @@
 // folder walk or named by hand. Only a target with a member extension is
 // rewritten; one outside the project's folder gets the notice of a "..\"
 // member, and a folder walk never follows a link out of the walked folder.
+// Links are made the POSIX way; on Windows the same rule is kept through the
+// system's final path of a file (see the platform's tests), but Wine, under
+// which the suites run there, makes no links.
 #include <gtest/gtest.h>
 
 #include <filesystem>
