@@ -49,7 +49,9 @@ ResumenFormateo FormatearObjetos(VentanaFormateo& ventana,
         if (como.escribir) {
             std::vector<std::string> rutas;
             for (const ArchivoMarcado& archivo : archivos) {
-                rutas.push_back(RutaDelSistema(archivo.ruta));
+                if (!archivo.ruta.isEmpty()) {
+                    rutas.push_back(RutaDelSistema(archivo.ruta));
+                }
             }
             BorrarAbandonados(rutas);
         }
