@@ -280,7 +280,16 @@ TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
 // what was read and the rest come back unchanged as they come, never held
 // whole first.
 TEST_F(EquiposCli, BinaryStandardInputIsToldAtOnceAndComesBackAsItComes) {
-    constexpr rlim_t kMemoria = rlim_t{256} << 20;
+    // Little memory is enough: reading it whole first would need gigabytes.
+    // The sanitizers reserve more than that before the program starts.
+#if defined(__SANITIZE_ADDRESS__)
+    const std::optional<rlim_t> kMemoria;
+#else
+    const std::optional<rlim_t> kMemoria = rlim_t{256} << 20;
+#endif
+    // Should the program end early, a write to its input fails rather than
+    // ending the test.
+    const auto anterior = ::signal(SIGPIPE, SIG_IGN);
     const std::string kError =
         "<entrada estándar>: no se pudo leer el archivo: no es un archivo de texto (contiene "
         "bytes nulos)\n";
@@ -316,6 +325,7 @@ TEST_F(EquiposCli, BinaryStandardInputIsToldAtOnceAndComesBackAsItComes) {
     EXPECT_EQ(e.estado, 2);
     EXPECT_EQ(e.errores, kError);
     EXPECT_EQ(e.salida, primero + resto);
+    ::signal(SIGPIPE, anterior);
 }
 
 // Only the formatting of files waits for the file at hand before it stops:
