@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <QStringList>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "errors/RutaAbsoluta.h"
 #include "plataforma/Senales.h"
 #include "plataforma/Terminal.h"
+#include "run/AlmacenDeshacer.h"
+#include "run/CarpetaDeDeshacer.h"
 #include "run/Cronometro.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/CargarTraducciones.h"
@@ -79,9 +82,10 @@ int main(int argc, char** argv) {
     sangrix::InteraccionQt interaccion;
     sangrix::ReporteroErrores reportero(interaccion, sangrix::CarpetaDelRegistro());
     sangrix::Cronometro cronometro;
+    sangrix::AlmacenDeshacer deshacer(sangrix::CarpetaDeDeshacer());
     sangrix::frmMain ventana(
         interaccion, reportero, [] { return std::make_unique<sangrix::AlmacenConfig>(); },
-        cronometro);
+        cronometro, &deshacer, &sangrix::AbrirAjustesDelUsuario);
     interaccion.SetPadre(&ventana);
     ventana.show();
     if (!proyecto.isEmpty()) {

@@ -1,10 +1,9 @@
 #include "ConfiguracionDeEjecucion.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 
 #include "LineaDeError.h"
+#include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
@@ -30,59 +29,98 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
     }
 }
 
-FuenteConfig LeerArchivo(const QString& ruta, Confianza confianza = Confianza::Cualquiera) {
+FuenteConfig LeerArchivo(const QString& ruta, const ConfiarEnAjena& confianza = {}) {
     return Leer(RutaAbsoluta(ruta), [&] { return LeerArchivoConfig(ruta, confianza); });
 }
 
-// The user's store, and whether it trusts the settings files of others.
-FuenteConfig LeerDelUsuario(bool& confiar) {
+FuenteConfig LeerDelUsuario() {
     const AlmacenConfig almacen;
-    FuenteConfig fuente = Leer(almacen.Archivo(), [&] { return LeerFuente(almacen); });
-    confiar = ConfiaEnAjenas(almacen) || confiar;
-    return fuente;
+    return Leer(almacen.Archivo(), [&] { return LeerFuente(almacen); });
 }
 
-FuenteConfig DeLosAnchos(const Opciones& opciones) {
-    FuenteConfig fuente{QStringLiteral("--widths"), {}};
-    for (const AnchoElegido& ancho : opciones.anchos) {
-        fuente.textos[QString::fromStdString(ancho.clave)] = QString::fromStdString(ancho.valor);
+// One source for each option that gave settings, named by it.
+std::vector<FuenteConfig> DeLasOpciones(const Opciones& opciones) {
+    std::vector<FuenteConfig> fuentes;
+    for (const AjusteElegido& ajuste : opciones.ajustes) {
+        const QString nombre = QString::fromStdString(ajuste.opcion);
+        auto fuente = std::find_if(fuentes.begin(), fuentes.end(),
+                                   [&](const FuenteConfig& f) { return f.nombre == nombre; });
+        if (fuente == fuentes.end()) {
+            fuente = fuentes.insert(fuentes.end(), FuenteConfig{nombre, {}, {}});
+        }
+        fuente->textos[QString::fromStdString(ajuste.clave)] = QString::fromStdString(ajuste.valor);
     }
-    return fuente;
+    return fuentes;
 }
 
 }  // namespace
 
 ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
-    : confiar_(opciones.confiar), usuario_(LeerDelUsuario(confiar_)) {
+    : aislada_(opciones.aislada), confiar_(opciones.confiar) {
     if (opciones.archivoConfig) {
         encima_.push_back(LeerArchivo(Ruta(*opciones.archivoConfig)));
     }
-    encima_.push_back(DeLosAnchos(opciones));
-    if (opciones.lineaVacia) {
-        encima_.push_back({QStringLiteral("--blank-line"),
-                           {{QString::fromUtf8(config::kClaveLineaVacia),
-                             QString::fromStdString(*opciones.lineaVacia)}}});
+    for (FuenteConfig& fuente : DeLasOpciones(opciones)) {
+        encima_.push_back(std::move(fuente));
     }
     // The sources above are checked now, even when no file is formatted;
-    // a .sangrix.ini only with the files it rules.
-    AplicarFuentes(Fuentes({}));
+    // a .sangrix.ini and the store only with the files they rule.
+    AplicarFuentes(encima_);
 }
 
-std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delProyecto) const {
-    std::vector<FuenteConfig> fuentes{usuario_};
+// A bad value of the store's trust key is the store's own failure, told as
+// such, not as one of the .sangrix.ini that asked for it.
+FuenteConfig ConfiguracionDeEjecucion::LeerDelProyecto(const QString& delProyecto) {
+    std::optional<Fallo> falloDelAlmacen;
+    try {
+        return LeerArchivo(delProyecto, [&] {
+            try {
+                return Confiar();
+            } catch (const Fallo& fallo) {
+                falloDelAlmacen = fallo;
+                throw;
+            }
+        });
+    } catch (const Fallo&) {
+        if (falloDelAlmacen) {
+            throw *falloDelAlmacen;
+        }
+        throw;
+    }
+}
+
+bool ConfiguracionDeEjecucion::Confiar() {
+    if (!confiaElUsuario_) {
+        confiaElUsuario_ = confiar_ || ConfiaEnAjenas(AlmacenConfig());
+    }
+    return *confiaElUsuario_;
+}
+
+const FuenteConfig& ConfiguracionDeEjecucion::Usuario() {
+    if (!usuario_) {
+        usuario_ = LeerDelUsuario();
+    }
+    return *usuario_;
+}
+
+std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delProyecto) {
+    std::vector<FuenteConfig> fuentes;
     if (!delProyecto.isEmpty()) {
-        fuentes.push_back(
-            LeerArchivo(delProyecto, confiar_ ? Confianza::Cualquiera : Confianza::SoloPropia));
+        fuentes.push_back(LeerDelProyecto(delProyecto));
+    } else if (!aislada_) {
+        fuentes.push_back(Usuario());
     }
     fuentes.insert(fuentes.end(), encima_.begin(), encima_.end());
     return fuentes;
 }
 
 const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
-    const QFileInfo info(Ruta(ruta));
-    const QString absoluta = RutaAbsoluta(Ruta(ruta));
-    const QString carpeta = info.isDir() ? absoluta : QFileInfo(absoluta).path();
-    const QString delProyecto = delProyecto_.Buscar(carpeta);
+    QString delProyecto;
+    if (!aislada_) {
+        const QFileInfo info(Ruta(ruta));
+        const QString absoluta = RutaAbsoluta(Ruta(ruta));
+        delProyecto = delProyecto_.Buscar(info.isDir() ? absoluta : QFileInfo(absoluta).path());
+    }
     if (const auto aplicada = aplicadas_.find(delProyecto); aplicada != aplicadas_.end()) {
         return aplicada->second;
     }
@@ -90,17 +128,31 @@ const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
 }
 
 std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {
-    std::string lineas;
-    const auto linea = [&](const char* clave, std::int32_t valor, const QString& origen) {
-        lineas += std::string(clave) + "=" + std::to_string(valor) + "\t(" +
-                  RutaDelSistema(origen) + ")\n";
+    std::string lineas = "[" + std::string(config::kSeccion) + "]\n";
+    const ConfigIndentacion& valores = aplicada.config;
+    const auto origen = [&](const config::Entrada& entrada) {
+        return CitarNombre(RutaDelSistema(aplicada.origenes[config::IndiceDe(entrada)]));
     };
-    for (std::size_t i = 0; i < config::kAnchos.size(); ++i) {
-        linea(config::kAnchos[i].clave, aplicada.config.*config::kAnchos[i].campo,
-              aplicada.origenes[i]);
+    for (const config::Entrada& entrada : config::kEntradas) {
+        std::int32_t valor = 0;
+        std::string donde = origen(entrada);
+        switch (entrada.tipo) {
+            case config::TipoEntrada::Ancho:
+                valor = valores.*entrada.ancho;
+                break;
+            case config::TipoEntrada::Interruptor:
+                valor = valores.*entrada.interruptor ? 1 : 0;
+                break;
+            case config::TipoEntrada::AnchoOpcional:
+                // The width in force; without one of its own, the If width's.
+                valor = valores.AnchoDirectivas();
+                if (!(valores.*entrada.opcional)) {
+                    donde = "el ancho de If, " + origen(*config::BuscarEntrada("If"));
+                }
+                break;
+        }
+        lineas += std::string(entrada.clave) + "=" + std::to_string(valor) + " ; " + donde + "\n";
     }
-    linea(config::kClaveLineaVacia, aplicada.config.LineaVacia ? 1 : 0,
-          aplicada.origenes[config::kNumeroAnchos]);
     return lineas;
 }
 

@@ -1,7 +1,8 @@
 #include "Informe.h"
 
 #include <string>
-#include <string_view>
+
+#include "errors/CitarNombre.h"
 
 namespace sangrix::cli {
 
@@ -18,12 +19,13 @@ std::string Contar(int cuantos, const char* uno, const char* varios) {
 }  // namespace
 
 Informe::Informe(Modo modo, bool estricto, bool silencioso, std::ostream& salida,
-                 std::ostream& errores, Progreso& progreso)
+                 std::ostream& errores, Mensajero& mensajero, Progreso& progreso)
     : modo_(modo),
       estricto_(estricto),
       silencioso_(silencioso),
       salida_(salida),
       errores_(errores),
+      mensajero_(mensajero),
       progreso_(progreso) {}
 
 void Informe::SumarFallidos(int cuantos) {
@@ -48,27 +50,55 @@ void Informe::Anotar(const ArchivoPorFormatear& archivo, const ResultadoArchivo&
             ++fallidos_;
             break;
         case Estado::Omitido:
-            break;
+            // A file passed over is told as a notice, which -q leaves out.
+            if (!silencioso_ && !resultado.avisos.empty()) {
+                progreso_.Borrar();
+                for (const Aviso& aviso : resultado.avisos) {
+                    mensajero_.Nota(aviso);
+                }
+                errores_.flush();
+            }
+            progreso_.Mostrar(++hechos_);
+            return;
     }
-    // A file passed over is told as a notice, which -q leaves out.
-    const bool callar = resultado.estado == Estado::Omitido && silencioso_;
-    const std::string_view mensajes = callar ? std::string_view() : resultado.mensajes;
-    std::string lista;
-    if (modo_ == Modo::Comprobar && !silencioso_) {
-        if (resultado.estado == Estado::PorFormatear) {
-            lista = "por formatear: " + archivo.ruta + "\n";
-        } else if (resultado.estado == Estado::NoCuadra) {
-            lista = "sin cuadrar: " + archivo.ruta + "\n";
-        }
+    const bool enLista = modo_ == Modo::Comprobar && (resultado.estado == Estado::PorFormatear ||
+                                                      resultado.estado == Estado::NoCuadra);
+    if (resultado.salida.empty() && resultado.avisos.empty() && !enLista &&
+        mensajero_.formato() == Formato::Texto) {
+        progreso_.Mostrar(++hechos_);
+        return;
     }
-    if (!mensajes.empty() || !resultado.salida.empty() || !lista.empty()) {
-        progreso_.Borrar();
-        // Standard output first: a diff read on the terminal comes before the
-        // reason a later file has none.
-        salida_ << resultado.salida << lista << std::flush;
-        errores_ << mensajes << std::flush;
+    progreso_.Borrar();
+    // Standard output first: a diff read on the terminal comes before the
+    // reason a later file has none.
+    salida_ << resultado.salida;
+    Listar(archivo, resultado);
+    salida_.flush();
+    for (const Aviso& aviso : resultado.avisos) {
+        mensajero_.Error(aviso, resultado.estado);
     }
+    errores_.flush();
     progreso_.Mostrar(++hechos_);
+}
+
+void Informe::Listar(const ArchivoPorFormatear& archivo, const ResultadoArchivo& resultado) {
+    if (mensajero_.formato() != Formato::Texto) {
+        if (resultado.avisos.empty()) {
+            const bool porFormatear = resultado.estado == Estado::PorFormatear;
+            mensajero_.Archivo(
+                {archivo.ruta, resultado.primeraLinea, porFormatear ? kSinFormato : ""},
+                resultado.estado);
+        }
+        return;
+    }
+    if (modo_ != Modo::Comprobar) {
+        return;
+    }
+    if (resultado.estado == Estado::PorFormatear) {
+        salida_ << "por formatear: " << CitarNombre(archivo.ruta) << '\n';
+    } else if (resultado.estado == Estado::NoCuadra) {
+        salida_ << "sin cuadrar: " << CitarNombre(archivo.ruta) << '\n';
+    }
 }
 
 void Informe::Terminar() {

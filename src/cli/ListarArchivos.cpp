@@ -15,8 +15,10 @@
 #include "AvisosConsola.h"
 #include "EsGrupo.h"
 #include "EsProyecto.h"
+#include "IgnoradosPorGit.h"
 #include "LineaDeError.h"
 #include "Patron.h"
+#include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
@@ -39,6 +41,22 @@ std::string Bytes(const QString& ruta) {
 
 QString Texto(const std::string& ruta) {
     return RutaDeTexto(ruta);
+}
+
+// The path from the current folder, when it lies below it.
+std::optional<QString> DesdeAqui(const QString& ruta) {
+    const QString relativa = QDir::current().relativeFilePath(QFileInfo(ruta).absoluteFilePath());
+    if (QDir::isAbsolutePath(relativa) || relativa == QStringLiteral("..") ||
+        relativa.startsWith(QStringLiteral("../"))) {
+        return std::nullopt;
+    }
+    return relativa;
+}
+
+// --force-exclude: a named file or a member, by its path from the current
+// folder (as given when it lies elsewhere).
+bool ExcluidaDesdeAqui(const Exclusiones& exclusiones, const QString& ruta) {
+    return exclusiones.ExcluyeConCarpetas(DesdeAqui(ruta).value_or(QDir::cleanPath(ruta)));
 }
 
 // A member inside the project's folder is named from the project's path as
@@ -80,19 +98,23 @@ std::string CarpetaReal(const QString& ruta) {
 // name no file.
 class ListaDelProyecto : public ListaArchivos {
   public:
-    ListaDelProyecto(const QString& proyecto, bool silencioso, Listado& listado,
-                     std::ostream& errores)
+    ListaDelProyecto(const QString& proyecto, const QueListar& que, const Exclusiones& exclusiones,
+                     Listado& listado, Mensajero& mensajes)
         : proyecto_(proyecto),
           nombres_(proyecto, false),
           carpetaReal_(CarpetaReal(proyecto)),
-          silencioso_(silencioso),
+          que_(que),
+          exclusiones_(exclusiones),
           listado_(listado),
-          errores_(errores) {}
+          mensajes_(mensajes) {}
 
     void Vaciar() override {}
     void Agregar(const QString& ruta) override {
         const QString nombre = nombres_.Nombre(ruta);
-        if (!silencioso_) {
+        if (que_.forzarExclusion && ExcluidaDesdeAqui(exclusiones_, nombre)) {
+            return;
+        }
+        if (!que_.silencioso) {
             AvisarSiEstaFuera(ruta, nombre);
         }
         listado_.archivos.push_back({Bytes(nombre), nombre});
@@ -100,13 +122,22 @@ class ListaDelProyecto : public ListaArchivos {
     void NoEncontrado(std::size_t numero, const QString&,
                       const MiembroNoEncontrado& miembro) override {
         ++listado_.fallidos;
-        errores_ << Bytes(proyecto_) << ':' << numero << ": no se encuentra el miembro "
-                 << DescribirNoEncontrado(miembro).toStdString() << '\n';
+        mensajes_.Error(
+            {Bytes(proyecto_), numero,
+             "no se encuentra el miembro " + DescribirNoEncontrado(miembro).toStdString()});
+    }
+    void SinMiembros() override {
+        ++listado_.fallidos;
+        mensajes_.Error({Bytes(proyecto_), 0,
+                         "el proyecto no nombra ningún miembro: no tiene ninguna línea Form=, "
+                         "Module=, Class=, UserControl=, PropertyPage=, Designer= ni "
+                         "UserDocument="});
     }
     void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override {
         ++listado_.fallidos;
-        errores_ << Bytes(proyecto_) << ':' << numero << ": no se formatea el miembro \""
-                 << linea.toStdString() << "\": " << motivo.toStdString() << '\n';
+        mensajes_.Error(
+            {Bytes(proyecto_), numero,
+             "no se formatea el miembro \"" + linea.toStdString() + "\": " + motivo.toStdString()});
     }
 
   private:
@@ -114,30 +145,32 @@ class ListaDelProyecto : public ListaArchivos {
     // where a link in its path leads.
     void AvisarSiEstaFuera(const QString& ruta, const QString& nombre) const {
         const std::string aviso =
-            Bytes(proyecto_) + ": aviso: nombra un miembro fuera de su carpeta: ";
+            "nombra un miembro fuera de su carpeta: " + CitarNombre(Bytes(nombre));
         if (nombres_.Fuera(ruta)) {
-            errores_ << aviso << Bytes(nombre) << '\n';
+            mensajes_.Nota({Bytes(proyecto_), 0, aviso});
             return;
         }
         const DestinoReal destino = SeguirEnlaces(Bytes(ruta));
         if (!destino.error && !carpetaReal_.empty() && !EstaDentro(destino.ruta, carpetaReal_)) {
-            errores_ << aviso << Bytes(nombre) << " (enlace a " << destino.ruta << ")\n";
+            mensajes_.Nota(
+                {Bytes(proyecto_), 0, aviso + " (enlace a " + CitarNombre(destino.ruta) + ")"});
         }
     }
 
     QString proyecto_;
     NombresDeMiembros nombres_;
     std::string carpetaReal_;
-    bool silencioso_;
+    const QueListar& que_;
+    const Exclusiones& exclusiones_;
     Listado& listado_;
-    std::ostream& errores_;
+    Mensajero& mensajes_;
 };
 
-void AgregarProyecto(const QString& proyecto, const QueListar& que, Listado& listado,
-                     std::ostream& errores) {
-    AvisosConsola avisos(errores, Bytes(proyecto));
+void AgregarProyecto(const QString& proyecto, const QueListar& que, const Exclusiones& exclusiones,
+                     Listado& listado, Mensajero& mensajes) {
+    AvisosConsola avisos(mensajes, Bytes(proyecto));
     try {
-        ListaDelProyecto lista(proyecto, que.silencioso, listado, errores);
+        ListaDelProyecto lista(proyecto, que, exclusiones, listado, mensajes);
         CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
     } catch (const Fallo& fallo) {
         avisos.MostrarError(Lugar::CargarObjetos, "", fallo);
@@ -147,8 +180,8 @@ void AgregarProyecto(const QString& proyecto, const QueListar& que, Listado& lis
     }
 }
 
-void AgregarGrupo(const QString& grupo, const QueListar& que, Listado& listado,
-                  std::ostream& errores) {
+void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones& exclusiones,
+                  Listado& listado, Mensajero& mensajes) {
     std::vector<ProyectoDelGrupo> proyectos;
     std::optional<NombresDeMiembros> nombres;
     try {
@@ -156,42 +189,25 @@ void AgregarGrupo(const QString& grupo, const QueListar& que, Listado& listado,
         nombres.emplace(grupo, true);
     } catch (const Fallo& fallo) {
         ++listado.fallidos;
-        errores << LineaDeError(Bytes(grupo), fallo.Descripcion()) << '\n';
+        mensajes.Error(AvisoDeFallo(Bytes(grupo), fallo.Descripcion()));
         return;
     }
     for (const ProyectoDelGrupo& proyecto : proyectos) {
         if (!proyecto.rechazo.isEmpty()) {
             ++listado.fallidos;
-            errores << Bytes(grupo) << ':' << proyecto.numero << ": no se lee el proyecto \""
-                    << proyecto.linea.toStdString() << "\": " << proyecto.rechazo.toStdString()
-                    << '\n';
+            mensajes.Error({Bytes(grupo), proyecto.numero,
+                            "no se lee el proyecto \"" + proyecto.linea.toStdString() +
+                                "\": " + proyecto.rechazo.toStdString()});
         } else if (proyecto.ruta.isEmpty()) {
             ++listado.fallidos;
-            errores << Bytes(grupo) << ':' << proyecto.numero << ": no se encuentra el proyecto \""
-                    << proyecto.linea.toStdString() << "\"\n";
+            mensajes.Error(
+                {Bytes(grupo), proyecto.numero,
+                 "no se encuentra el proyecto \"" + proyecto.linea.toStdString() + "\""});
         } else {
-            AgregarProyecto(nombres->Nombre(proyecto.ruta), que, listado, errores);
+            AgregarProyecto(nombres->Nombre(proyecto.ruta), que, exclusiones, listado, mensajes);
         }
     }
 }
-
-// What --exclude leaves out of a folder, matched against paths relative to it.
-class Exclusiones {
-  public:
-    explicit Exclusiones(const std::vector<std::string>& patrones) {
-        for (const std::string& patron : patrones) {
-            patrones_.push_back(Patron(Texto(patron)));
-        }
-    }
-    bool Excluye(const QString& relativa) const {
-        return std::any_of(patrones_.begin(), patrones_.end(), [&](const QRegularExpression& p) {
-            return p.match(relativa).hasMatch();
-        });
-    }
-
-  private:
-    std::vector<QRegularExpression> patrones_;
-};
 
 // The entries of one folder by name, with whether each is a folder to walk
 // (a link to one is not followed) or a file, and whether it is a link; false
@@ -220,28 +236,31 @@ bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
 // walked folder: one that leads out of it is left (with a notice), one that
 // leads to a file that is no member is refused. True to list it.
 bool SeguirEnlaceDeCarpeta(const QString& miembro, const std::string& raizReal, bool silencioso,
-                           Listado& listado, std::ostream& errores) {
+                           Listado& listado, Mensajero& mensajes) {
     const DestinoReal destino = SeguirEnlaces(Bytes(miembro));
     if (destino.error) {
         return false;
     }
     if (raizReal.empty() || !EstaDentro(destino.ruta, raizReal)) {
         if (!silencioso) {
-            errores << Bytes(miembro) << ": aviso: es un enlace a un archivo fuera de la carpeta ("
-                    << destino.ruta << "); no se sigue\n";
+            mensajes.Nota({Bytes(miembro), 0,
+                           "es un enlace a un archivo fuera de la carpeta (" +
+                               CitarNombre(destino.ruta) + "); no se sigue"});
         }
         return false;
     }
     if (!destino.esMiembro) {
         ++listado.fallidos;
-        errores << Bytes(miembro) << ": " << MotivoDelDestino(destino) << '\n';
+        mensajes.Error({Bytes(miembro), 0, MotivoDelDestino(destino)});
         return false;
     }
     return true;
 }
 
+// Walks `carpeta`, adding its member files to `encontrados`.
 void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, bool silencioso,
-                    Listado& listado, std::ostream& errores) {
+                    Listado& listado, std::vector<ArchivoPorFormatear>& encontrados,
+                    Mensajero& mensajes) {
     const std::string raizReal = SeguirEnlaces(Bytes(carpeta)).ruta;
     const QString prefijo = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
     // Walked by hand, one folder at a time, so that a hidden or left-out
@@ -256,13 +275,13 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, bool
         // cannot be read is an error.
         if (!LeerCarpeta(ruta, entradas)) {
             ++listado.fallidos;
-            errores << Bytes(ruta) << ": no se pudo leer la carpeta\n";
+            mensajes.Error({Bytes(ruta), 0, "no se pudo leer la carpeta"});
             continue;
         }
         for (const Entrada& entrada : entradas) {
             const QString dentro =
                 relativa.isEmpty() ? entrada.nombre : relativa + u'/' + entrada.nombre;
-            if (entrada.nombre.startsWith(u'.') || exclusiones.Excluye(dentro)) {
+            if (entrada.nombre.startsWith(u'.') || exclusiones.Excluye(dentro, entrada.carpeta)) {
                 continue;
             }
             if (entrada.carpeta) {
@@ -270,8 +289,8 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, bool
             } else if (entrada.archivo && EsMiembro(Bytes(entrada.nombre))) {
                 const QString miembro = QDir::cleanPath(prefijo + dentro);
                 if (!entrada.enlace ||
-                    SeguirEnlaceDeCarpeta(miembro, raizReal, silencioso, listado, errores)) {
-                    listado.archivos.push_back({Bytes(miembro), miembro, true});
+                    SeguirEnlaceDeCarpeta(miembro, raizReal, silencioso, listado, mensajes)) {
+                    encontrados.push_back({Bytes(miembro), miembro, true});
                 }
             }
         }
@@ -279,18 +298,37 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, bool
 }
 
 // A file named by hand is judged by the file it leads to, as any other.
-void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& errores) {
+void AgregarArchivo(const std::string& ruta, Listado& listado, Mensajero& mensajes) {
     if (!EsMiembro(ruta)) {
         ++listado.fallidos;
-        errores << ruta << ": " << kNoEsMiembro << '\n';
+        mensajes.Error({ruta, 0, kNoEsMiembro});
         return;
     }
     if (const DestinoReal destino = SeguirEnlaces(ruta); !destino.error && !destino.esMiembro) {
         ++listado.fallidos;
-        errores << ruta << ": " << MotivoDelDestino(destino) << '\n';
+        mensajes.Error({ruta, 0, MotivoDelDestino(destino)});
         return;
     }
     listado.archivos.push_back({ruta, Texto(ruta)});
+}
+
+// The files of a walk that git does not ignore. Only those below the
+// current folder can be asked about.
+void QuitarIgnorados(std::vector<ArchivoPorFormatear>& encontrados) {
+    std::vector<QString> preguntadas;
+    for (const ArchivoPorFormatear& archivo : encontrados) {
+        if (const std::optional<QString> relativa = DesdeAqui(archivo.rutaQt)) {
+            preguntadas.push_back(*relativa);
+        }
+    }
+    const std::set<QString> ignorados = IgnoradosPorGit(preguntadas);
+    if (ignorados.empty()) {
+        return;
+    }
+    std::erase_if(encontrados, [&](const ArchivoPorFormatear& archivo) {
+        const std::optional<QString> relativa = DesdeAqui(archivo.rutaQt);
+        return relativa && ignorados.contains(*relativa);
+    });
 }
 
 // The same file named twice, by a project and by hand, by two projects, or
@@ -310,21 +348,28 @@ void QuitarRepetidos(std::vector<ArchivoPorFormatear>& archivos) {
 
 }  // namespace
 
-Listado ListarArchivos(const QueListar& que, std::ostream& errores) {
+Listado ListarArchivos(const QueListar& que, Mensajero& mensajes) {
     Listado listado;
-    const Exclusiones exclusiones(que.excluidos);
+    std::vector<QString> patrones;
+    for (const std::string& patron : que.excluidos) {
+        patrones.push_back(Texto(patron));
+    }
+    const Exclusiones exclusiones(patrones);
+    std::vector<ArchivoPorFormatear> encontrados;  // by walking folders
     for (const std::string& ruta : que.rutas) {
         const QString rutaQt = Texto(ruta);
         if (EsProyecto(ruta)) {
-            AgregarProyecto(rutaQt, que, listado, errores);
+            AgregarProyecto(rutaQt, que, exclusiones, listado, mensajes);
         } else if (EsGrupo(ruta)) {
-            AgregarGrupo(rutaQt, que, listado, errores);
+            AgregarGrupo(rutaQt, que, exclusiones, listado, mensajes);
         } else if (QFileInfo(rutaQt).isDir()) {
-            AgregarCarpeta(rutaQt, exclusiones, que.silencioso, listado, errores);
-        } else {
-            AgregarArchivo(ruta, listado, errores);
+            AgregarCarpeta(rutaQt, exclusiones, que.silencioso, listado, encontrados, mensajes);
+        } else if (!que.forzarExclusion || !ExcluidaDesdeAqui(exclusiones, rutaQt)) {
+            AgregarArchivo(ruta, listado, mensajes);
         }
     }
+    QuitarIgnorados(encontrados);
+    listado.archivos.insert(listado.archivos.end(), encontrados.begin(), encontrados.end());
     std::stable_sort(listado.archivos.begin(), listado.archivos.end(),
                      [](const ArchivoPorFormatear& a, const ArchivoPorFormatear& b) {
                          return a.rutaQt < b.rutaQt;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <ostream>
 #include <string>
 #include <vector>
+
+#include "Mensajero.h"
 
 namespace sangrix::cli {
 
@@ -28,22 +29,25 @@ struct Listado {
 struct QueListar {
     std::vector<std::string> rutas;
     std::string tipo;                    // the kind of member taken from a project
-    std::vector<std::string> excluidos;  // patterns of paths inside a folder
+    std::vector<std::string> excluidos;  // patterns of paths (Exclusiones)
+    bool forzarExclusion = false;        // the patterns rule named files and members too
     bool silencioso = false;             // -q: notices are not printed, errors are
 };
 
 // The files that `que.rutas` name: a project (".vbp") stands for its members
 // of kind `que.tipo`, listed by the project reader as the window lists them;
 // a group (".vbg") for the members of each of its projects; a folder for
-// every member file below it, hidden folders and files and those that match
-// `que.excluidos` left out, and a link in it followed only to a member file
-// inside the folder; any other path must be a member file itself. A link is
-// judged by its final target: one that is no member file is refused, and a
-// project's member that leads out of the project's folder gets a notice.
-// A path that is no member, a project, group or folder that cannot be read,
-// a member or project found nowhere (with its line) and a path the system
-// cannot name are reported on `errores`, one line each, and counted as
-// failed; the other files are still listed.
-Listado ListarArchivos(const QueListar& que, std::ostream& errores);
+// every member file below it, hidden folders and files, those that match
+// `que.excluidos` (from the folder) and those git ignores left out, and a
+// link in it followed only to a member file inside the folder; any other
+// path must be a member file itself. With `que.forzarExclusion`, a named
+// file or a member that matches the patterns (from the current folder) is
+// left out too. A link is judged by its final target: one that is no member
+// file is refused, and a project's member that leads out of the project's
+// folder gets a notice. A path that is no member, a project, group or
+// folder that cannot be read, a member or project found nowhere (with its
+// line) and a path the system cannot name are told through `mensajes` and
+// counted as failed; the other files are still listed.
+Listado ListarArchivos(const QueListar& que, Mensajero& mensajes);
 
 }  // namespace sangrix::cli

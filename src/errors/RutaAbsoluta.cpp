@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "CitarNombre.h"
 #include "FalloDeArchivo.h"
 #include "RutaDelSistema.h"
 #include "plataforma/Rutas.h"
@@ -16,7 +17,7 @@ QString RutaAbsoluta(const QString& ruta) {
     std::string actual;
     if (const std::error_code error = plataforma::CarpetaActual(actual)) {
         throw Fallo(FalloDeArchivo(error, "", "").Numero(),
-                    "No se puede seguir la ruta relativa " + RutaDelSistema(ruta) +
+                    "No se puede seguir la ruta relativa " + CitarNombre(RutaDelSistema(ruta)) +
                         ": no se puede nombrar la carpeta actual (" + MotivoDeArchivo(error) + ")");
     }
     const QString carpeta = QDir::fromNativeSeparators(RutaDeTexto(actual));

@@ -92,10 +92,7 @@ void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchiv
         // A file that is no project, or one in an encoding not read, would
         // otherwise list nothing and say nothing.
         if (!nombraMiembros) {
-            throw Fallo(numero_fallo::kErrorEntradaSalida,
-                        "El proyecto " + rutaProyecto.toStdString() +
-                            " no nombra ningún miembro: no tiene ninguna línea Form=, Module=, "
-                            "Class=, UserControl=, PropertyPage=, Designer= ni UserDocument=");
+            lista.SinMiembros();
         }
     } catch (...) {
         avisos.MostrarError(Lugar::CargarObjetos, "",

@@ -1,6 +1,7 @@
 #include "DestinoReal.h"
 
 #include "TiposDeMiembro.h"
+#include "errors/CitarNombre.h"
 #include "plataforma/Rutas.h"
 
 namespace sangrix {
@@ -13,7 +14,7 @@ DestinoReal SeguirEnlaces(const std::string& ruta) {
 }
 
 std::string MotivoDelDestino(const DestinoReal& destino) {
-    return "es un enlace a " + destino.ruta + ", que " + kNoEsMiembro;
+    return "es un enlace a " + CitarNombre(destino.ruta) + ", que " + kNoEsMiembro;
 }
 
 bool EstaDentro(const std::string& ruta, const std::string& carpeta) {

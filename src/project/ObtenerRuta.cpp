@@ -5,6 +5,7 @@
 #include "BuscarArchivo.h"
 #include "DestinoReal.h"
 #include "engine/Texto.h"
+#include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/FalloDeArchivo.h"
 #include "errors/RutaAbsoluta.h"
@@ -61,7 +62,8 @@ MiembroDelProyecto DeHallazgo(const Hallazgo& hallazgo, const TipoDeMiembro& tip
         const DestinoReal destino = SeguirEnlaces(RutaDelSistema(hallazgo.ruta));
         if (!destino.error && !TieneExtension(destino.ruta, tipo.extension)) {
             return {{},
-                    RutaDeTexto("es un enlace a " + destino.ruta + ", que " + SinExtension(tipo))};
+                    RutaDeTexto("es un enlace a " + CitarNombre(destino.ruta) + ", que " +
+                                SinExtension(tipo))};
         }
     }
     return {hallazgo.ruta, {}};

@@ -150,6 +150,7 @@ std::unique_ptr<QSettings> AlmacenConfig::AbrirParaLeer() {
                               inicio + ": " + MotivoDeLectura(error));
         return nullptr;
     }
+    bytesLeidos_ = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     copia_ = std::make_unique<QTemporaryDir>();
     if (const QString error = EscribirCopia(*copia_, bytes); !error.isEmpty()) {
         falloAlAbrir_ = Fallo(numero_fallo::kErrorEntradaSalida,
@@ -157,6 +158,22 @@ std::unique_ptr<QSettings> AlmacenConfig::AbrirParaLeer() {
         return nullptr;
     }
     return std::make_unique<QSettings>(RutaDeLaCopia(*copia_), QSettings::IniFormat);
+}
+
+std::unique_ptr<QSettings> AbrirAjustesDelUsuario() {
+    const QString producto = QString::fromUtf8(aplicacion::kNombreProducto);
+    if (const QString archivo = ArchivoDelUsuario(); !archivo.isEmpty()) {
+        plataforma::EstadoArchivo estado;
+        if (!plataforma::EstadoDeRuta(RutaDelSistema(archivo), estado) &&
+            plataforma::ComoArchivoRegular(estado.tipo)) {
+            // A file of the program's resources that is not there: read as
+            // empty, written nowhere.
+            return std::make_unique<QSettings>(QStringLiteral(":/sangrix-sin-almacen.ini"),
+                                               QSettings::IniFormat);
+        }
+    }
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, producto,
+                                       producto);
 }
 
 QString AlmacenConfig::ClaveDePruebas() {
@@ -185,7 +202,10 @@ std::optional<Fallo> AlmacenConfig::FalloDeLectura() const {
 }
 
 std::optional<QString> AlmacenConfig::Leer(const QString& clave) const {
-    const QString ruta = RutaDe(clave);
+    return LeerEn(RutaDe(clave));
+}
+
+std::optional<QString> AlmacenConfig::LeerEn(const QString& ruta) const {
     if (!ajustes_ || !ajustes_->contains(ruta)) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -46,6 +47,11 @@ class AlmacenConfig {
     // could. What could be read is still given by Leer.
     std::optional<Fallo> FalloDeLectura() const;
 
+    // The bytes of the store's file as they were read (empty when there is
+    // no file yet); none when the file could not be read (no regular file,
+    // or no permission), or the store is no file.
+    const std::optional<QByteArray>& BytesLeidos() const { return bytesLeidos_; }
+
     // The state of the store's file as it was read: its owner and mode. None
     // when there was no file to read.
     const std::optional<plataforma::EstadoArchivo>& EstadoLeido() const { return estadoLeido_; }
@@ -53,6 +59,8 @@ class AlmacenConfig {
     // The text stored under `clave`, or nothing when there is no such entry.
     // An entry that holds empty text gives empty text.
     std::optional<QString> Leer(const QString& clave) const;
+    // The same for the entry at `ruta`, "Section/key" as a file spells them.
+    std::optional<QString> LeerEn(const QString& ruta) const;
 
     // Creates or replaces every entry and writes the store out. Throws Fallo,
     // naming the store's file, when it cannot be written.
@@ -76,8 +84,15 @@ class AlmacenConfig {
     std::unique_ptr<QTemporaryDir> copia_;
     std::optional<Fallo> falloAlAbrir_;
     std::optional<plataforma::EstadoArchivo> estadoLeido_;
+    std::optional<QByteArray> bytesLeidos_;
     std::unique_ptr<QSettings> ajustes_;
     QSettings::Status estadoAlAbrir_;
 };
+
+// The user's own store as QSettings itself opens it, for what the window
+// keeps there besides the settings (the recent projects). A store that is
+// no regular file (a pipe, a device) is never opened, since QSettings would
+// wait on it: what is given then holds nothing and keeps nothing.
+std::unique_ptr<QSettings> AbrirAjustesDelUsuario();
 
 }  // namespace sangrix

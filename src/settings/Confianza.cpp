@@ -3,12 +3,14 @@
 #include <string>
 
 #include "LeerEntero.h"
+#include "errors/CitarNombre.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Duenos.h"
 
 namespace sangrix {
 
-void ComprobarQueEsPropia(const AlmacenConfig& almacen, const QString& ruta) {
+void ComprobarQueEsPropia(const AlmacenConfig& almacen, const QString& ruta,
+                          const ConfiarEnAjena& confiar) {
     const std::optional<plataforma::EstadoArchivo>& estado = almacen.EstadoLeido();
     if (!estado) {
         return;
@@ -21,9 +23,12 @@ void ComprobarQueEsPropia(const AlmacenConfig& almacen, const QString& ruta) {
     } else {
         return;
     }
+    if (confiar && confiar()) {
+        return;
+    }
     throw Fallo(numero_fallo::kPermisoDenegado,
-                "No se aplica la configuración del archivo " + RutaDelSistema(ruta) + ": " +
-                    motivo + "; se aplica con --trust-settings, o con " + kClaveConfiar +
+                "No se aplica la configuración del archivo " + CitarNombre(RutaDelSistema(ruta)) +
+                    ": " + motivo + "; se aplica con --trust-settings, o con " + kClaveConfiar +
                     "=1 en la configuración del usuario");
 }
 
@@ -36,8 +41,9 @@ bool ConfiaEnAjenas(const AlmacenConfig& almacen) {
     const EnteroLeido leido = LeerEntero(texto->toStdString());
     if (leido.lectura != Lectura::Entero) {
         throw Fallo(numero_fallo::kTiposNoCoinciden,
-                    RutaDelSistema(almacen.Archivo()) + ": el valor de \"" + kClaveConfiar +
-                        "\" no es un número entero: \"" + texto->toStdString() + "\"");
+                    CitarNombre(RutaDelSistema(almacen.Archivo())) + ": el valor de \"" +
+                        kClaveConfiar + "\" no es un número entero: \"" + texto->toStdString() +
+                        "\"");
     }
     return leido.valor == 1;
 }

@@ -2,36 +2,25 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
+
 #include <QTimer>
 
+#include "ArchivosEnEspanol.h"
+#include "CajaMensaje.h"
 #include "plataforma/Senales.h"
 
 namespace sangrix {
 
 namespace {
 
-QMessageBox::Icon IconoDe(IconoMensaje icono) {
-    switch (icono) {
-        case IconoMensaje::Critico:
-            return QMessageBox::Critical;
-        case IconoMensaje::Exclamacion:
-            return QMessageBox::Warning;
-        case IconoMensaje::Pregunta:
-            return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
-
 // During a run SIGINT and SIGTERM are only noted, so that the file at hand
 // is finished; an open box would keep the run, and so the program, waiting
 // on a person for as long as it stays. The box is closed within a tenth of
 // a second of the signal, as if the person had taken the safe answer (No),
 // and one asked for after it is not shown.
-int Mostrar(QMessageBox& caja) {
+void Mostrar(QDialog& caja) {
     if (plataforma::SenalRecibida() != 0) {
-        return QDialog::Rejected;
+        return;
     }
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, &caja, [&caja] {
@@ -40,7 +29,7 @@ int Mostrar(QMessageBox& caja) {
         }
     });
     vigia.start(100);
-    return caja.exec();
+    caja.exec();
 }
 
 }  // namespace
@@ -53,26 +42,19 @@ QWidget* InteraccionQt::Padre() const {
 }
 
 RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
-    QMessageBox caja(IconoDe(mensaje.icono), mensaje.titulo, mensaje.texto, QMessageBox::NoButton,
-                     Padre());
-    caja.setWindowModality(Qt::ApplicationModal);
-    if (mensaje.botones == BotonesMensaje::Aceptar) {
-        caja.addButton(QMessageBox::Ok)->setText("Aceptar");
-        Mostrar(caja);
-        return RespuestaMensaje::Aceptar;
-    }
-    QPushButton* si = caja.addButton(QMessageBox::Yes);
-    QPushButton* no = caja.addButton(QMessageBox::No);
-    si->setText("&Sí");
-    no->setText("&No");
-    caja.setDefaultButton(mensaje.predeterminado == 1 ? no : si);
-    caja.setEscapeButton(no);
+    CajaMensaje caja(mensaje, Padre());
     Mostrar(caja);
-    return caja.clickedButton() == si ? RespuestaMensaje::Si : RespuestaMensaje::No;
+    return caja.Respuesta();
 }
 
 std::optional<QString> InteraccionQt::ElegirArchivo(const DialogoAbrir& dialogo) {
     QFileDialog selector(Padre(), dialogo.titulo);
+#ifndef _WIN32
+    // Windows' own dialog speaks the system's language; elsewhere Qt's,
+    // which the program puts in Spanish, is used whatever the desktop offers.
+    selector.setOption(QFileDialog::DontUseNativeDialog);
+    selector.setProxyModel(new ArchivosEnEspanol(&selector));
+#endif
     selector.setAcceptMode(QFileDialog::AcceptOpen);
     selector.setFileMode(QFileDialog::ExistingFile);
     selector.setNameFilter(dialogo.filtro);

@@ -221,7 +221,7 @@ TEST_P(SangrixIniAjeno, StopsTheRunNamingTheRuleUnlessTrusted) {
         EXPECT_EQ(Leer("repo/App/m.bas"), kUno);
     } else {
         EXPECT_EQ(config.estado, 0) << config.errores;
-        EXPECT_THAT(config.salida, HasSubstr("\nIf=7\t(" + ini.string() + ")\n"));
+        EXPECT_THAT(config.salida, HasSubstr("\nIf=7 ; " + ini.string() + "\n"));
     }
 }
 
@@ -231,7 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Confiado::No, Confiado::PorLaOpcion, Confiado::PorElAlmacen)),
     NombreDeAjeno);
 
+// Read when a .sangrix.ini that needs it is found, as a whole number like
+// the others.
 TEST_F(FuentesDeConfiguracion, TrustKeyOfTheStoreIsAWholeNumber) {
+    Escribir("repo/.sangrix.ini", "[Config]\nIf=7\n");
+    fs::permissions(raiz_ / "repo/.sangrix.ini", fs::perms::others_write, fs::perm_options::add);
     fs::create_directories(fs::path(AlmacenDelUsuario()).parent_path());
     prueba::Escribir(AlmacenDelUsuario(), "[Config]\nConfiarEnConfiguracionAjena=sí\n");
     const Ejecucion e = ImprimirConfig();
@@ -251,11 +255,11 @@ TEST_F(FuentesDeConfiguracion, SearchStopsBeforeAFolderAnybodyWrites) {
     fs::permissions(raiz_ / "comun", fs::perms::all | fs::perms::sticky_bit);
     const Ejecucion e = CliSinConfig({"--print-config", "comun/p/m.bas"});
     EXPECT_EQ(e.estado, 0) << e.errores;
-    EXPECT_THAT(e.salida, HasSubstr("\nIf=3\t(valor predeterminado)\n"));
+    EXPECT_THAT(e.salida, HasSubstr("\nIf=3 ; valor predeterminado\n"));
     // Nor the files right in it.
     Escribir("comun/m.bas", kUno);
     EXPECT_THAT(CliSinConfig({"--print-config", "comun/m.bas"}).salida,
-                HasSubstr("\nIf=3\t(valor predeterminado)\n"));
+                HasSubstr("\nIf=3 ; valor predeterminado\n"));
 }
 
 TEST_F(FuentesDeConfiguracion, SearchStopsBeforeAFolderOfAnotherUser) {
@@ -267,7 +271,7 @@ TEST_F(FuentesDeConfiguracion, SearchStopsBeforeAFolderOfAnotherUser) {
     ASSERT_EQ(::chown((raiz_ / "ajena").c_str(), kOtro, kOtro), 0);
     const Ejecucion e = CliSinConfig({"--print-config", "ajena/p/m.bas"});
     EXPECT_EQ(e.estado, 0) << e.errores;
-    EXPECT_THAT(e.salida, HasSubstr("\nIf=3\t(valor predeterminado)\n"));
+    EXPECT_THAT(e.salida, HasSubstr("\nIf=3 ; valor predeterminado\n"));
 }
 
 // The user's home ends the search, its own file still read: a file in the
@@ -281,8 +285,8 @@ TEST_F(FuentesDeConfiguracion, SearchStopsAtTheHomeWhoseFileIsStillRead) {
     Escribir("casa/.sangrix.ini", "[Config]\nIf=5\n");
     const Ejecucion conArchivo = CliSinConfig({"--print-config", "casa/p/m.bas"});
     qputenv("HOME", casa);
-    EXPECT_THAT(sinArchivo.salida, HasSubstr("\nIf=3\t(valor predeterminado)\n"));
-    EXPECT_THAT(conArchivo.salida, HasSubstr("\nIf=5\t(" + Ruta("casa/.sangrix.ini") + ")\n"));
+    EXPECT_THAT(sinArchivo.salida, HasSubstr("\nIf=3 ; valor predeterminado\n"));
+    EXPECT_THAT(conArchivo.salida, HasSubstr("\nIf=5 ; " + Ruta("casa/.sangrix.ini") + "\n"));
 }
 
 // Root in a container whose checkout belongs to the user who cloned it: the
@@ -339,12 +343,12 @@ TEST_F(FuentesDeConfiguracion, OrdinaryUserIsNotRuledByAFilePlantedAboveTheProje
     };
     const Ejecucion planta = comoElUsuario({"--print-config", "tmp/p/m.bas"});
     EXPECT_EQ(planta.estado, 0) << planta.errores;
-    EXPECT_THAT(planta.salida, HasSubstr("\nIf=3\t(valor predeterminado)\n"));
+    EXPECT_THAT(planta.salida, HasSubstr("\nIf=3 ; valor predeterminado\n"));
 
     Escribir("tmp/p/.sangrix.ini", "[Config]\nIf=5\n");
     ASSERT_EQ(::chown((raiz_ / "tmp/p/.sangrix.ini").c_str(), kOtro, kOtro), 0);
     const Ejecucion propio = comoElUsuario({"--print-config", "tmp/p/m.bas"});
-    EXPECT_THAT(propio.salida, HasSubstr("\nIf=5\t(" + Ruta("tmp/p/.sangrix.ini") + ")\n"));
+    EXPECT_THAT(propio.salida, HasSubstr("\nIf=5 ; " + Ruta("tmp/p/.sangrix.ini") + "\n"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AplicarDiferencia.h"
+#include "apoyo/AplicarDiferencia.h"
 #ifndef _WIN32
 #ifndef _WIN32
 #include "CliEnMarcha.h"
@@ -103,12 +103,13 @@ TEST_F(SangrixCli, DiffShowsExactlyWhatInPlaceWouldWriteAndWritesNothing) {
     EXPECT_EQ(e.estado, 0) << e.errores;
     EXPECT_EQ(e.errores, "");
     const std::string dos =
-        "--- App/Dos.frm\n+++ App/Dos.frm\n@@ -1,4 +1,5 @@\n Attribute VB_Name = \"Dos\"\r\n"
+        "--- App/Dos.frm\t\n+++ App/Dos.frm\t\n@@ -1,4 +1,5 @@\n Attribute VB_Name = \"Dos\"\r\n"
         "+\r\n Sub B()\r\n-z = 3\r\n-End Sub\n\\ No newline at end of file\n+   z = 3\r\n"
         "+End Sub\r\n";
-    ASSERT_TRUE(e.salida.starts_with(dos)) << e.salida;
-    const std::string uno = e.salida.substr(dos.size());
-    EXPECT_TRUE(uno.starts_with("--- App/Uno.bas\n+++ App/Uno.bas\n")) << uno;
+    const std::string salida = SinHoras(e.salida);
+    ASSERT_TRUE(salida.starts_with(dos)) << e.salida;
+    const std::string uno = salida.substr(dos.size());
+    EXPECT_TRUE(uno.starts_with("--- App/Uno.bas\t\n+++ App/Uno.bas\t\n")) << uno;
     EXPECT_EQ(AplicarDiferencia(kUno, uno), kUnoEscrito);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
     EXPECT_EQ(Leer("App/Dos.frm"), kDos);
@@ -230,7 +231,7 @@ TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
         const std::string nombre = modo.empty() ? "in place" : modo.front();
         EXPECT_EQ(uno.estado, 2) << nombre;
         EXPECT_EQ(cuatro.estado, uno.estado) << nombre;
-        EXPECT_EQ(cuatro.salida, uno.salida) << nombre;
+        EXPECT_EQ(SinHoras(cuatro.salida), SinHoras(uno.salida)) << nombre;
         // The member found nowhere is named by where it was looked for.
         std::string errores = cuatro.errores;
         errores.replace(errores.find(Ruta("cuatro")), Ruta("cuatro").size(), Ruta("uno"));
@@ -300,7 +301,7 @@ TEST_F(SangrixCli, WidthOutsideZeroToNinetyNineStopsBeforeAnyFile) {
          "--widths: el valor de \"If\" no es un ancho de 0 a 99 espacios: \"100\"\n"},
         {{"--settings", Ruta("alto.ini"), "App/App.vbp"},
          Ruta("alto.ini") +
-             ": el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"100000\"\n"},
+             ":11: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"100000\"\n"},
     };
     for (const auto& [argumentos, mensaje] : casos) {
         const Ejecucion e = Cli(argumentos);
@@ -327,13 +328,13 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
 
 // A limit on memory is set the POSIX way.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
-// Under a limit on memory: the file that does not fit is "Memoria
+// Under a limit on memory (the large file and its formatting never fit in
+// it together, whatever the threads took): the file that does not fit is "Memoria
 // insuficiente" and the run goes on and ends with its summary; the threads
 // that cannot be started are fewer threads. Nothing aborts.
 TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartAreFewer) {
-    Escribir("App/Grande.bas",
-             "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
-                 std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
+    Escribir("App/Grande.bas", "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
+                                   std::string(160'000'000, 'a') + "\"\r\nEnd Sub\r\n");
     std::vector<std::string> argumentos{"--settings", Ruta("config.ini"), "-j",
                                         "64",         "App/Grande.bas",   "App/Uno.bas"};
     for (int i = 0; i < 100; ++i) {
@@ -399,15 +400,23 @@ INSTANTIATE_TEST_SUITE_P(
             "TypeEnum, For, With, Property)"},
         Uso{"TwoModes",
             {"--stdout", "--diff", "App/Uno.bas"},
-            "--stdout y --print-config no se pueden combinar con otro modo (solo --check con "
-            "--diff)"},
+            "--stdout, --print-config e --init no se pueden combinar con otro modo (solo "
+            "--check con --diff)"},
+        Uso{"InitWithAnotherMode",
+            {"--init", "--check", "App"},
+            "--stdout, --print-config e --init no se pueden combinar con otro modo (solo "
+            "--check con --diff)"},
+        Uso{"InitOfTwoPaths",
+            {"--init", "App", "Comun"},
+            "--init lleva una sola ruta, o ninguna para la carpeta actual"},
+        Uso{"ForceWithoutInit", {"--force", "App/Uno.bas"}, "--force solo vale con --init"},
         Uso{"ValueOfASwitch", {"--check=1", "App/Uno.bas"}, "la opción --check no lleva valor"},
         Uso{"StdinWithOtherPaths",
             {"-", "App/Uno.bas"},
             "\"-\" (la entrada estándar) va sola, sin otras rutas"},
-        Uso{"StdinPathWithoutStdin",
+        Uso{"StdinPathWithOtherPaths",
             {"--stdin-filepath", "a.bas", "App/Uno.bas"},
-            "--stdin-filepath solo vale con \"-\" (la entrada estándar)"},
+            "--stdin-filepath nombra la entrada estándar, que va sola, sin otras rutas"},
         Uso{"UnknownKind",
             {"--kind", "Formulario", "App/App.vbp"},
             "tipo de miembro desconocido en --kind: \"Formulario\" (tipos: \"< Todo >\", Form, "

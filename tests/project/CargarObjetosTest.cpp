@@ -147,19 +147,17 @@ TEST_F(CargarObjetosTest, ProjectThatNamesNoMemberEmptiesTheListAndSaysSo) {
         SCOPED_TRACE(contenido.toStdString());
         proyecto_.EscribirProyecto(contenido);
         lista_.entradas = {"previa"};
-        AvisosAnotados avisos;
-        CargarObjetos("< Todo >", proyecto_.RutaProyecto(), lista_, avisos);
+        lista_.sinMiembros = 0;
+        Cargar("< Todo >");
         EXPECT_TRUE(lista_.entradas.isEmpty());
-        ASSERT_EQ(avisos.reportes.size(), 1u);
-        EXPECT_EQ(avisos.reportes[0].descripcion,
-                  "El proyecto " + proyecto_.RutaProyecto().toStdString() +
-                      " no nombra ningún miembro: no tiene ninguna línea Form=, Module=, Class=, "
-                      "UserControl=, PropertyPage=, Designer= ni UserDocument=");
+        EXPECT_EQ(lista_.sinMiembros, 1);
+        EXPECT_TRUE(avisos_.reportes.empty());
     }
     proyecto_.EscribirProyecto("Type=Exe\r\nForm=Principal.frm\r\n");
+    lista_.sinMiembros = 0;
     Cargar("Module");
     EXPECT_TRUE(lista_.entradas.isEmpty());
-    EXPECT_TRUE(avisos_.reportes.empty());
+    EXPECT_EQ(lista_.sinMiembros, 0);
 }
 
 // Lines that end at CR alone, or a project saved in UTF-16, list as any.

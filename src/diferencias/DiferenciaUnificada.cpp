@@ -11,7 +11,7 @@
 
 #include "CompararLineas.h"
 
-namespace sangrix::cli {
+namespace sangrix::diferencias {
 
 namespace {
 
@@ -273,4 +273,4 @@ std::string DiferenciaUnificada(std::string_view antes, std::string_view despues
     return salida;
 }
 
-}  // namespace sangrix::cli
+}  // namespace sangrix::diferencias
