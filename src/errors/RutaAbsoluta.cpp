@@ -17,7 +17,7 @@ QString RutaAbsoluta(const QString& ruta) {
     std::string actual;
     if (const std::error_code error = plataforma::CarpetaActual(actual)) {
         throw Fallo(FalloDeArchivo(error, "", "").Numero(),
-                    "No se puede seguir la ruta relativa " + CitarNombre(RutaDelSistema(ruta)) +
+                    "No se puede seguir la ruta relativa " + CitarNombre(RutaParaMostrar(ruta)) +
                         ": no se puede nombrar la carpeta actual (" + MotivoDeArchivo(error) + ")");
     }
     const QString carpeta = QDir::fromNativeSeparators(RutaDeTexto(actual));

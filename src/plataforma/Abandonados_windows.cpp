@@ -19,7 +19,7 @@ ULONGLONG Intervalos(const FILETIME& tiempo) {
 // A file another program holds open cannot be opened without sharing: the
 // write-back's own is then left. One opened so is removed as it is closed.
 std::size_t BorrarTemporalesAbandonados(const std::string& carpeta) {
-    const std::wstring base = windows::Ancha(carpeta + "\\");
+    const std::wstring base = windows::RutaAncha(carpeta) + L"\\";
     WIN32_FIND_DATAW datos{};
     const HANDLE busqueda = ::FindFirstFileW((base + L"*").c_str(), &datos);
     if (busqueda == INVALID_HANDLE_VALUE) {

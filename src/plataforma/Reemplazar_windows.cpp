@@ -14,6 +14,7 @@ namespace {
 
 using windows::Ancha;
 using windows::UltimoError;
+using windows::Utf8;
 
 constexpr std::size_t kNombreMaximo = 255;
 
@@ -45,7 +46,7 @@ std::error_code CrearTemporal(const Destino& destino, std::string& temporal, Des
     for (int intento = 0; intento < 100; ++intento) {
         const std::string propuesto =
             destino.carpeta + NombreTemporal(destino.nombre, kNombreMaximo);
-        const HANDLE manejador = ::CreateFileW(Ancha(propuesto).c_str(), GENERIC_WRITE,
+        const HANDLE manejador = ::CreateFileW(windows::RutaAncha(propuesto).c_str(), GENERIC_WRITE,
                                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (manejador != INVALID_HANDLE_VALUE) {
@@ -108,8 +109,8 @@ int Sincronizar(int descriptor) {
 // program that holds it open without letting others delete it (as an editor
 // may) makes this fail with the old file untouched.
 int Renombrar(int, const char* desde, int, const char* hacia) {
-    const std::wstring nuevo = Ancha(desde);
-    const std::wstring viejo = Ancha(hacia);
+    const std::wstring nuevo = windows::RutaAncha(desde);
+    const std::wstring viejo = windows::RutaAncha(hacia);
     if (::GetFileAttributesW(viejo.c_str()) == INVALID_FILE_ATTRIBUTES) {
         return ::MoveFileExW(nuevo.c_str(), viejo.c_str(), MOVEFILE_WRITE_THROUGH)
                    ? 0
@@ -188,7 +189,7 @@ std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor&,
     const std::error_code error = escribir();
     nuevo.Cerrar();
     if (error) {
-        ::DeleteFileW(Ancha(temporal).c_str());
+        ::DeleteFileW(windows::RutaAncha(temporal).c_str());
     }
     return error;
 }

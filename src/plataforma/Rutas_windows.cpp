@@ -6,7 +6,6 @@
 
 namespace sangrix::plataforma {
 
-using windows::Ancha;
 using windows::UltimoError;
 using windows::Utf8;
 
@@ -31,7 +30,7 @@ std::wstring SinPrefijo(std::wstring ruta) {
 // Opening the path follows its symbolic links and junctions; the system
 // then names the file it reached.
 std::error_code RutaReal(const std::string& ruta, std::string& real) {
-    const HANDLE manejador = windows::AbrirParaConsultar(Ancha(ruta));
+    const HANDLE manejador = windows::AbrirParaConsultar(windows::RutaAncha(ruta));
     if (manejador == INVALID_HANDLE_VALUE) {
         return UltimoError();
     }

@@ -182,7 +182,16 @@ QString AlmacenConfig::ClaveDePruebas() {
 }
 
 QString AlmacenConfig::Archivo() const {
-    return archivo_.isEmpty() ? ajustes_->fileName() : archivo_;
+    if (!archivo_.isEmpty()) {
+        return archivo_;
+    }
+    // Qt names a registry key with a backslash before the hive, which
+    // Windows' own tools do not write.
+    QString archivo = ajustes_->fileName();
+    if (archivo.startsWith(u'\\')) {
+        archivo.remove(0, 1);
+    }
+    return archivo;
 }
 
 std::optional<Fallo> AlmacenConfig::FalloDeLectura() const {

@@ -27,7 +27,7 @@ void ComprobarQueEsPropia(const AlmacenConfig& almacen, const QString& ruta,
         return;
     }
     throw Fallo(numero_fallo::kPermisoDenegado,
-                "No se aplica la configuración del archivo " + CitarNombre(RutaDelSistema(ruta)) +
+                "No se aplica la configuración del archivo " + CitarNombre(RutaParaMostrar(ruta)) +
                     ": " + motivo + "; se aplica con --trust-settings, o con " + kClaveConfiar +
                     "=1 en la configuración del usuario");
 }
@@ -41,7 +41,7 @@ bool ConfiaEnAjenas(const AlmacenConfig& almacen) {
     const EnteroLeido leido = LeerEntero(texto->toStdString());
     if (leido.lectura != Lectura::Entero) {
         throw Fallo(numero_fallo::kTiposNoCoinciden,
-                    CitarNombre(RutaDelSistema(almacen.Archivo())) + ": el valor de \"" +
+                    CitarNombre(RutaParaMostrar(almacen.Archivo())) + ": el valor de \"" +
                         kClaveConfiar + "\" no es un número entero: \"" + texto->toStdString() +
                         "\"");
     }

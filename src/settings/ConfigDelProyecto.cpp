@@ -59,7 +59,7 @@ QString ConfigDelProyecto::Buscar(const QString& carpeta) {
         if (error == std::errc::filename_too_long) {
             throw Fallo(FalloDeArchivo(error, "", "").Numero(),
                         "No se pudo buscar la configuración del proyecto desde la carpeta " +
-                            CitarNombre(RutaDelSistema(carpeta)) + ": " + MotivoDeArchivo(error));
+                            CitarNombre(RutaParaMostrar(carpeta)) + ": " + MotivoDeArchivo(error));
         }
         if ((error != std::errc::no_such_file_or_directory &&
              error != std::errc::not_a_directory) ||
