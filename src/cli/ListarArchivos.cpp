@@ -23,6 +23,7 @@
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Carpeta.h"
 #include "plataforma/Leer.h"
+#include "plataforma/Rutas.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
 #include "project/DestinoReal.h"
@@ -308,8 +309,9 @@ void AgregarArchivo(const QString& ruta, Listado& listado, Mensajero& mensajes) 
         mensajes.Error({Bytes(ruta), 0, kNoEsMiembro});
         return;
     }
-    if (const DestinoReal destino = SeguirEnlaces(Bytes(ruta));
-        !destino.error && !destino.esMiembro) {
+    if (const DestinoReal destino =
+            plataforma::EsEnlace(Bytes(ruta)) ? SeguirEnlaces(Bytes(ruta)) : DestinoReal{};
+        !destino.ruta.empty() && !destino.esMiembro) {
         ++listado.fallidos;
         mensajes.Error({Bytes(ruta), 0, MotivoDelDestino(destino)});
         return;

@@ -11,6 +11,11 @@ namespace sangrix::plataforma {
 // folder and that cannot be named.
 std::error_code RutaReal(const std::string& ruta, std::string& real);
 
+// Whether `ruta` itself (its last name) is a symbolic link (on Windows, any
+// reparse point, a junction too): when it is not, it is its own final
+// target's name.
+bool EsEnlace(const std::string& ruta) noexcept;
+
 // The absolute path of the current folder, however long; an error when the
 // system cannot name it, never a guess.
 std::error_code CarpetaActual(std::string& ruta);

@@ -1,6 +1,7 @@
 #include "Rutas.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,11 @@ std::error_code RutaReal(const std::string& ruta, std::string& real) {
     }
     real = resuelta.get();
     return {};
+}
+
+bool EsEnlace(const std::string& ruta) noexcept {
+    struct stat estado {};
+    return ::lstat(ruta.c_str(), &estado) == 0 && S_ISLNK(estado.st_mode);
 }
 
 // Asked for without a buffer, the C library names a folder longer than

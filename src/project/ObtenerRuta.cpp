@@ -11,6 +11,7 @@
 #include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Leer.h"
+#include "plataforma/Rutas.h"
 
 namespace sangrix {
 
@@ -58,7 +59,8 @@ MiembroDelProyecto DeHallazgo(const Hallazgo& hallazgo, const TipoDeMiembro& tip
     if (hallazgo.rechazo) {
         return Rechazado(MotivoDeArchivo(hallazgo.rechazo));
     }
-    if (!hallazgo.ruta.isEmpty()) {
+    // A path that is no link is its own target: its name was judged.
+    if (!hallazgo.ruta.isEmpty() && plataforma::EsEnlace(RutaDelSistema(hallazgo.ruta))) {
         const DestinoReal destino = SeguirEnlaces(RutaDelSistema(hallazgo.ruta));
         if (!destino.error && !TieneExtension(destino.ruta, tipo.extension)) {
             return {{},

@@ -1,6 +1,7 @@
 #include "LeerArchivo.h"
 
 #include "errors/FalloDeArchivo.h"
+#include "plataforma/Rutas.h"
 #include "project/DestinoReal.h"
 
 namespace sangrix {
@@ -13,7 +14,9 @@ ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite) {
     }
     // However it was named, only a member file is rewritten: a link that
     // leads elsewhere (a script, a file of the user's home) is left alone.
-    if (const DestinoReal destino = SeguirEnlaces(ruta); !destino.error && !destino.esMiembro) {
+    if (const DestinoReal destino =
+            plataforma::EsEnlace(ruta) ? SeguirEnlaces(ruta) : DestinoReal{};
+        !destino.ruta.empty() && !destino.esMiembro) {
         throw Fallo(numero_fallo::kErrorAccesoRuta,
                     "No se pudo abrir el archivo " + ruta + ": " + MotivoDelDestino(destino));
     }

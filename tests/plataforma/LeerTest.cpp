@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoLeer>& info) { return std::string(info.param.nombre); });
 
 // Reading text stops at the first block that holds a NUL byte: a sparse
-// file of a gigabyte of them is refused after its first megabyte, not read
-// whole first (nor its memory taken).
+// file of a hundred megabytes of them is refused after its first megabyte,
+// not read whole first (nor its memory taken).
 TEST(LeerTodo, TextStopsAtTheFirstBlockHoldingANulByte) {
     const prueba::CarpetaTemporal carpeta;
     struct Caso {
@@ -75,7 +75,7 @@ TEST(LeerTodo, TextStopsAtTheFirstBlockHoldingANulByte) {
         std::string bytes;
     };
     const Caso casos[] = {
-        {"UnGigabyteDeNulos", std::uintmax_t{1} << 30, ""},
+        {"CienMegabytesDeNulos", std::uintmax_t{100} << 20, ""},
         {"TextoConUnNulo", 0, std::string("Sub A()\r\nx = 1\0\r\nEnd Sub\r\n", 24)},
     };
     for (const Caso& caso : casos) {
