@@ -48,6 +48,14 @@ class Indentador {
     void Fin() {}
     TextoIndentado Resultado() &&;
 
+    // The level of the line last given to Linea and the level the next line
+    // starts at, for a pass that only measures the indentation.
+    struct Niveles {
+        std::int32_t linea;
+        std::int32_t siguiente;
+    };
+    Niveles NivelesActuales() const { return {nivel_, nivelPendiente_}; }
+
   private:
     // A block opened and not yet closed, for the verdict's message only: the
     // levels alone decide whether the file balances.
