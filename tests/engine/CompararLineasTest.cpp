@@ -1,4 +1,4 @@
-#include "cli/CompararLineas.h"
+#include "engine/CompararLineas.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sangrix::cli {
+namespace sangrix {
 namespace {
 
 using Lineas = std::vector<std::string_view>;
@@ -89,4 +89,4 @@ TEST(CompararLineas, VeryDifferentLongTextsStillGiveACommonSubsequence) {
 }
 
 }  // namespace
-}  // namespace sangrix::cli
+}  // namespace sangrix
