@@ -83,6 +83,10 @@ const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
     return aplicadas_.emplace(delProyecto, AplicarFuentes(Fuentes(delProyecto))).first->second;
 }
 
+ConfigAplicada ConfiguracionDeEjecucion::SinProyecto() const {
+    return AplicarFuentes(Fuentes({}));
+}
+
 std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {
     std::string lineas;
     const auto linea = [&](const char* clave, std::int32_t valor, const QString& origen) {

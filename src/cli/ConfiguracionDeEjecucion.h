@@ -24,6 +24,10 @@ class ConfiguracionDeEjecucion {
     // it). Reads each .sangrix.ini once. Throws Fallo as the constructor.
     const ConfigAplicada& Para(const std::string& ruta);
 
+    // What applies where no .sangrix.ini does. Throws Fallo as the
+    // constructor.
+    ConfigAplicada SinProyecto() const;
+
   private:
     // From the weakest: the user's store, the .sangrix.ini at `delProyecto`
     // unless empty, then those above it.

@@ -10,6 +10,7 @@
 #include "ProcesarArchivo.h"
 #include "ProcesarEnOrden.h"
 #include "Progreso.h"
+#include "ServirLsp.h"
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
 #include "plataforma/Senales.h"
@@ -103,6 +104,11 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
 int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
              std::ostream& errores, bool terminal) {
     try {
+        // The server reads its settings for each document, and tells the
+        // editor what is wrong with them.
+        if (opciones.modo == Modo::Lsp) {
+            return ServirLsp(opciones, entrada, salida);
+        }
         ConfiguracionDeEjecucion configuracion(opciones);
         if (opciones.modo == Modo::ImprimirConfig) {
             salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));

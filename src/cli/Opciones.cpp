@@ -120,11 +120,12 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
     const bool diferencias = lector.isSet(QStringLiteral("diff"));
     const bool porSalida = lector.isSet(QStringLiteral("stdout"));
     const bool imprimir = lector.isSet(QStringLiteral("print-config"));
-    if (comprobar + diferencias + porSalida + imprimir > 1 &&
-        !(comprobar && diferencias && !porSalida && !imprimir)) {
+    const bool servidor = lector.isSet(QStringLiteral("lsp"));
+    if (comprobar + diferencias + porSalida + imprimir + servidor > 1 &&
+        !(comprobar && diferencias && !porSalida && !imprimir && !servidor)) {
         throw ErrorDeUso(
-            "--stdout y --print-config no se pueden combinar con otro modo (solo --check con "
-            "--diff)");
+            "--stdout, --print-config y --lsp no se pueden combinar con otro modo (solo "
+            "--check con --diff)");
     }
     opciones.estricto = comprobar;
     if (diferencias) {
@@ -135,6 +136,8 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
         opciones.modo = Modo::Stdout;
     } else if (imprimir) {
         opciones.modo = Modo::ImprimirConfig;
+    } else if (servidor) {
+        opciones.modo = Modo::Lsp;
     }
 }
 
@@ -142,6 +145,12 @@ void ComprobarRutas(const Opciones& opciones) {
     if (opciones.modo == Modo::ImprimirConfig) {
         if (!opciones.rutas.empty()) {
             throw ErrorDeUso("--print-config lleva una sola ruta, como valor");
+        }
+        return;
+    }
+    if (opciones.modo == Modo::Lsp) {
+        if (!opciones.rutas.empty() || opciones.rutaEntrada) {
+            throw ErrorDeUso("--lsp no lleva rutas: los documentos llegan del editor");
         }
         return;
     }

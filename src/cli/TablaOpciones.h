@@ -24,6 +24,12 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "muestra los anchos y la línea vacía que valen para\n"
      "RUTA y de dónde sale cada valor",
      true},
+    {nullptr, "lsp", nullptr,
+     "servidor de lenguaje (LSP) para los editores, por la\n"
+     "entrada y la salida estándar: formatea el documento o\n"
+     "unas líneas, indenta al escribir y señala lo que no\n"
+     "cuadra; sin RUTA",
+     true},
     {nullptr, "kind", "TIPO",
      "tipo de miembro de los proyectos: \"< Todo >\" (todos,\n"
      "si no se indica), Form, Module, Class, UserControl,\n"

@@ -1,0 +1,71 @@
+#include "CambiosMinimos.h"
+
+#include <algorithm>
+
+#include "engine/CompararTextos.h"
+
+namespace sangrix::lsp {
+
+namespace {
+
+// The change of `viejo`, which begins at `desde` in the old text, into
+// `nuevo`, without what both begin and end with; none when they are equal.
+void Recortar(std::size_t desde, std::string_view viejo, std::string_view nuevo,
+              std::vector<Cambio>& cambios) {
+    const std::size_t minimo = std::min(viejo.size(), nuevo.size());
+    std::size_t delante = 0;
+    while (delante < minimo && viejo[delante] == nuevo[delante]) {
+        ++delante;
+    }
+    std::size_t detras = 0;
+    while (detras < minimo - delante &&
+           viejo[viejo.size() - 1 - detras] == nuevo[nuevo.size() - 1 - detras]) {
+        ++detras;
+    }
+    if (delante == viejo.size() && delante == nuevo.size()) {
+        return;
+    }
+    // A place between the CR and the LF of a break is no place in the text.
+    if (delante > 0 && viejo[delante - 1] == '\r') {
+        --delante;
+    }
+    const std::size_t finViejo = viejo.size() - detras;
+    if (detras > 0 && viejo[finViejo] == '\n' && finViejo > delante &&
+        viejo[finViejo - 1] == '\r') {
+        --detras;
+    }
+    cambios.push_back({desde + delante, desde + viejo.size() - detras,
+                       std::string(nuevo.substr(delante, nuevo.size() - detras - delante))});
+}
+
+std::string_view Trozo(std::string_view texto, const LineasDeTexto& lineas, std::size_t desde,
+                       std::size_t hasta) {
+    return texto.substr(lineas.Inicio(desde), lineas.Inicio(hasta) - lineas.Inicio(desde));
+}
+
+}  // namespace
+
+std::vector<Cambio> CambiosMinimos(std::string_view antes, std::string_view despues) {
+    std::vector<Cambio> cambios;
+    if (antes == despues) {
+        return cambios;
+    }
+    const LineasDeTexto viejas(antes);
+    const LineasDeTexto nuevas(despues);
+    for (const BloqueCambiado& bloque : CompararTextos(viejas, nuevas)) {
+        const std::size_t quitadas = bloque.finAntes - bloque.antes;
+        if (quitadas == bloque.finDespues - bloque.despues) {
+            for (std::size_t k = 0; k < quitadas; ++k) {
+                Recortar(viejas.Inicio(bloque.antes + k), viejas[bloque.antes + k],
+                         nuevas[bloque.despues + k], cambios);
+            }
+        } else {
+            Recortar(viejas.Inicio(bloque.antes),
+                     Trozo(antes, viejas, bloque.antes, bloque.finAntes),
+                     Trozo(despues, nuevas, bloque.despues, bloque.finDespues), cambios);
+        }
+    }
+    return cambios;
+}
+
+}  // namespace sangrix::lsp

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+namespace sangrix::lsp {
+
+// The error codes of JSON-RPC and of the protocol.
+namespace codigo {
+inline constexpr int kErrorDeSintaxis = -32700;      // ParseError
+inline constexpr int kPeticionNoValida = -32600;     // InvalidRequest
+inline constexpr int kMetodoDesconocido = -32601;    // MethodNotFound
+inline constexpr int kParametrosNoValidos = -32602;  // InvalidParams
+inline constexpr int kErrorInterno = -32603;         // InternalError
+inline constexpr int kServidorSinIniciar = -32002;   // ServerNotInitialized
+inline constexpr int kPeticionFallida = -32803;      // RequestFailed
+}  // namespace codigo
+
+// An error to answer a request with.
+struct ErrorRpc {
+    int codigo;
+    QString mensaje;
+};
+
+inline QJsonObject Respuesta(const QJsonValue& id, const QJsonValue& resultado) {
+    return {{"jsonrpc", "2.0"}, {"id", id}, {"result", resultado}};
+}
+
+inline QJsonObject RespuestaDeError(const QJsonValue& id, const ErrorRpc& error) {
+    return {{"jsonrpc", "2.0"},
+            {"id", id},
+            {"error", QJsonObject{{"code", error.codigo}, {"message", error.mensaje}}}};
+}
+
+inline QJsonObject Notificacion(const QString& metodo, const QJsonValue& parametros) {
+    return {{"jsonrpc", "2.0"}, {"method", metodo}, {"params", parametros}};
+}
+
+}  // namespace sangrix::lsp
