@@ -17,23 +17,15 @@ QJsonObject Rango(const MapaDeLineas& mapa, Tramo tramo, Codificacion codificaci
 
 }  // namespace
 
-QJsonArray DiagnosticosDe(const std::vector<Problema>& problemas, const QString& uri,
-                          const QString& texto, Codificacion codificacion,
-                          bool conInformacionRelacionada) {
+QJsonArray DiagnosticosDe(const std::vector<Problema>& problemas, const QString& texto,
+                          Codificacion codificacion) {
     const MapaDeLineas mapa(texto);
     QJsonArray diagnosticos;
     for (const Problema& problema : problemas) {
-        QJsonObject diagnostico{{"range", Rango(mapa, problema.tramo, codificacion)},
-                                {"severity", kGravedadError},
-                                {"source", "sangrix"},
-                                {"message", problema.mensaje}};
-        if (problema.bloque && conInformacionRelacionada) {
-            diagnostico["relatedInformation"] = QJsonArray{QJsonObject{
-                {"location",
-                 QJsonObject{{"uri", uri}, {"range", Rango(mapa, *problema.bloque, codificacion)}}},
-                {"message", QStringLiteral("el bloque abierto")}}};
-        }
-        diagnosticos.append(diagnostico);
+        diagnosticos.append(QJsonObject{{"range", Rango(mapa, problema.tramo, codificacion)},
+                                        {"severity", kGravedadError},
+                                        {"source", "sangrix"},
+                                        {"message", problema.mensaje}});
     }
     return diagnosticos;
 }

@@ -45,7 +45,7 @@ Problema ProblemaDeCaracter(const QString& texto, qsizetype indice) {
                   "el carácter «%1» (%2) no existe en Windows-1252, la página de "
                   "códigos de Visual Basic 6: el archivo no se formatea")
                   .arg(texto.mid(indice, largo), codigo);
-    return {{indice, indice + largo}, mensaje, std::nullopt};
+    return {{indice, indice + largo}, mensaje};
 }
 
 Problema ProblemaDelVeredicto(const Veredicto& veredicto, const TextoDelMotor& motor,
@@ -55,7 +55,7 @@ Problema ProblemaDelVeredicto(const Veredicto& veredicto, const TextoDelMotor& m
         delDocumento.linea -= motor.lineasDelPrefijo;
     }
     return {TramoDeLinea(veredicto.linea, motor, bytes),
-            QString::fromStdString(DescribirMotivo(delDocumento)), std::nullopt};
+            QString::fromStdString(DescribirMotivo(delDocumento))};
 }
 
 Dictamen Dictaminar(const QString& texto, const ConfigIndentacion& config) {

@@ -23,8 +23,6 @@ struct Tramo {
 struct Problema {
     Tramo tramo;
     QString mensaje;
-    // The line that opened the block it concerns, when that is another line.
-    std::optional<Tramo> bloque;
 };
 
 // What formatting the whole document gives.

@@ -200,10 +200,6 @@ Servidor::Resultado Servidor::Iniciar(const QJsonObject& parametros) {
     const QJsonValue capacidades = parametros.value(QLatin1String("capabilities"));
     codificacion_ = ElegirCodificacion(
         capacidades[QLatin1String("general")][QLatin1String("positionEncodings")].toArray());
-    conInformacionRelacionada_ =
-        capacidades[QLatin1String("textDocument")][QLatin1String("publishDiagnostics")]
-                   [QLatin1String("relatedInformation")]
-                       .toBool();
     const QJsonArray carpetas = parametros.value(QLatin1String("workspaceFolders")).toArray();
     QString raiz = parametros.value(QLatin1String("rootUri")).toString();
     if (!carpetas.isEmpty()) {
@@ -257,12 +253,11 @@ Servidor::Resultado Servidor::FormatearDocumento(const QJsonObject& parametros) 
     try {
         formateo = Formatear(d.texto, fuente_.Para(RutaDe(d.uri)));
     } catch (const Fallo& fallo) {
-        formateo.problemas.push_back({{}, QString::fromStdString(fallo.Descripcion()), {}});
+        formateo.problemas.push_back({{}, QString::fromStdString(fallo.Descripcion())});
     }
     if (!formateo.problemas.empty()) {
         avisos_.erase(d.uri);
-        Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.uri, d.texto, codificacion_,
-                                       conInformacionRelacionada_));
+        Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.texto, codificacion_));
     }
     return EdicionesDe(formateo.cambios, d.texto, codificacion_);
 }
@@ -286,12 +281,11 @@ Servidor::Resultado Servidor::FormatearUnRango(const QJsonObject& parametros) {
     try {
         formateo = FormatearRango(d.texto, inicio->linea, ultima, fuente_.Para(RutaDe(d.uri)));
     } catch (const Fallo& fallo) {
-        formateo.problemas.push_back({{}, QString::fromStdString(fallo.Descripcion()), {}});
+        formateo.problemas.push_back({{}, QString::fromStdString(fallo.Descripcion())});
     }
     if (!formateo.problemas.empty()) {
         avisos_.erase(d.uri);
-        Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.uri, d.texto, codificacion_,
-                                       conInformacionRelacionada_));
+        Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.texto, codificacion_));
     }
     return EdicionesDe(formateo.cambios, d.texto, codificacion_);
 }
@@ -390,14 +384,13 @@ void Servidor::Avisar(Reloj::time_point ahora) {
         try {
             problemas = Dictaminar(documento->texto, fuente_.Para(RutaDe(uri))).problemas;
         } catch (const Fallo& fallo) {
-            problemas.push_back({{}, QString::fromStdString(fallo.Descripcion()), {}});
+            problemas.push_back({{}, QString::fromStdString(fallo.Descripcion())});
         } catch (...) {
             Anotar(
                 QString::fromStdString(FalloActual("juzgar " + uri.toStdString()).Descripcion()));
             continue;
         }
-        Publicar(uri, DiagnosticosDe(problemas, uri, documento->texto, codificacion_,
-                                     conInformacionRelacionada_));
+        Publicar(uri, DiagnosticosDe(problemas, documento->texto, codificacion_));
     }
 }
 

@@ -77,7 +77,6 @@ class Servidor {
     Fase fase_ = Fase::SinIniciar;
     bool terminado_ = false;
     Codificacion codificacion_ = Codificacion::Utf16;
-    bool conInformacionRelacionada_ = false;
     std::optional<QString> carpeta_;  // the first workspace folder, for a document with no path
     Documentos documentos_;
     std::map<QString, Reloj::time_point> avisos_;  // by URI, when they are due
