@@ -20,6 +20,8 @@ paquetes=(
     # Qt's own Spanish texts, and the window's tests under a real X server.
     qt6-translations-l10n
     xvfb xauth openbox xdotool
+    # The language server's end-to-end test with a real editor's client.
+    neovim
 )
 
 instalar_paquetes() {

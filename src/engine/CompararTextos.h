@@ -34,10 +34,18 @@ struct BloqueCambiado {
     std::size_t antes, finAntes, despues, finDespues;
 };
 
+// How two texts are compared. Exacta: by their lines' bytes, for a shortest
+// edit script as CompararLineas finds it. SinBordes: by their lines' text
+// without the spaces at either end and the line break, so that lines that
+// differ in their indentation alone pair up, and with the lines found once
+// in each text, in the same order in both, paired first (patience diff):
+// not always the shortest script, but a short one found in about linear
+// time where one text is the other formatted.
+enum class Comparacion { Exacta, SinBordes };
+
 // The runs of lines in which `despues` differs from `antes`, in order, with
-// the lines between them equal in both: a shortest edit script, as
-// CompararLineas finds it.
-std::vector<BloqueCambiado> CompararTextos(const LineasDeTexto& antes,
-                                           const LineasDeTexto& despues);
+// the lines between them equal in both.
+std::vector<BloqueCambiado> CompararTextos(const LineasDeTexto& antes, const LineasDeTexto& despues,
+                                           Comparacion comparacion = Comparacion::Exacta);
 
 }  // namespace sangrix

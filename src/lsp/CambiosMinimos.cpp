@@ -50,21 +50,31 @@ std::vector<Cambio> CambiosMinimos(std::string_view antes, std::string_view desp
     if (antes == despues) {
         return cambios;
     }
+    // Lines are paired by their text, whatever their indentation: what
+    // formatting changes in most of them.
     const LineasDeTexto viejas(antes);
     const LineasDeTexto nuevas(despues);
-    for (const BloqueCambiado& bloque : CompararTextos(viejas, nuevas)) {
+    const auto parejas = [&](std::size_t vieja, std::size_t nueva, std::size_t cuantas) {
+        for (std::size_t k = 0; k < cuantas; ++k) {
+            Recortar(viejas.Inicio(vieja + k), viejas[vieja + k], nuevas[nueva + k], cambios);
+        }
+    };
+    std::size_t vieja = 0;
+    std::size_t nueva = 0;
+    for (const BloqueCambiado& bloque : CompararTextos(viejas, nuevas, Comparacion::SinBordes)) {
+        parejas(vieja, nueva, bloque.antes - vieja);
         const std::size_t quitadas = bloque.finAntes - bloque.antes;
         if (quitadas == bloque.finDespues - bloque.despues) {
-            for (std::size_t k = 0; k < quitadas; ++k) {
-                Recortar(viejas.Inicio(bloque.antes + k), viejas[bloque.antes + k],
-                         nuevas[bloque.despues + k], cambios);
-            }
+            parejas(bloque.antes, bloque.despues, quitadas);
         } else {
             Recortar(viejas.Inicio(bloque.antes),
                      Trozo(antes, viejas, bloque.antes, bloque.finAntes),
                      Trozo(despues, nuevas, bloque.despues, bloque.finDespues), cambios);
         }
+        vieja = bloque.finAntes;
+        nueva = bloque.finDespues;
     }
+    parejas(vieja, nueva, viejas.size() - vieja);
     return cambios;
 }
 

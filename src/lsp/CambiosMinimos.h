@@ -18,11 +18,12 @@ struct Cambio {
 
 // Changes that turn `antes` into `despues`, touching as little as they can,
 // so that an editor keeps its cursor and its marks where the text stays: the
-// lines are compared first; a run of changed lines replaced by as many lines
-// gives one change per line, any other run one change; each keeps out what
-// the old and the new text of it begin and end with alike (a line moved to
-// the left loses only spaces). No change splits a CR LF. The changes are in
-// order and do not overlap.
+// lines are paired first by their text, spaces at the ends and breaks aside;
+// a line paired with one, or a run of changed lines replaced by as many
+// lines, gives a change per line that differs, any other run one change;
+// each keeps out what the old and the new text of it begin and end with
+// alike (a line moved to the left loses only spaces). No change splits a
+// CR LF. The changes are in order and do not overlap.
 std::vector<Cambio> CambiosMinimos(std::string_view antes, std::string_view despues);
 
 }  // namespace sangrix::lsp

@@ -2,8 +2,6 @@
 
 #include <QJsonObject>
 
-#include "BytesDelDocumento.h"
-
 namespace sangrix::lsp {
 
 namespace {
@@ -28,20 +26,6 @@ QJsonArray DiagnosticosDe(const std::vector<Problema>& problemas, const QString&
                                         {"message", problema.mensaje}});
     }
     return diagnosticos;
-}
-
-QJsonArray EdicionesDe(const std::vector<Cambio>& cambios, const QString& texto,
-                       Codificacion codificacion) {
-    const MapaDeLineas mapa(texto);
-    QJsonArray ediciones;
-    for (const Cambio& cambio : cambios) {
-        ediciones.append(QJsonObject{{"range", Rango(mapa,
-                                                     {static_cast<qsizetype>(cambio.inicio),
-                                                      static_cast<qsizetype>(cambio.fin)},
-                                                     codificacion)},
-                                     {"newText", TextoDe(cambio.nuevo)}});
-    }
-    return ediciones;
 }
 
 }  // namespace sangrix::lsp

@@ -4,7 +4,6 @@
 #include <QString>
 #include <vector>
 
-#include "CambiosMinimos.h"
 #include "Dictamen.h"
 #include "Posiciones.h"
 
@@ -14,9 +13,5 @@ namespace sangrix::lsp {
 // diagnostics: errors of source "sangrix", each at its place.
 QJsonArray DiagnosticosDe(const std::vector<Problema>& problemas, const QString& texto,
                           Codificacion codificacion);
-
-// Changes of the document's text as the protocol's text edits.
-QJsonArray EdicionesDe(const std::vector<Cambio>& cambios, const QString& texto,
-                       Codificacion codificacion);
 
 }  // namespace sangrix::lsp

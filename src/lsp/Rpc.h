@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -31,6 +34,18 @@ inline QJsonObject RespuestaDeError(const QJsonValue& id, const ErrorRpc& error)
     return {{"jsonrpc", "2.0"},
             {"id", id},
             {"error", QJsonObject{{"code", error.codigo}, {"message", error.mensaje}}}};
+}
+
+// A result already written as JSON text.
+struct JsonEscrito {
+    QByteArray json;
+};
+
+// The JSON text of the answer to `id` whose result is `resultado`.
+inline QByteArray RespuestaEscrita(const QJsonValue& id, const JsonEscrito& resultado) {
+    const QByteArray identificador = QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact);
+    return R"({"jsonrpc":"2.0","id":)" + identificador.mid(1, identificador.size() - 2) +
+           R"(,"result":)" + resultado.json + '}';
 }
 
 inline QJsonObject Notificacion(const QString& metodo, const QJsonValue& parametros) {

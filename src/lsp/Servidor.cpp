@@ -1,11 +1,13 @@
 #include "Servidor.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 #include <algorithm>
 
 #include "Aplicacion.h"
 #include "Diagnosticos.h"
+#include "EdicionesJson.h"
 #include "Formatear.h"
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
@@ -59,7 +61,7 @@ QString UriDe(const QJsonObject& parametros) {
 
 }  // namespace
 
-Servidor::Servidor(FuenteDeConfiguracion& fuente, std::function<void(const QJsonObject&)> enviar,
+Servidor::Servidor(FuenteDeConfiguracion& fuente, std::function<void(const QByteArray&)> enviar,
                    std::chrono::milliseconds espera)
     : fuente_(fuente), enviar_(std::move(enviar)), espera_(espera) {}
 
@@ -68,7 +70,7 @@ bool Servidor::Atender(const Entrada& entrada, Reloj::time_point ahora) {
         case Entrada::Tipo::Fin:
             return false;
         case Entrada::Tipo::Ilegible:
-            enviar_(RespuestaDeError(QJsonValue::Null, {entrada.codigo, entrada.motivo}));
+            Enviar(RespuestaDeError(QJsonValue::Null, {entrada.codigo, entrada.motivo}));
             return true;
         case Entrada::Tipo::Mensaje:
             AtenderMensaje(entrada.mensaje, ahora);
@@ -85,8 +87,8 @@ void Servidor::AtenderMensaje(const QJsonObject& mensaje, Reloj::time_point ahor
     const QJsonValue metodo = mensaje.value(QLatin1String("method"));
     const QJsonValue parametros = mensaje.value(QLatin1String("params"));
     const auto rechazar = [&](const QString& motivo) {
-        enviar_(RespuestaDeError(conId && EsId(id) ? id : QJsonValue(QJsonValue::Null),
-                                 {codigo::kPeticionNoValida, motivo}));
+        Enviar(RespuestaDeError(conId && EsId(id) ? id : QJsonValue(QJsonValue::Null),
+                                {codigo::kPeticionNoValida, motivo}));
     };
     if (mensaje.value(QLatin1String("jsonrpc")).toString() != QLatin1String("2.0")) {
         rechazar(QStringLiteral("falta \"jsonrpc\": \"2.0\""));
@@ -107,7 +109,7 @@ void Servidor::AtenderMensaje(const QJsonObject& mensaje, Reloj::time_point ahor
     }
     if (!parametros.isUndefined() && !parametros.isObject() && !parametros.isArray()) {
         if (conId) {
-            enviar_(RespuestaDeError(
+            Enviar(RespuestaDeError(
                 id, ParametrosNoValidos(QStringLiteral("\"params\" debe ser un objeto"))));
         }
         return;
@@ -131,9 +133,11 @@ void Servidor::AtenderMensaje(const QJsonObject& mensaje, Reloj::time_point ahor
             QString::fromStdString(FalloActual("atender " + nombre.toStdString()).Descripcion())};
     }
     if (const ErrorRpc* error = std::get_if<ErrorRpc>(&resultado)) {
-        enviar_(RespuestaDeError(id, *error));
+        Enviar(RespuestaDeError(id, *error));
+    } else if (const JsonEscrito* escrito = std::get_if<JsonEscrito>(&resultado)) {
+        enviar_(RespuestaEscrita(id, *escrito));
     } else {
-        enviar_(Respuesta(id, std::get<QJsonValue>(resultado)));
+        Enviar(Respuesta(id, std::get<QJsonValue>(resultado)));
     }
 }
 
@@ -259,7 +263,7 @@ Servidor::Resultado Servidor::FormatearDocumento(const QJsonObject& parametros) 
         avisos_.erase(d.uri);
         Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.texto, codificacion_));
     }
-    return EdicionesDe(formateo.cambios, d.texto, codificacion_);
+    return JsonEscrito{EdicionesJson(formateo.cambios, d.texto, codificacion_)};
 }
 
 Servidor::Resultado Servidor::FormatearUnRango(const QJsonObject& parametros) {
@@ -287,7 +291,7 @@ Servidor::Resultado Servidor::FormatearUnRango(const QJsonObject& parametros) {
         avisos_.erase(d.uri);
         Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.texto, codificacion_));
     }
-    return EdicionesDe(formateo.cambios, d.texto, codificacion_);
+    return JsonEscrito{EdicionesJson(formateo.cambios, d.texto, codificacion_)};
 }
 
 Servidor::Resultado Servidor::FormatearAlTeclear(const QJsonObject& parametros) {
@@ -309,10 +313,10 @@ Servidor::Resultado Servidor::FormatearAlTeclear(const QJsonObject& parametros) 
         return QJsonArray();  // the diagnostics say why, once the typing pauses
     }
     const MapaDeLineas mapa(d.texto);
-    return EdicionesDe(
+    return JsonEscrito{EdicionesJson(
         FormatearAlEscribir(d.texto, posicion->linea, mapa.Indice(*posicion, codificacion_),
                             tecla.toString(), config),
-        d.texto, codificacion_);
+        d.texto, codificacion_)};
 }
 
 void Servidor::Abrir(const QJsonObject& parametros, Reloj::time_point ahora) {
@@ -394,19 +398,23 @@ void Servidor::Avisar(Reloj::time_point ahora) {
     }
 }
 
+void Servidor::Enviar(const QJsonObject& mensaje) {
+    enviar_(QJsonDocument(mensaje).toJson(QJsonDocument::Compact));
+}
+
 void Servidor::Publicar(const QString& uri, const QJsonArray& diagnosticos) {
     QJsonObject parametros{{"uri", uri}, {"diagnostics", diagnosticos}};
     if (const Documento* documento = documentos_.Buscar(uri)) {
         parametros["version"] = documento->version;
     }
-    enviar_(Notificacion(QStringLiteral("textDocument/publishDiagnostics"), parametros));
+    Enviar(Notificacion(QStringLiteral("textDocument/publishDiagnostics"), parametros));
 }
 
 // What went wrong with a notification, which has no answer, goes to the
 // client's log.
 void Servidor::Anotar(const QString& texto) {
-    enviar_(Notificacion(QStringLiteral("window/logMessage"),
-                         QJsonObject{{"type", kMensajeDeError}, {"message", texto}}));
+    Enviar(Notificacion(QStringLiteral("window/logMessage"),
+                        QJsonObject{{"type", kMensajeDeError}, {"message", texto}}));
 }
 
 }  // namespace sangrix::lsp

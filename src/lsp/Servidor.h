@@ -30,7 +30,8 @@ inline constexpr std::chrono::milliseconds kEsperaDeAvisos{300};
 // goes to `enviar`.
 class Servidor {
   public:
-    Servidor(FuenteDeConfiguracion& fuente, std::function<void(const QJsonObject&)> enviar,
+    // `enviar` takes the JSON text of each message.
+    Servidor(FuenteDeConfiguracion& fuente, std::function<void(const QByteArray&)> enviar,
              std::chrono::milliseconds espera = kEsperaDeAvisos);
 
     // Handles one message from the client. False once the session is over:
@@ -48,7 +49,7 @@ class Servidor {
 
   private:
     enum class Fase { SinIniciar, Iniciado, Cerrando };
-    using Resultado = std::variant<QJsonValue, ErrorRpc>;
+    using Resultado = std::variant<QJsonValue, JsonEscrito, ErrorRpc>;
 
     void AtenderMensaje(const QJsonObject& mensaje, Reloj::time_point ahora);
     Resultado Responder(const QString& metodo, const QJsonObject& parametros);
@@ -63,6 +64,7 @@ class Servidor {
     void Cambiar(const QJsonObject& parametros, Reloj::time_point ahora);
     void Cerrar(const QJsonObject& parametros);
     void AvisarLuego(const QString& uri, Reloj::time_point cuando);
+    void Enviar(const QJsonObject& mensaje);
     void Publicar(const QString& uri, const QJsonArray& diagnosticos);
     void Anotar(const QString& texto);
 
@@ -72,7 +74,7 @@ class Servidor {
     std::optional<QString> RutaDe(const QString& uri) const;
 
     FuenteDeConfiguracion& fuente_;
-    std::function<void(const QJsonObject&)> enviar_;
+    std::function<void(const QByteArray&)> enviar_;
     std::chrono::milliseconds espera_;
     Fase fase_ = Fase::SinIniciar;
     bool terminado_ = false;

@@ -67,7 +67,7 @@ int Servir(std::istream& entrada, std::ostream& salida, FuenteDeConfiguracion& f
     });
 
     Servidor servidor(
-        fuente, [&](const QJsonObject& mensaje) { EscribirMensaje(salida, mensaje); }, espera);
+        fuente, [&](const QByteArray& mensaje) { EscribirMensaje(salida, mensaje); }, espera);
     for (;;) {
         const std::optional<Reloj::time_point> aviso = servidor.ProximoAviso();
         if (aviso && *aviso <= Reloj::now()) {

@@ -113,7 +113,10 @@ Entrada LeerMensaje(std::istream& entrada) {
 }
 
 void EscribirMensaje(std::ostream& salida, const QJsonObject& mensaje) {
-    const QByteArray cuerpo = QJsonDocument(mensaje).toJson(QJsonDocument::Compact);
+    EscribirMensaje(salida, QJsonDocument(mensaje).toJson(QJsonDocument::Compact));
+}
+
+void EscribirMensaje(std::ostream& salida, const QByteArray& cuerpo) {
     salida << "Content-Length: " << cuerpo.size() << "\r\n\r\n";
     salida.write(cuerpo.constData(), static_cast<std::streamsize>(cuerpo.size()));
     salida.flush();

@@ -32,7 +32,9 @@ inline constexpr long long kLargoMaximoMensaje = 1LL << 30;
 // gives the length, so that a wrong length costs one message.
 Entrada LeerMensaje(std::istream& entrada);
 
-// Writes `mensaje` with its Content-Length header, and flushes it.
+// Writes the JSON text of one message with its Content-Length header, and
+// flushes it.
+void EscribirMensaje(std::ostream& salida, const QByteArray& cuerpo);
 void EscribirMensaje(std::ostream& salida, const QJsonObject& mensaje);
 
 }  // namespace sangrix::lsp

@@ -193,8 +193,8 @@ inline QString ConEdiciones(const QString& texto, const QJsonArray& ediciones) {
     };
     std::vector<Hecha> hechas;
     for (const QJsonValue& e : ediciones) {
-        hechas.push_back({indice(e["range"]["start"]), indice(e["range"]["end"]),
-                          e["newText"].toString()});
+        hechas.push_back(
+            {indice(e["range"]["start"]), indice(e["range"]["end"]), e["newText"].toString()});
     }
     std::stable_sort(hechas.begin(), hechas.end(),
                      [](const Hecha& a, const Hecha& b) { return a.inicio > b.inicio; });

@@ -78,9 +78,8 @@ class LspCli : public ProyectoCli {
     QString Formateado(ServidorEnMarcha& servidor, const QString& uri, const QString& texto) {
         const QJsonObject respuesta =
             servidor.Cliente().Pedir("textDocument/formatting", DelDocumento(uri));
-        EXPECT_TRUE(respuesta.value("result").isArray()) << respuesta.value("error")["message"]
-                                                                .toString()
-                                                                .toStdString();
+        EXPECT_TRUE(respuesta.value("result").isArray())
+            << respuesta.value("error")["message"].toString().toStdString();
         return ConEdiciones(texto, respuesta.value("result").toArray());
     }
 };
@@ -97,11 +96,10 @@ TEST_F(LspCli, FormatsAsStdoutWithTheNearestIniReadAgainAtEachRequest) {
     cliente.Notificar("initialized");
     const QString uri = Uri("App/Uno.bas");
     const QString texto = QString::fromStdString(kUno);
-    cliente.Notificar("textDocument/didOpen",
-                      {{"textDocument", QJsonObject{{"uri", uri},
-                                                    {"languageId", "vb"},
-                                                    {"version", 1},
-                                                    {"text", texto}}}});
+    cliente.Notificar(
+        "textDocument/didOpen",
+        {{"textDocument",
+          QJsonObject{{"uri", uri}, {"languageId", "vb"}, {"version", 1}, {"text", texto}}}});
 
     const std::string conCuatro = CliSinConfig({"--stdout", "App/Uno.bas"}).salida;
     EXPECT_EQ(Formateado(servidor, uri, texto).toStdString(), conCuatro);

@@ -40,7 +40,8 @@ TEST(DiagnosticosLsp, ComeOnOpenAtTheRefusedLineAndGoWhenTheBufferBalances) {
 
     Cambiar(sesion, 5, {QJsonObject{{"range", Rango(1, 0, 2, 0)}, {"text", ""}}});
     EXPECT_EQ(sesion.cliente.Diagnosticos(kUri), QJsonArray());
-    Cambiar(sesion, 6, {QJsonObject{{"text", QStringLiteral("Attribute VB_Name = \"M\"\r\nSub A()\r\n")}}});
+    Cambiar(sesion, 6,
+            {QJsonObject{{"text", QStringLiteral("Attribute VB_Name = \"M\"\r\nSub A()\r\n")}}});
     EXPECT_EQ(sesion.cliente.Diagnosticos(kUri).at(0)["message"].toString(),
               "Sub abierto en la línea 2 sin End Sub");
     sesion.cliente.Notificar("textDocument/didClose", DelDocumento(kUri));
@@ -82,8 +83,7 @@ TEST(DiagnosticosLsp, ACharacterOutsideWindows1252IsToldAtItsPlace) {
         sesion.Iniciar({{"capabilities",
                          QJsonObject{{"general", QJsonObject{{"positionEncodings",
                                                               QJsonArray{caso.codificacion}}}}}}});
-        sesion.Abrir(kUri,
-                     DeCrlf("Attribute VB_Name = \"M\"\nSub A()\n  x = \"é😀€\"\nEnd Sub"));
+        sesion.Abrir(kUri, DeCrlf("Attribute VB_Name = \"M\"\nSub A()\n  x = \"é😀€\"\nEnd Sub"));
         const QJsonArray diagnosticos = sesion.cliente.Diagnosticos(kUri);
         ASSERT_EQ(diagnosticos.size(), 1);
         EXPECT_EQ(diagnosticos[0]["range"].toObject(), caso.rango);

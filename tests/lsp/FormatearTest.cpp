@@ -55,9 +55,10 @@ TEST_P(FixtureFormateada, EditsGiveWhatTheCommandLinePrintsAndAFormattedBufferGe
         const QString formateado = ConEdiciones(texto, ediciones.toArray());
         EXPECT_EQ(lsp::BytesDe(formateado).bytes, LoQueSeEscribe(bytes, Anchos(ancho)));
 
-        sesion.cliente.Notificar("textDocument/didChange",
-                                 {{"textDocument", QJsonObject{{"uri", uri}, {"version", 2}}},
-                                  {"contentChanges", QJsonArray{QJsonObject{{"text", formateado}}}}});
+        sesion.cliente.Notificar(
+            "textDocument/didChange",
+            {{"textDocument", QJsonObject{{"uri", uri}, {"version", 2}}},
+             {"contentChanges", QJsonArray{QJsonObject{{"text", formateado}}}}});
         EXPECT_EQ(sesion.Formatear(uri), QJsonArray());
     }
 }

@@ -141,8 +141,9 @@ class ConfigDePrueba : public lsp::FuenteDeConfiguracion {
 class SesionLsp {
   public:
     explicit SesionLsp(std::chrono::milliseconds espera = std::chrono::milliseconds(40))
-        : cliente([this](const QByteArray& b) { haciaServidor_.Escribir(b.constData(), b.size()); },
-                  [this](ClienteLsp::Reloj::time_point hasta) { return desdeServidor_.Leer(hasta); }),
+        : cliente(
+              [this](const QByteArray& b) { haciaServidor_.Escribir(b.constData(), b.size()); },
+              [this](ClienteLsp::Reloj::time_point hasta) { return desdeServidor_.Leer(hasta); }),
           servidor_([this, espera] {
               LecturaDeTubo lectura(haciaServidor_);
               EscrituraDeTubo escritura(desdeServidor_);
@@ -171,11 +172,11 @@ class SesionLsp {
     }
 
     void Abrir(const QString& uri, const QString& texto, int version = 1) {
-        cliente.Notificar(QStringLiteral("textDocument/didOpen"),
-                          {{"textDocument", QJsonObject{{"uri", uri},
-                                                        {"languageId", "vb"},
-                                                        {"version", version},
-                                                        {"text", texto}}}});
+        cliente.Notificar(
+            QStringLiteral("textDocument/didOpen"),
+            {{"textDocument",
+              QJsonObject{
+                  {"uri", uri}, {"languageId", "vb"}, {"version", version}, {"text", texto}}}});
     }
 
     // The edits a formatting request gives, or its whole answer when it

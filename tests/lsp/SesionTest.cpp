@@ -25,8 +25,7 @@ TEST(SesionLsp, GoesFromInitializeToExitAndSaysWhatItServes) {
     const QJsonValue alEscribir = capacidades.value("documentOnTypeFormattingProvider");
     EXPECT_EQ(alEscribir["firstTriggerCharacter"].toString(), "\n");
     for (const char* letra : {"f", "t", "p", "e", "b"}) {
-        EXPECT_TRUE(alEscribir["moreTriggerCharacter"].toArray().contains(QString(letra)))
-            << letra;
+        EXPECT_TRUE(alEscribir["moreTriggerCharacter"].toArray().contains(QString(letra))) << letra;
     }
     EXPECT_EQ(iniciado.value("result")["serverInfo"]["name"].toString(), "sangrix");
 
@@ -71,18 +70,15 @@ TEST(SesionLsp, TakesThePositionEncodingTheClientPrefers) {
 
 TEST(SesionLsp, RequestsBeforeInitializeOrAfterShutdownAreRefused) {
     SesionLsp sesion;
-    EXPECT_EQ(Codigo(sesion.cliente.Pedir("textDocument/formatting", DelDocumento(kUri))),
-              -32002);
+    EXPECT_EQ(Codigo(sesion.cliente.Pedir("textDocument/formatting", DelDocumento(kUri))), -32002);
     // A notification before initialize is dropped: the document is not open.
     sesion.Abrir(kUri, "Attribute VB_Name = \"M\"\r\n");
     sesion.Iniciar();
-    EXPECT_EQ(Codigo(sesion.cliente.Pedir("textDocument/formatting", DelDocumento(kUri))),
-              -32602);
+    EXPECT_EQ(Codigo(sesion.cliente.Pedir("textDocument/formatting", DelDocumento(kUri))), -32602);
     EXPECT_EQ(Codigo(sesion.cliente.Pedir("initialize", {{"capabilities", QJsonObject{}}})),
               -32600);
     sesion.cliente.Pedir("shutdown");
-    EXPECT_EQ(Codigo(sesion.cliente.Pedir("textDocument/formatting", DelDocumento(kUri))),
-              -32600);
+    EXPECT_EQ(Codigo(sesion.cliente.Pedir("textDocument/formatting", DelDocumento(kUri))), -32600);
     sesion.cliente.Notificar("exit");
     EXPECT_EQ(sesion.Terminar(), 0);
 }
@@ -106,7 +102,9 @@ TEST(SesionLsp, AnswersMalformedMessagesWithTheProtocolsCodesAndGoesOn) {
     const Mal casos[] = {
         {"not JSON", Enmarcado(R"({"jsonrpc":"2.0","id":1,"method":)"), -32700},
         {"a length too short",
-         "Content-Length: 20\r\n\r\n" R"({"jsonrpc":"2.0","id":1,"method":"shutdown"})", -32700},
+         "Content-Length: 20\r\n\r\n"
+         R"({"jsonrpc":"2.0","id":1,"method":"shutdown"})",
+         -32700},
         {"a length too long", "Content-Length: 60\r\n\r\n" + valido, -32700, QJsonValue::Null, 2},
         {"no length", "Content-Type: application/json\r\n\r\n" + valido, -32700},
         {"a length that is no number", "Content-Length: doce\r\n\r\n", -32700},
@@ -114,8 +112,8 @@ TEST(SesionLsp, AnswersMalformedMessagesWithTheProtocolsCodesAndGoesOn) {
         {"no jsonrpc", Enmarcado(R"({"id":3,"method":"shutdown"})"), -32600, 3},
         {"a method that is no text", Enmarcado(R"({"jsonrpc":"2.0","id":4,"method":5})"), -32600,
          4},
-        {"an id that is an object",
-         Enmarcado(R"({"jsonrpc":"2.0","id":{},"method":"shutdown"})"), -32600},
+        {"an id that is an object", Enmarcado(R"({"jsonrpc":"2.0","id":{},"method":"shutdown"})"),
+         -32600},
         {"params that are a number",
          Enmarcado(R"({"jsonrpc":"2.0","id":"x","method":"shutdown","params":3})"), -32602, "x"},
         {"an unknown method", Enmarcado(R"({"jsonrpc":"2.0","id":5,"method":"sangrix/nada"})"),
