@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace sangrix::prueba {
 
@@ -22,6 +24,18 @@ class CarpetaTemporal : public std::filesystem::path {
     }
     CarpetaTemporal(const CarpetaTemporal&) = delete;
     CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+
+    // Every name the folder holds, hidden ones included, in order: whatever
+    // a write left beside the user's file shows here, however it is named.
+    std::vector<std::string> Nombres() const {
+        std::vector<std::string> nombres;
+        for (const std::filesystem::directory_entry& entrada :
+             std::filesystem::directory_iterator(*this)) {
+            nombres.push_back(entrada.path().filename().string());
+        }
+        std::sort(nombres.begin(), nombres.end());
+        return nombres;
+    }
 
   private:
     // A name nobody else holds: making the folder fails where one does.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,10 +20,13 @@
 #endif
 #include "ProyectoCli.h"
 #include "apoyo/Sistema.h"
+#include "cli/Ejecutar.h"
 
 namespace sangrix::prueba {
 namespace {
 
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr const char* kNoEsMiembro =
@@ -45,6 +49,7 @@ class EquiposCli : public ProyectoCli {
         Escribir("Suelto/Suelto.vbp", "Type=Exe\r\nModule=Falta; ..\\App\\Falta.bas\r\n");
         Escribir("Fuera/Fuera.vbp", "Type=Exe\r\nModule=Uno; ..\\App\\Uno.bas\r\n");
         Escribir("App/Publico.bas", kPublico);
+        Escribir("App/.bas", kUno);
     }
 
     // Every file of the project as it was before the run.
@@ -55,6 +60,7 @@ class EquiposCli : public ProyectoCli {
         EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
         EXPECT_EQ(Leer("App/Dos.frx"), kFrx);
         EXPECT_EQ(Leer("App/Publico.bas"), kPublico);
+        EXPECT_EQ(Leer("App/.bas"), kUno);
     }
 
     void EscribirAlmacenDelUsuario(const std::string& contenido) const {
@@ -117,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              std::string("App/Dos.frx: ") + kNoEsMiembro +
                  "\nArchivos: 0 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
+        Modo{"NameThatIsOnlyTheExtensionIsRefused",
+             {"App/.bas"},
+             2,
+             "",
+             true,
+             std::string("App/.bas: ") + kNoEsMiembro +
+                 "\nArchivos: 0 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         Modo{"FormDataWithStdoutIsRefused",
              {"--stdout", "App/Dos.frx"},
              2,
@@ -141,6 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
              "--- App/Dos.frm\n+++ App/Dos.frm\n",
              false,
              kMalRechazado + kResumenDelProyecto},
+        Modo{"AsManyThreadsAsTheMaximumAreTaken",
+             {"--check", "-j", "1024", "App/Hecho.bas"},
+             0,
+             "",
+             true,
+             "Archivos: 0 por formatear, 1 ya formateado, 0 sin cuadrar, 0 con errores.\n"},
         Modo{"CheckWithDiffOfAFormattedFilePasses",
              {"--check", "--diff", "App/Hecho.bas"},
              0,
@@ -286,6 +305,9 @@ TEST_F(ConfigDelEquipo, NearestFileInTheRepositoryRulesOverTheUsersStore) {
     EXPECT_EQ(formateado.salida,
               "Attribute VB_Name = \"R\"\r\nSub A()\r\n     If x Then\r\n      y\r\n     End If\r\n"
               "End Sub\r\n");
+    // An editor's buffer gets the settings of the file it names.
+    EXPECT_EQ(CliConEntrada({"--stdin-filepath", "arriba/repo/c/y.bas", "-"}, kRutina).salida,
+              formateado.salida);
 }
 
 TEST_F(ConfigDelEquipo, OptionsRuleOverTheSettingsFileWhichRulesOverTheRepository) {
@@ -406,6 +428,11 @@ TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
     }
     Escribir("arbol/sub/B.frx", kFrx);
     Escribir("arbol/sub/P.vbp", "Module=X; ../../App/Uno.bas\r\n");
+    // A link to a folder outside the tree, where the system lets a test make
+    // one, is not followed.
+    Escribir("afuera/h.bas", kDos);
+    std::error_code sinEnlace;
+    fs::create_directory_symlink(raiz_ / "afuera", raiz_ / "arbol/sub/enlace", sinEnlace);
     const std::vector<std::string> argumentos = {"--check",   "arbol",        "--exclude", "vendor",
                                                  "--exclude", "*/otro/*.ctl", "--exclude", "g.*"};
     for (const char* hilos : {"1", "8"}) {
@@ -453,6 +480,35 @@ TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
     EXPECT_EQ(Leer("Otro/Uno.bas"), kUnoEscrito);
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
+}
+
+// On a terminal, a run of more than ten files tells how far it has gone; a
+// shorter one is over before the line would help.
+TEST_F(EquiposCli, ProgressLineIsShownOnATerminalFromElevenFiles) {
+    for (const int cuantos : {10, 11}) {
+        const std::string carpeta = "muchos" + std::to_string(cuantos);
+        for (int i = 0; i < cuantos; ++i) {
+            Escribir(carpeta + "/m" + std::to_string(i) + ".bas", kHecho);
+        }
+        cli::Opciones opciones;
+        opciones.modo = cli::Modo::Comprobar;
+        opciones.archivoConfig = Ruta("config.ini");
+        opciones.rutas = {Ruta(carpeta)};
+        std::istringstream entrada;
+        std::ostringstream salida;
+        std::ostringstream errores;
+
+        EXPECT_EQ(cli::Ejecutar(opciones, entrada, salida, errores, true), 0) << errores.str();
+
+        const std::string resumen = "Archivos: 0 por formatear, " + std::to_string(cuantos) +
+                                    " ya formateados, 0 sin cuadrar, 0 con errores.\n";
+        if (cuantos == 10) {
+            EXPECT_EQ(errores.str(), resumen);
+        } else {
+            EXPECT_THAT(errores.str(), HasSubstr("\rComprobando: 11 de 11 archivos\x1b[K"));
+            EXPECT_THAT(errores.str(), EndsWith("\r\x1b[K" + resumen));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ComprobarFormato.h"
 
@@ -56,6 +57,10 @@ const Caso kCasos[] = {
      A "Sub A()\n   #If VBA7 Then\n      #If Win64 Then\n         Dim h As LongPtr\n      #Else\n"
        "         Dim h As Long\n      #End If\n   #ElseIf Mac Then\n      For i = 1 To 2\n   #Else\n"
        "      Dim h As Long\n   #End If\n   x\nEnd Sub"},
+    {"IfDirectiveGoesOnFromTheFirstBranchNotTheLast",
+     A "Sub A()\n#If VBA7 Then\nIf x Then\n#Else\nIf x Then y = 1\n#End If\nz = 2\nEnd If\nEnd Sub",
+     A "Sub A()\n   #If VBA7 Then\n      If x Then\n   #Else\n      If x Then y = 1\n   #End If\n"
+       "      z = 2\n   End If\nEnd Sub"},
     {"IfDirectiveWithoutItsIfGoesBelowZero",
      A "#Else\nx\n#End If",
      A "'''#Else\nx\n'''#End If", {Motivo::BajoCero, 2, "#Else sin #If abierto"}},
@@ -156,6 +161,102 @@ TEST(CodigoReal, LineTheEditorCouldNotLoadRefusesTheFile) {
     EXPECT_EQ(r.veredicto.motivo, Motivo::SangriaExcesiva);
     EXPECT_EQ(r.veredicto.linea, 88u);
 }
+
+// The editor's limits, each on its value and one byte or space past it.
+struct CasoLimite {
+    std::string nombre;
+    std::string entrada;
+    std::string esperado;
+    Esperado veredicto = {};
+    ConfigIndentacion config = Tres();
+};
+
+void PrintTo(const CasoLimite& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
+
+class LimitesDelEditor : public testing::TestWithParam<CasoLimite> {};
+
+TEST_P(LimitesDelEditor, HoldOnTheLimitAndStopOnePastIt) {
+    const CasoLimite& c = GetParam();
+    ComprobarFormato(c.entrada, c.config, c.esperado, c.veredicto);
+}
+
+// A statement of exactly `largo` bytes: x = "aaa…".
+std::string Sentencia(std::size_t largo) {
+    return "x = \"" + std::string(largo - 6, 'a') + "\"";
+}
+
+// `lineas` as line 3 of a module, inside a Sub: written at three spaces.
+std::string EnUnaRutina(const std::string& lineas) {
+    return "Attribute VB_Name = \"m\"\r\nSub A()\r\n" + lineas + "\r\nEnd Sub";
+}
+
+// Four Ifs of 64 spaces put a line at 256, and a With of one space inside
+// them at 257: as it stands in the input (flush left) or as it is written.
+std::string Anidados(bool conWith, bool formateado) {
+    std::string texto = "Attribute VB_Name = \"m\"\r\n";
+    const auto linea = [&](int espacios, const char* sentencia) {
+        texto += std::string(formateado ? espacios : 0, ' ') + sentencia + "\r\n";
+    };
+    for (int i = 0; i < 4; ++i) {
+        linea(64 * i, "If x Then");
+    }
+    if (conWith) {
+        linea(256, "With w");
+        linea(257, "y");
+        linea(256, "End With");
+    } else {
+        linea(256, "y");
+    }
+    for (int i = 3; i >= 0; --i) {
+        linea(64 * i, "End If");
+    }
+    return texto;
+}
+
+std::vector<CasoLimite> CasosLimite() {
+    ConfigIndentacion if64 = Tres();
+    if64.If = 64;
+    ConfigIndentacion if64With1 = if64;
+    if64With1.With = 1;
+    // x = "aaa…" & _ / "b": joined, four bytes longer than its first line.
+    const auto continuada = [](std::size_t unida) {
+        return Sentencia(unida - 6) + " & _\r\n\"b\"";
+    };
+    return {
+        {"LineOf1023BytesWithItsIndentationIsWrittenWhole", EnUnaRutina(Sentencia(1020)),
+         EnUnaRutina("   " + Sentencia(1020))},
+        {"LineOf1024BytesWithItsIndentationIsRefused",
+         EnUnaRutina(Sentencia(1021)),
+         EnUnaRutina("   " + Sentencia(1021)),
+         {Motivo::LineaDemasiadoLarga, 3}},
+        {"JoinedLineOf1023BytesWithItsIndentationIsJoined", EnUnaRutina(continuada(1020)),
+         EnUnaRutina("   " + Sentencia(1014) + " & \"b\"")},
+        {"JoinedLineOf1024BytesWithItsIndentationKeepsItsLines", EnUnaRutina(continuada(1021)),
+         EnUnaRutina("   " + Sentencia(1015) + " & _\r\n   \"b\"")},
+        // The input already held a line that long: the editor loaded it.
+        {"InputLineOf1023BytesPushedPastTheLimitIsRefused",
+         EnUnaRutina(Sentencia(1023)),
+         EnUnaRutina("   " + Sentencia(1023)),
+         {Motivo::LineaDemasiadoLarga, 3}},
+        {"InputLineOf1024BytesIsKeptWithItsIndentation", EnUnaRutina(Sentencia(1024)),
+         EnUnaRutina("   " + Sentencia(1024))},
+        {"IndentationOf256SpacesIsWritten",
+         Anidados(false, false),
+         Anidados(false, true),
+         {},
+         if64},
+        {"IndentationOf257SpacesIsRefused",
+         Anidados(true, false),
+         Anidados(true, true),
+         {Motivo::SangriaExcesiva, 7},
+         if64With1},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LimitesDelEditor, testing::ValuesIn(CasosLimite()),
+                         [](const auto& info) { return info.param.nombre; });
 
 }  // namespace
 }  // namespace sangrix

@@ -16,6 +16,23 @@ TEST(Cp1252, SpanishTextRoundTrips) {
     EXPECT_EQ(cp1252::HaciaUtf8(bytes), utf8);
 }
 
+// The bytes on each side of the range 80 to 9F, where the code page leaves
+// Latin-1, and those the code page leaves undefined, which stand for
+// themselves.
+TEST(Cp1252, BytesAtTheEdgesOfTheHighRangeRoundTrip) {
+    struct Caso {
+        const char* byte;
+        const char* utf8;
+    };
+    for (const Caso& caso :
+         {Caso{"\x7F", "\x7F"}, Caso{"\x80", "€"}, Caso{"\x81", "\u0081"}, Caso{"\x9E", "ž"},
+          Caso{"\x9F", "Ÿ"}, Caso{"\xA0", "\u00A0"}, Caso{"\xFF", "ÿ"}}) {
+        SCOPED_TRACE(caso.utf8);
+        EXPECT_EQ(cp1252::HaciaUtf8(caso.byte), caso.utf8);
+        EXPECT_EQ(cp1252::DesdeUtf8(caso.utf8), caso.byte);
+    }
+}
+
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(cp1252::DesdeUtf8("日本 Ω x"), "?? ? x");
     EXPECT_EQ(cp1252::DesdeUtf8("a\xFF"

@@ -47,15 +47,6 @@ class ReemplazarTest : public testing::Test {
         return ReemplazarArchivo(ruta_.string(), original, estado, {"nuevo", "\r\n"}, llamadas);
     }
 
-    std::vector<std::string> Nombres() const {
-        std::vector<std::string> nombres;
-        for (const fs::directory_entry& entrada : fs::directory_iterator(carpeta_)) {
-            nombres.push_back(entrada.path().filename().string());
-        }
-        std::sort(nombres.begin(), nombres.end());
-        return nombres;
-    }
-
     const prueba::CarpetaTemporal carpeta_;
     fs::path ruta_;
 };
@@ -86,7 +77,7 @@ TEST_F(ReemplazarTest, NewBytesReachTheDiskBeforeTheyTakeTheFilesPlace) {
     ASSERT_FALSE(Reemplazar({&SincronizarAnotando, &RenombrarAnotando, kEnlazar}));
     EXPECT_EQ(llamadasHechas, (std::vector<std::string>{"sincronizar", "renombrar"}));
     EXPECT_EQ(Leer(ruta_), "nuevo\r\n");
-    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 TEST_F(ReemplazarTest, FileSystemThatCannotSyncTheBytesLeavesTheOldFileAndNoTemporary) {
@@ -97,7 +88,7 @@ TEST_F(ReemplazarTest, FileSystemThatCannotSyncTheBytesLeavesTheOldFileAndNoTemp
     EXPECT_EQ(error, std::error_code(EIO, std::system_category()));
     EXPECT_EQ(llamadasHechas, std::vector<std::string>{"sincronizar"});
     EXPECT_EQ(Leer(ruta_), "viejo\r\n");
-    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 // Another program appends to the file while the new bytes go to the disk:
@@ -114,7 +105,7 @@ TEST_F(ReemplazarTest, LineAppendedWhileTheNewBytesAreSyncedIsKept) {
     EXPECT_EQ(Reemplazar({&SincronizarTrasAnadir, LlamadasDelSistema().renombrar, kEnlazar}),
               std::error_code(ErrorDeArchivo::CambioAlFormatear));
     EXPECT_EQ(Leer(ruta_), "viejo\r\notra\r\n");
-    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 // Without /proc the file written without a name cannot be given one: the
@@ -142,7 +133,7 @@ TEST_F(ReemplazarTest, WithoutProcTheNewFileTakesThePlaceUnderANamedTemporary) {
     ASSERT_FALSE(
         Reemplazar({LlamadasDelSistema().sincronizar, &RenombrarAnotandoDesde, &EnlazarSinProc}));
     EXPECT_EQ(Leer(ruta_), "nuevo\r\n");
-    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
     ASSERT_EQ(renombradosDesde.size(), 1u);
     EXPECT_TRUE(EsNombreTemporal(renombradosDesde[0])) << renombradosDesde[0];
     EXPECT_TRUE(renombradosDesde[0].starts_with(".m.bas.sangrix-")) << renombradosDesde[0];
@@ -152,7 +143,7 @@ TEST_F(ReemplazarTest, WithoutProcTheNewFileTakesThePlaceUnderANamedTemporary) {
         Reemplazar({LlamadasDelSistema().sincronizar, &RenombrarSinArchivo, &EnlazarSinProc});
     EXPECT_EQ(error, std::error_code(ENOENT, std::system_category()));
     EXPECT_EQ(Leer(ruta_), "viejo\r\n");
-    EXPECT_EQ(Nombres(), std::vector<std::string>{"m.bas"});
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 TEST_F(ReemplazarTest, ExactModeAndExtendedAttributesAreKept) {
@@ -189,7 +180,7 @@ TEST_F(ReemplazarTest, NameOfTheLongestLengthCanBeReplaced) {
     ruta_ = largo;
     ASSERT_FALSE(Reemplazar());
     EXPECT_EQ(Leer(largo), "nuevo\r\n");
-    EXPECT_EQ(Nombres().size(), 1u);
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{largo.filename().string()});
 }
 
 struct CasoRechazo {
@@ -197,6 +188,7 @@ struct CasoRechazo {
     std::function<void(const fs::path& carpeta, const fs::path& ruta)> cambiar;
     std::error_code error;
     const char* queda;
+    std::vector<std::string> nombres;  // what the folder holds afterwards
     friend void PrintTo(const CasoRechazo& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
@@ -209,11 +201,10 @@ TEST_P(RechazoTest, FileIsLeftAsItWasAndTheReasonIsGiven) {
         Reemplazar(LlamadasDelSistema(), [&] { caso.cambiar(carpeta_, ruta_); });
     EXPECT_EQ(error, caso.error) << error.message();
     EXPECT_EQ(Leer(ruta_), caso.queda);
-    for (const std::string& nombre : Nombres()) {
-        EXPECT_FALSE(EsNombreTemporal(nombre)) << nombre;
-    }
+    EXPECT_EQ(carpeta_.Nombres(), caso.nombres);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cambios, RechazoTest,
     testing::Values(
@@ -221,25 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& carpeta, const fs::path& ruta) {
                         fs::create_hard_link(ruta, carpeta / "otro.bas");
                     },
-                    ErrorDeArchivo::VariosEnlaces, "viejo\r\n"},
+                    ErrorDeArchivo::VariosEnlaces, "viejo\r\n", {"m.bas", "otro.bas"}},
         CasoRechazo{"LineaAnadida",
                     [](const fs::path&, const fs::path& ruta) {
                         std::ofstream(ruta, std::ios::binary | std::ios::app) << "x\r\n";
                     },
-                    ErrorDeArchivo::CambioAlFormatear, "viejo\r\nx\r\n"},
+                    ErrorDeArchivo::CambioAlFormatear, "viejo\r\nx\r\n", {"m.bas"}},
         CasoRechazo{"CambiadoPorUnEnlaceAOtroArchivo",
                     [](const fs::path& carpeta, const fs::path& ruta) {
                         Escribir(carpeta / "ajeno", "ajeno");
                         fs::remove(ruta);
                         fs::create_symlink(carpeta / "ajeno", ruta);
                     },
-                    ErrorDeArchivo::CambioAlFormatear, "ajeno"},
+                    ErrorDeArchivo::CambioAlFormatear, "ajeno", {"ajeno", "m.bas"}},
         CasoRechazo{"SinPermisoDeEscritura",
                     [](const fs::path&, const fs::path& ruta) { ::chmod(ruta.c_str(), 0444); },
-                    ErrorDeArchivo::SoloLectura, "viejo\r\n"},
+                    ErrorDeArchivo::SoloLectura, "viejo\r\n", {"m.bas"}},
         CasoRechazo{"Borrado", [](const fs::path&, const fs::path& ruta) { fs::remove(ruta); },
-                    ErrorDeArchivo::Desaparecido, "<sin archivo>"}),
+                    ErrorDeArchivo::Desaparecido, "<sin archivo>", {}}),
     [](const testing::TestParamInfo<CasoRechazo>& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 TEST(NombreTemporal, IsToldFromEveryMemberName) {
     EXPECT_TRUE(EsNombreTemporal(".m.bas.sangrix-Ab12Cd"));

@@ -210,22 +210,31 @@ TEST_F(CargarObjetosTest, LineThatNamesNoMemberFileIsRefusedWithTheReason) {
     SALTAR_SIN_TUBERIAS();
     ASSERT_EQ(prueba::CrearTuberia(proyecto_.Ruta("App/Tuberia.frm")), 0);
     const std::string largo = "Form=" + QByteArray("a\\").repeated(3000).toStdString() + "x.frm";
-    proyecto_.EscribirProyecto(QByteArray("Module=S; ..\\..\\script.py\r\n"
-                                          "Form=App.vbp\r\n"
-                                          "Module=U; \\\\servidor\\recurso\\Utiles.bas\r\n"
-                                          "Form=Carpeta.frm\r\n"
-                                          "Form=Tuberia.frm\r\n") +
-                               QByteArray::fromStdString(largo) + "\r\n");
+    // A refused line is quoted whole up to 80 characters, and cut past them.
+    const std::string de80 = "Form=" + std::string(71, 'c') + ".txt";
+    const std::string de81 = "Form=" + std::string(72, 'c') + ".txt";
+    proyecto_.EscribirProyecto(
+        QByteArray("Module=S; ..\\..\\script.py\r\n"
+                   "Form=App.vbp\r\n"
+                   "Module=U; \\\\servidor\\recurso\\Utiles.bas\r\n"
+                   "Form=Carpeta.frm\r\n"
+                   "Form=Tuberia.frm\r\n"
+                   "Module=M; .bas\r\n") +
+        QByteArray::fromStdString(largo + "\r\n" + de80 + "\r\n" + de81 + "\r\n"));
     Cargar("< Todo >");
     EXPECT_EQ(lista_.entradas, QStringList{""});  // the network share is found nowhere
-    EXPECT_EQ(lista_.rechazos,
-              (QStringList{
-                  "Module=S; ..\\..\\script.py: no tiene la extensión .bas de los "
-                  "miembros Module",
-                  "Form=App.vbp: no tiene la extensión .frm de los miembros Form",
-                  "Form=Carpeta.frm: la ruta es una carpeta, no un archivo",
-                  "Form=Tuberia.frm: es una tubería con nombre (FIFO), no un archivo",
-                  QString::fromStdString(largo.substr(0, 80)) + "…: la ruta es demasiado larga"}));
+    const QString sinExtension = ": no tiene la extensión .frm de los miembros Form";
+    EXPECT_EQ(
+        lista_.rechazos,
+        (QStringList{"Module=S; ..\\..\\script.py: no tiene la extensión .bas de los "
+                     "miembros Module",
+                     "Form=App.vbp: no tiene la extensión .frm de los miembros Form",
+                     "Form=Carpeta.frm: la ruta es una carpeta, no un archivo",
+                     "Form=Tuberia.frm: es una tubería con nombre (FIFO), no un archivo",
+                     "Module=M; .bas: no tiene la extensión .bas de los miembros Module",
+                     QString::fromStdString(largo.substr(0, 80)) + "…: la ruta es demasiado larga",
+                     QString::fromStdString(de80) + sinExtension,
+                     QString::fromStdString(de81.substr(0, 80)) + "…" + sinExtension}));
     EXPECT_TRUE(avisos_.reportes.empty());
 }
 

@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRuta{"UserDocument", "UserDocument=Documento.dob", "UserDocument", "App/Documento.dob"},
         CasoRuta{"ModuleWithoutSemicolonTakesTheWholeLine", "Module=Utiles.bas", "Module", ""},
         CasoRuta{"OnlyTheFirstSeparatorCounts", "Module=Utiles; Utiles.bas; x", "Module", ""},
+        // The last separator would name a file that is there.
+        CasoRuta{"OnlyTheFirstEqualsSignCounts", "Form=a=Principal.frm", "Form", ""},
+        CasoRuta{"OnlyTheFirstSemicolonCounts", "Module=U; a; Utiles.bas", "Module", ""},
         CasoRuta{"FormWithoutEqualsTakesTheWholeLine", "Principal.frm", "Form",
                  "App/Principal.frm"},
         // The member path itself.

@@ -21,7 +21,6 @@
 #include "apoyo/Archivos.h"
 #include "apoyo/AvisosAnotados.h"
 #include "apoyo/CarpetaTemporal.h"
-#include "plataforma/Reemplazar.h"
 #include "plataforma/Senales.h"
 #include "run/FormatearArchivo.h"
 #include "run/ReescribirArchivo.h"
@@ -49,18 +48,6 @@ class ReescribirArchivoTest : public testing::Test {
         return ruta.string();
     }
 
-    // What is in the folder beside the files the test made: a temporary
-    // file left behind shows here.
-    std::vector<std::string> Temporales() const {
-        std::vector<std::string> temporales;
-        for (const fs::directory_entry& entrada : fs::directory_iterator(carpeta_)) {
-            if (plataforma::EsNombreTemporal(entrada.path().filename().string())) {
-                temporales.push_back(entrada.path().filename().string());
-            }
-        }
-        return temporales;
-    }
-
     const prueba::CarpetaTemporal carpeta_;
     AvisosAnotados avisos_;
     ConfigIndentacion config_;
@@ -83,7 +70,7 @@ TEST_F(ReescribirArchivoTest, WritesTheTextAndOneBreakOfItsKindKeepingCodePageBy
         EXPECT_EQ(r.desenlace, Desenlace::Escrito);
         EXPECT_EQ(Leer(ruta), caso.escrito);
     }
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 // Both forms a formatted file alternates between are left alone, by the
@@ -168,6 +155,7 @@ struct CasoArchivo {
     // is no file to read, or stays as it was made.
     const char* queda;
     bool soloRoot = false;
+    std::vector<std::string> nombres = {"m.bas"};  // what the folder holds afterwards
     friend void PrintTo(const CasoArchivo& caso, std::ostream* os) { *os << caso.nombre; }
 };
 
@@ -198,7 +186,7 @@ TEST_P(ArchivoQueNoSeReescribe, IsLeftExactlyAsItWasWithItsReason) {
     if (caso.queda != nullptr) {
         EXPECT_EQ(Leer(ruta), caso.queda == std::string("original") ? kOriginal : caso.queda);
     }
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), caso.nombres);
 }
 
 void HacerNodo(const fs::path& ruta, mode_t tipo) {
@@ -217,13 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Desenlace::Fallido, 75, "es una tubería con nombre (FIFO), no un archivo", nullptr},
         CasoArchivo{"Dispositivo", [](const fs::path&, const fs::path& r) { HacerNodo(r, S_IFCHR); },
                     {}, Desenlace::Fallido, 75, "es un dispositivo, no un archivo", nullptr, true},
+        CasoArchivo{"DispositivoDeBloques",
+                    [](const fs::path&, const fs::path& r) { HacerNodo(r, S_IFBLK); },
+                    {}, Desenlace::Fallido, 75, "es un dispositivo, no un archivo", nullptr, true},
         CasoArchivo{"EnlaceAUnDispositivo",
                     [](const fs::path& c, const fs::path& r) {
                         HacerNodo(c / "nulo", S_IFCHR);
                         fs::remove(r);
                         fs::create_symlink(c / "nulo", r);
                     },
-                    {}, Desenlace::Fallido, 75, "es un dispositivo, no un archivo", nullptr, true},
+                    {}, Desenlace::Fallido, 75, "es un dispositivo, no un archivo", nullptr, true,
+                    {"m.bas", "nulo"}},
         CasoArchivo{"ConUnByteNulo",
                     [](const fs::path&, const fs::path& r) {
                         Escribir(r, std::string("Sub A()\r\nx = 1\0\r\nEnd Sub\r\n", 24));
@@ -240,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& c, const fs::path& r) { fs::create_hard_link(r, c / "otro"); },
                     {}, Desenlace::Fallido, 70,
                     "el archivo tiene más de un enlace duro, y los otros conservarían el texto "
-                    "anterior", "original"},
+                    "anterior", "original", false, {"m.bas", "otro"}},
         CasoArchivo{"LineaAnadidaAlFormatear", {},
                     [](const fs::path&, const fs::path& r) {
                         std::ofstream(r, std::ios::binary | std::ios::app) << "y = 2\r\n";
@@ -253,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::remove(r);
                         fs::create_symlink(c / "ajeno.txt", r);
                     },
-                    Desenlace::Fallido, 57, "el archivo cambió mientras se formateaba", "ajeno"},
+                    Desenlace::Fallido, 57, "el archivo cambió mientras se formateaba", "ajeno",
+                    false, {"ajeno.txt", "m.bas"}},
         CasoArchivo{"DeSoloLecturaAlFormatear", {},
                     [](const fs::path&, const fs::path& r) {
                         fs::permissions(r, fs::perms::owner_read | fs::perms::group_read);
@@ -261,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Desenlace::Fallido, 70, "el archivo es de solo lectura", "original"},
         CasoArchivo{"BorradoAlFormatear", {},
                     [](const fs::path&, const fs::path& r) { fs::remove(r); },
-                    Desenlace::Desaparecido, 53, "el archivo ya no existe", nullptr},
+                    Desenlace::Desaparecido, 53, "el archivo ya no existe", nullptr, false, {}},
         CasoArchivo{"CarpetaEnSuLugarAlFormatear", {},
                     [](const fs::path&, const fs::path& r) {
                         fs::remove(r);
@@ -334,10 +327,11 @@ TEST_F(ReescribirArchivoTest, AccessControlListIsKept) {
 }
 
 TEST_F(ReescribirArchivoTest, NameOfTheLongestLengthIsRewritten) {
-    const std::string ruta = Crear(std::string(251, 'n') + ".bas", kOriginal);
+    const std::string nombre = std::string(251, 'n') + ".bas";
+    const std::string ruta = Crear(nombre, kOriginal);
     ASSERT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::Escrito);
     EXPECT_EQ(Leer(ruta), kEscrito);
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{nombre});
 }
 
 // Without /proc the file written without a name cannot be given one: it is
@@ -354,7 +348,7 @@ TEST_F(ReescribirArchivoTest, OnlyAFileGoneWhenCheckedIsToldAsGone) {
     const std::string ruta = Crear("m.bas", kOriginal);
     EXPECT_EQ(ReescribirArchivo(ruta, config_, sinProc).desenlace, Desenlace::Escrito);
     EXPECT_EQ(Leer(ruta), kEscrito);
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 
     Reescritura sinRenombrar = sinProc;
     sinRenombrar.llamadas.renombrar = [](int, const char*, int, const char*) {
@@ -368,7 +362,7 @@ TEST_F(ReescribirArchivoTest, OnlyAFileGoneWhenCheckedIsToldAsGone) {
     EXPECT_EQ(r.fallo->Descripcion(),
               "No se pudo escribir el archivo " + ruta + ": el archivo no existe");
     EXPECT_EQ(Leer(ruta), kOriginal);
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 // What cannot be checked in this process, run in a child of its own: under
@@ -403,7 +397,7 @@ TEST_F(ReescribirArchivoTest, RunningOutOfDescriptorsIsToldAsSuch) {
         return Dice(r, numero_fallo::kDemasiadosArchivos, "hay demasiados archivos abiertos");
     });
     EXPECT_EQ(Leer(ruta), kOriginal);
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 // Without the signal ignored the system ends the program halfway through it.
@@ -417,7 +411,7 @@ TEST_F(ReescribirArchivoTest, WritePastTheSystemsSizeLimitIsReported) {
         return Dice(r, numero_fallo::kDiscoLleno, "el archivo es demasiado grande");
     });
     EXPECT_EQ(Leer(ruta), kOriginal);
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 // A file of another user that the group may write: the new file would be
@@ -446,7 +440,7 @@ TEST_F(ReescribirArchivoTest, FileWhoseOwnerCannotBeKeptIsRefusedAsAnOrdinaryUse
     struct stat st {};
     ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, kDueno);
-    EXPECT_TRUE(Temporales().empty());
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
 }  // namespace

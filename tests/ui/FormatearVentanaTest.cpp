@@ -163,18 +163,18 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
     EXPECT_FALSE(interaccion_.punteroOcupado);
 }
 
-// A member found nowhere, a1 written, a2 left open, a4 read-only: one line
-// sums the run up after its time. Every file whose blocks balance is written
-// back, with its line break, so none is counted as already formatted.
+// A member found nowhere, a1 written, a2 left open, a3 already formatted, a4
+// read-only: one line sums the run up after its time.
 TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
     QByteArray lineas = "Module=F; Comun\\Falta.bas\r\n";
-    for (const char* nombre : {"a1", "a2", "a4"}) {
+    for (const char* nombre : {"a1", "a2", "a3", "a4"}) {
         lineas += QByteArray("Module=") + nombre + "; " + nombre + ".bas\r\n";
     }
+    Crear("a3.bas", QByteArray::fromStdString(Escrita("a3") + "\r\n"));
     ElegirProyecto(EscribirProyecto(lineas));
-    ASSERT_EQ(Entradas(), (QStringList{"", a1_, a2_, a4_}));
+    ASSERT_EQ(Entradas(), (QStringList{"", a1_, a2_, a3_, a4_}));
     ASSERT_TRUE(QFile::setPermissions(a4_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    for (int fila = 0; fila < 4; ++fila) {
+    for (int fila = 0; fila < 5; ++fila) {
         ClicEnMarca(fila);
     }
 
@@ -182,9 +182,10 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
 
     EXPECT_TRUE(Log()->toPlainText().endsWith(
         "Tiempo: 00:00:03\n"
-        "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n"))
+        "Escritos 1, ya formateados 1, no formateados 1, con error 2, en 00:00:03\n"))
         << Log()->toPlainText().toStdString();
     EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
+    EXPECT_EQ(Leer(a3_), Escrita("a3") + "\r\n");
     EXPECT_EQ(Leer(a4_), Rutina("a4"));
     ASSERT_EQ(interaccion_.mensajes.size(), 3u);
     EXPECT_EQ(interaccion_.mensajes[1].texto,

@@ -177,6 +177,17 @@ TEST_F(VentanaTest, SetLogAddsOneLineAndLeavesTheCaretAtTheEnd) {
     EXPECT_EQ(Log()->textCursor().position(), Log()->document()->characterCount() - 1);
 }
 
+// The bar draws the whole step nearest to the share, which keeps its
+// fraction: two files of three show 67, one of three 33.
+TEST_F(VentanaTest, ProgressBarShowsTheNearestWholeStep) {
+    for (const auto& [valor, paso] : {std::pair{200.0f / 3.0f, 67}, std::pair{100.0f / 3.0f, 33},
+                                      std::pair{99.5f, 100}, std::pair{0.4f, 0}}) {
+        ventana_->SetValorProgreso(valor);
+        EXPECT_EQ(Barra()->value(), paso) << valor;
+        EXPECT_EQ(ventana_->ValorProgreso(), valor);
+    }
+}
+
 TEST_F(VentanaTest, SalirClosesTheWindowWithoutAQuestion) {
     ventana_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana_.get()));

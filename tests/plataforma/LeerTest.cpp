@@ -1,0 +1,66 @@
+// Reading a whole file within a limit: on the limit it is read, one byte past
+// it refused, whether the file had that size when it was opened or grew to it
+// since.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <system_error>
+
+#include "apoyo/Archivos.h"
+#include "apoyo/CarpetaTemporal.h"
+#include "plataforma/Leer.h"
+
+namespace sangrix::plataforma {
+namespace {
+
+struct CasoLeer {
+    const char* nombre;
+    std::size_t bytes;   // what the file holds
+    std::size_t tamano;  // its size when it was opened
+    std::size_t limite;
+    bool leido;  // false: refused as too large
+    friend void PrintTo(const CasoLeer& caso, std::ostream* os) { *os << caso.nombre; }
+};
+
+class LeerTodoTest : public testing::TestWithParam<CasoLeer> {};
+
+TEST_P(LeerTodoTest, ReadsUpToTheLimitAndRefusesOneBytePastIt) {
+    const CasoLeer& caso = GetParam();
+    const prueba::CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta / "m.bas").string();
+    std::string bytes;
+    for (std::size_t i = 0; i < caso.bytes; ++i) {
+        bytes += static_cast<char>('a' + i % 26);
+    }
+    prueba::Escribir(ruta, bytes);
+    Descriptor archivo;
+    EstadoArchivo estado;
+    ASSERT_FALSE(AbrirArchivoRegular(ruta, archivo, estado));
+
+    std::string contenido;
+    const std::error_code error = LeerTodo(archivo, caso.tamano, caso.limite, contenido);
+
+    if (caso.leido) {
+        EXPECT_FALSE(error) << error.message();
+        EXPECT_EQ(contenido, bytes);
+    } else {
+        EXPECT_EQ(error, make_error_code(ErrorDeArchivo::DemasiadoGrande));
+        EXPECT_LE(contenido.size(), caso.limite + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerTodoTest,
+    testing::Values(CasoLeer{"OfTheLimit", 10, 10, 10, true},
+                    CasoLeer{"OneBytePastTheLimit", 11, 11, 10, false},
+                    CasoLeer{"GrownToTheLimit", 10, 9, 10, true},
+                    CasoLeer{"GrownOneBytePastTheLimit", 11, 10, 10, false},
+                    CasoLeer{"GrownByMoreThanOneBlock", 200000, 0, 1 << 20, true},
+                    CasoLeer{"GrownPastTheLimitByMoreThanOneBlock", 200000, 0, 100000, false},
+                    CasoLeer{"ShrunkSinceItWasOpened", 5, 10, 10, true},
+                    CasoLeer{"Empty", 0, 0, 0, true}),
+    [](const testing::TestParamInfo<CasoLeer>& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace sangrix::plataforma
