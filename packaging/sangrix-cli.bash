@@ -51,7 +51,7 @@ _sangrix_cli() {
     esac
 
     if [[ $actual == -* ]]; then
-        COMPREPLY=($(compgen -W $'--check\n--diff\n--stdout\n--kind\n--widths\n--blank-line=\n--settings\n--stdin-filepath\n--print-config\n--exclude\n--jobs=\n-j\n--quiet\n-q\n--help\n-h\n--version\n-V\n--' -- "$actual"))
+        COMPREPLY=($(compgen -W $'--check\n--diff\n--stdout\n--lsp\n--kind\n--widths\n--blank-line=\n--settings\n--stdin-filepath\n--print-config\n--exclude\n--jobs=\n-j\n--quiet\n-q\n--help\n-h\n--version\n-V\n--' -- "$actual"))
         [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null
         return
     fi

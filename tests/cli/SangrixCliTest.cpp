@@ -380,8 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
             "TypeEnum, For, With, Property)"},
         Uso{"TwoModes",
             {"--stdout", "--diff", "App/Uno.bas"},
-            "--stdout y --print-config no se pueden combinar con otro modo (solo --check con "
-            "--diff)"},
+            "--stdout, --print-config y --lsp no se pueden combinar con otro modo (solo --check "
+            "con --diff)"},
         Uso{"ValueOfASwitch", {"--check=1", "App/Uno.bas"}, "la opción --check no lleva valor"},
         Uso{"StdinWithOtherPaths",
             {"-", "App/Uno.bas"},
