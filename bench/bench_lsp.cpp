@@ -1,14 +1,18 @@
 // Times what the language server does with a generated module of 1.5 MB
-// against what sangrix-cli --stdout does with the same file, in the same
-// process: a formatting request (the message read, the edits found and
-// written as the answer) against --stdout's reading, formatting and
-// printing of the file; and a change notification (the whole text sent
-// again, or one line typed) with the diagnostics it leads to. Both the
-// module as the generator makes it, with lines indented the wrong way, and
-// once formatted. Ends with the ratios of each to --stdout.
+// against what sangrix-cli --stdout does with the same file: a formatting
+// request (the message read, the edits found and written as the answer), and
+// a change notification (the whole text sent again, or one line typed) with
+// the diagnostics it leads to; against --stdout's reading, formatting and
+// printing of the file in the same process ("stdout"), and against the
+// command itself, a process started for it as an editor's filter does
+// ("stdout-command"). Both on the module as the generator makes it, every
+// line indented the wrong way, and once formatted. Ends with the ratios.
 //
 //   bench_lsp [Google Benchmark's options]
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -116,6 +120,27 @@ void Stdout(benchmark::State& estado, bool formateado) {
     }
 }
 
+// sangrix-cli --stdout as an editor runs it on a buffer: a process started
+// afresh, its output thrown away.
+void Orden(benchmark::State& estado, bool formateado) {
+    const std::string ruta = Generado(formateado).ruta.string();
+    for (auto _ : estado) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            const int nulo = ::open("/dev/null", O_WRONLY);
+            ::dup2(nulo, STDOUT_FILENO);
+            ::execl(SANGRIX_CLI, SANGRIX_CLI, "--stdout", ruta.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int estadoHijo = 0;
+        ::waitpid(hijo, &estadoHijo, 0);
+        if (!WIFEXITED(estadoHijo) || WEXITSTATUS(estadoHijo) != 0) {
+            estado.SkipWithError("sangrix-cli --stdout failed");
+        }
+    }
+}
+
 void Formatear(benchmark::State& estado, bool formateado) {
     ServidorAbierto servidor(Generado(formateado).bytes);
     const std::string peticion =
@@ -175,10 +200,18 @@ void Teclear(benchmark::State& estado, bool formateado) {
 }
 
 BENCHMARK_CAPTURE(Stdout, raw, false)->Name("stdout/raw")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Orden, raw, false)
+    ->Name("stdout-command/raw")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Formatear, raw, false)->Name("formatting/raw")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CambiarTodo, raw, false)->Name("change-full/raw")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Teclear, raw, false)->Name("change-one/raw")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stdout, formatted, true)->Name("stdout/formatted")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Orden, formatted, true)
+    ->Name("stdout-command/formatted")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Formatear, formatted, true)
     ->Name("formatting/formatted")
     ->Unit(benchmark::kMillisecond);
@@ -198,8 +231,12 @@ class Recolector : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
     }
     double Tiempo(const std::string& nombre) const {
-        const auto it = tiempos_.find(nombre);
-        return it == tiempos_.end() ? 0 : it->second;
+        for (const auto& [medida, tiempo] : tiempos_) {
+            if (medida == nombre || medida.starts_with(nombre + "/")) {
+                return tiempo;
+            }
+        }
+        return 0;
     }
 
   private:
@@ -214,11 +251,13 @@ int main(int argc, char** argv) {
     Recolector recolector;
     benchmark::RunSpecifiedBenchmarks(&recolector);
     for (const char* forma : {"raw", "formatted"}) {
-        const double base = recolector.Tiempo(std::string("stdout/") + forma);
-        for (const char* medida : {"formatting", "change-full", "change-one"}) {
-            const double tiempo = recolector.Tiempo(std::string(medida) + "/" + forma);
-            std::printf("%s/stdout time ratio (%s): %.2f\n", medida, forma,
-                        base > 0 ? tiempo / base : 0.0);
+        for (const char* base : {"stdout", "stdout-command"}) {
+            const double tiempoBase = recolector.Tiempo(std::string(base) + "/" + forma);
+            for (const char* medida : {"formatting", "change-full", "change-one"}) {
+                const double tiempo = recolector.Tiempo(std::string(medida) + "/" + forma);
+                std::printf("%s/%s time ratio (%s): %.2f\n", medida, base, forma,
+                            tiempoBase > 0 ? tiempo / tiempoBase : 0.0);
+            }
         }
     }
     benchmark::Shutdown();

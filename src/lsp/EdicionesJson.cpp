@@ -8,13 +8,13 @@ namespace sangrix::lsp {
 
 namespace {
 
-void AnadirNumero(QByteArray& json, qsizetype numero) {
+void AnadirNumero(std::string& json, qsizetype numero) {
     char cifras[24];
     const auto [fin, error] = std::to_chars(std::begin(cifras), std::end(cifras), numero);
-    json.append(cifras, fin - cifras);
+    json.append(cifras, static_cast<std::size_t>(fin - cifras));
 }
 
-void AnadirPosicion(QByteArray& json, Posicion posicion) {
+void AnadirPosicion(std::string& json, Posicion posicion) {
     json += "{\"line\":";
     AnadirNumero(json, posicion.linea);
     json += ",\"character\":";
@@ -22,7 +22,7 @@ void AnadirPosicion(QByteArray& json, Posicion posicion) {
     json += '}';
 }
 
-void AnadirUtf8(QByteArray& json, char32_t c) {
+void AnadirUtf8(std::string& json, char32_t c) {
     if (c < 0x800) {
         json += static_cast<char>(0xC0 | (c >> 6));
         json += static_cast<char>(0x80 | (c & 0x3F));
@@ -35,7 +35,7 @@ void AnadirUtf8(QByteArray& json, char32_t c) {
 
 }  // namespace
 
-void AnadirCadenaJson(QByteArray& json, std::string_view bytes) {
+void AnadirCadenaJson(std::string& json, std::string_view bytes) {
     static constexpr char kCifras[] = "0123456789abcdef";
     json += '"';
     for (const char byte : bytes) {
@@ -62,19 +62,25 @@ void AnadirCadenaJson(QByteArray& json, std::string_view bytes) {
     json += '"';
 }
 
-QByteArray EdicionesJson(const std::vector<Cambio>& cambios, const QString& texto,
-                         Codificacion codificacion) {
-    QByteArray json;
-    json.reserve(static_cast<qsizetype>(cambios.size()) * 100 + 2);
+std::string EdicionesJson(const std::vector<Cambio>& cambios, const QString& texto,
+                          Codificacion codificacion) {
+    std::string json;
+    json.reserve(cambios.size() * 128 + 2);
     json += '[';
     if (!cambios.empty()) {
         const MapaDeLineas mapa(texto);
+        // The changes are in order: each position is found from the last.
+        qsizetype linea = 0;
         for (const Cambio& cambio : cambios) {
             json += json.size() > 1 ? ",{\"range\":{\"start\":" : "{\"range\":{\"start\":";
-            AnadirPosicion(json,
-                           mapa.PosicionDe(static_cast<qsizetype>(cambio.inicio), codificacion));
+            const Posicion inicio =
+                mapa.PosicionDe(static_cast<qsizetype>(cambio.inicio), codificacion, linea);
+            const Posicion fin =
+                mapa.PosicionDe(static_cast<qsizetype>(cambio.fin), codificacion, inicio.linea);
+            linea = inicio.linea;
+            AnadirPosicion(json, inicio);
             json += ",\"end\":";
-            AnadirPosicion(json, mapa.PosicionDe(static_cast<qsizetype>(cambio.fin), codificacion));
+            AnadirPosicion(json, fin);
             json += "},\"newText\":";
             AnadirCadenaJson(json, cambio.nuevo);
             json += '}';

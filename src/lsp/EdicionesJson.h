@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "CambiosMinimos.h"
@@ -14,10 +15,10 @@ namespace sangrix::lsp {
 // `codificacion`. Written here, numbers and strings alone, rather than
 // built through QJsonArray, which takes some forty times as long for the
 // tens of thousands of edits of a large module formatted the first time.
-QByteArray EdicionesJson(const std::vector<Cambio>& cambios, const QString& texto,
-                         Codificacion codificacion);
+std::string EdicionesJson(const std::vector<Cambio>& cambios, const QString& texto,
+                          Codificacion codificacion);
 
 // The Windows-1252 `bytes` as a JSON string, quotes and all, in UTF-8.
-void AnadirCadenaJson(QByteArray& json, std::string_view bytes);
+void AnadirCadenaJson(std::string& json, std::string_view bytes);
 
 }  // namespace sangrix::lsp

@@ -128,7 +128,15 @@ qsizetype MapaDeLineas::Indice(Posicion posicion, Codificacion codificacion) con
 
 Posicion MapaDeLineas::PosicionDe(qsizetype indice, Codificacion codificacion) const {
     const auto despues = std::upper_bound(inicios_.begin(), inicios_.end(), indice);
-    const qsizetype linea = static_cast<qsizetype>(despues - inicios_.begin()) - 1;
+    return PosicionDe(indice, codificacion, static_cast<qsizetype>(despues - inicios_.begin()) - 1);
+}
+
+Posicion MapaDeLineas::PosicionDe(qsizetype indice, Codificacion codificacion,
+                                  qsizetype desde) const {
+    qsizetype linea = desde;
+    while (linea + 1 < Lineas() && Inicio(linea + 1) <= indice) {
+        ++linea;
+    }
     qsizetype i = Inicio(linea);
     if (codificacion == Codificacion::Utf16) {
         return {linea, indice - i};

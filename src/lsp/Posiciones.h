@@ -49,8 +49,11 @@ class MapaDeLineas {
     // The place in the text of `posicion`: a character past the end of its
     // line is the line's end, a line past the last one the text's end.
     qsizetype Indice(Posicion posicion, Codificacion codificacion) const;
-    // The position of the place `indice` in the text.
+    // The position of the place `indice` in the text. With `desde`, a line
+    // at or before the place, the search starts there: places taken in
+    // order cost a step each.
     Posicion PosicionDe(qsizetype indice, Codificacion codificacion) const;
+    Posicion PosicionDe(qsizetype indice, Codificacion codificacion, qsizetype desde) const;
 
   private:
     const QString& texto_;

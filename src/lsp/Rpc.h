@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <string>
 
 namespace sangrix::lsp {
 
@@ -38,14 +39,21 @@ inline QJsonObject RespuestaDeError(const QJsonValue& id, const ErrorRpc& error)
 
 // A result already written as JSON text.
 struct JsonEscrito {
-    QByteArray json;
+    std::string json;
 };
 
 // The JSON text of the answer to `id` whose result is `resultado`.
 inline QByteArray RespuestaEscrita(const QJsonValue& id, const JsonEscrito& resultado) {
     const QByteArray identificador = QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact);
-    return R"({"jsonrpc":"2.0","id":)" + identificador.mid(1, identificador.size() - 2) +
-           R"(,"result":)" + resultado.json + '}';
+    QByteArray respuesta;
+    respuesta.reserve(static_cast<qsizetype>(resultado.json.size()) + identificador.size() + 40);
+    respuesta += R"({"jsonrpc":"2.0","id":)";
+    respuesta += QByteArrayView(identificador).sliced(1, identificador.size() - 2);
+    respuesta += R"(,"result":)";
+    respuesta +=
+        QByteArrayView(resultado.json.data(), static_cast<qsizetype>(resultado.json.size()));
+    respuesta += '}';
+    return respuesta;
 }
 
 inline QJsonObject Notificacion(const QString& metodo, const QJsonValue& parametros) {

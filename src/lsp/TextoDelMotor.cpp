@@ -22,11 +22,21 @@ bool EsLineaDeNombre(std::string_view linea) {
 
 }  // namespace
 
+// The line is near the top of every file: the search stops there.
 bool TieneNombreDeModulo(std::string_view bytes) {
-    bool tiene = false;
-    ParaCadaLinea(bytes, TextoSalto(DetectarSalto(bytes)),
-                  [&](std::string_view linea) { tiene = tiene || EsLineaDeNombre(linea); });
-    return tiene;
+    const std::string_view salto = TextoSalto(DetectarSalto(bytes));
+    for (std::size_t inicio = 0; inicio <= bytes.size();) {
+        const std::size_t fin = BuscarSalto(bytes, inicio, salto);
+        if (EsLineaDeNombre(bytes.substr(
+                inicio, fin == std::string_view::npos ? bytes.size() - inicio : fin - inicio))) {
+            return true;
+        }
+        if (fin == std::string_view::npos) {
+            return false;
+        }
+        inicio = fin + salto.size();
+    }
+    return false;
 }
 
 TextoDelMotor ParaElMotor(std::string_view bytes, bool conNombre) {
