@@ -22,17 +22,6 @@ void AnadirPosicion(std::string& json, Posicion posicion) {
     json += '}';
 }
 
-void AnadirUtf8(std::string& json, char32_t c) {
-    if (c < 0x800) {
-        json += static_cast<char>(0xC0 | (c >> 6));
-        json += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        json += static_cast<char>(0xE0 | (c >> 12));
-        json += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        json += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 void AnadirCadenaJson(std::string& json, std::string_view bytes) {
@@ -56,7 +45,7 @@ void AnadirCadenaJson(std::string& json, std::string_view bytes) {
         } else if (c < 0x80) {
             json += byte;
         } else {
-            AnadirUtf8(json, cp1252::CaracterDe(c));
+            json += cp1252::HaciaUtf8(std::string_view(&byte, 1));
         }
     }
     json += '"';

@@ -246,16 +246,26 @@ std::variant<const Documento*, Servidor::Resultado> Servidor::DocumentoDe(
     return documento;
 }
 
-// A refused document gets no edits, and its diagnostics at once.
 Servidor::Resultado Servidor::FormatearDocumento(const QJsonObject& parametros) {
     auto documento = DocumentoDe(parametros);
     if (Resultado* respuesta = std::get_if<Resultado>(&documento)) {
         return *respuesta;
     }
-    const Documento& d = *std::get<const Documento*>(documento);
+    return Editar(*std::get<const Documento*>(documento),
+                  [](const QString& texto, const ConfigIndentacion& config) {
+                      return Formatear(texto, config);
+                  });
+}
+
+// The edits of `formatear` on the document with its settings. A document
+// refused, or whose settings cannot be used, gets none, and its
+// diagnostics at once.
+Servidor::Resultado Servidor::Editar(
+    const Documento& d,
+    const std::function<Formateo(const QString&, const ConfigIndentacion&)>& formatear) {
     Formateo formateo;
     try {
-        formateo = Formatear(d.texto, fuente_.Para(RutaDe(d.uri)));
+        formateo = formatear(d.texto, fuente_.Para(RutaDe(d.uri)));
     } catch (const Fallo& fallo) {
         formateo.problemas.push_back({{}, QString::fromStdString(fallo.Descripcion())});
     }
@@ -281,17 +291,9 @@ Servidor::Resultado Servidor::FormatearUnRango(const QJsonObject& parametros) {
     // A range that ends at the start of a line leaves that line out.
     const qsizetype ultima =
         fin->caracter == 0 && fin->linea > inicio->linea ? fin->linea - 1 : fin->linea;
-    Formateo formateo;
-    try {
-        formateo = FormatearRango(d.texto, inicio->linea, ultima, fuente_.Para(RutaDe(d.uri)));
-    } catch (const Fallo& fallo) {
-        formateo.problemas.push_back({{}, QString::fromStdString(fallo.Descripcion())});
-    }
-    if (!formateo.problemas.empty()) {
-        avisos_.erase(d.uri);
-        Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.texto, codificacion_));
-    }
-    return JsonEscrito{EdicionesJson(formateo.cambios, d.texto, codificacion_)};
+    return Editar(d, [&](const QString& texto, const ConfigIndentacion& config) {
+        return FormatearRango(texto, inicio->linea, ultima, config);
+    });
 }
 
 Servidor::Resultado Servidor::FormatearAlTeclear(const QJsonObject& parametros) {

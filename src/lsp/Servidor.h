@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "Documentos.h"
+#include "Formatear.h"
 #include "FuenteDeConfiguracion.h"
 #include "Posiciones.h"
 #include "Rpc.h"
@@ -59,6 +60,9 @@ class Servidor {
     Resultado FormatearDocumento(const QJsonObject& parametros);
     Resultado FormatearUnRango(const QJsonObject& parametros);
     Resultado FormatearAlTeclear(const QJsonObject& parametros);
+    Resultado Editar(
+        const Documento& documento,
+        const std::function<Formateo(const QString&, const ConfigIndentacion&)>& formatear);
 
     void Abrir(const QJsonObject& parametros, Reloj::time_point ahora);
     void Cambiar(const QJsonObject& parametros, Reloj::time_point ahora);
