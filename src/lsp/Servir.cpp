@@ -55,14 +55,19 @@ int Servir(std::istream& entrada, std::ostream& salida, FuenteDeConfiguracion& f
            std::chrono::milliseconds espera) {
     Cola cola;
     // Reading stops at exit too: a client may keep its end open after it.
+    // A failure in reading ends the session as the stream's end does.
     std::thread lector([&] {
-        for (;;) {
-            Entrada leida = LeerMensaje(entrada);
-            const bool ultima = leida.tipo == Entrada::Tipo::Fin || EsSalida(leida);
-            cola.Poner(std::move(leida));
-            if (ultima) {
-                return;
+        try {
+            for (;;) {
+                Entrada leida = LeerMensaje(entrada);
+                const bool ultima = leida.tipo == Entrada::Tipo::Fin || EsSalida(leida);
+                cola.Poner(std::move(leida));
+                if (ultima) {
+                    return;
+                }
             }
+        } catch (...) {
+            cola.Poner(Entrada{});
         }
     });
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -89,7 +90,15 @@ Entrada LeerMensaje(std::istream& entrada) {
                         QStringLiteral("el mensaje pasa de %1 bytes").arg(kLargoMaximoMensaje));
     }
 
-    QByteArray cuerpo(static_cast<qsizetype>(*largo), Qt::Uninitialized);
+    QByteArray cuerpo;
+    try {
+        cuerpo.resize(static_cast<qsizetype>(*largo));
+    } catch (const std::bad_alloc&) {
+        entrada.ignore(static_cast<std::streamsize>(*largo));
+        return Ilegible(
+            codigo::kErrorInterno,
+            QStringLiteral("memoria insuficiente para un mensaje de %1 bytes").arg(*largo));
+    }
     entrada.read(cuerpo.data(), static_cast<std::streamsize>(cuerpo.size()));
     if (entrada.gcount() != static_cast<std::streamsize>(cuerpo.size())) {
         return {};
