@@ -183,7 +183,9 @@ void Servidor::Notar(const QString& metodo, const QJsonObject& parametros,
     if (fase_ == Fase::SinIniciar) {
         return;
     }
-    if (metodo == QLatin1String("textDocument/didOpen")) {
+    if (metodo == QLatin1String("initialized")) {
+        VigilarConfiguracion();
+    } else if (metodo == QLatin1String("textDocument/didOpen")) {
         Abrir(parametros, ahora);
     } else if (metodo == QLatin1String("textDocument/didChange")) {
         Cambiar(parametros, ahora);
@@ -214,11 +216,34 @@ Servidor::Resultado Servidor::Iniciar(const QJsonObject& parametros) {
     } else if (parametros.value(QLatin1String("rootPath")).isString()) {
         carpeta_ = parametros.value(QLatin1String("rootPath")).toString();
     }
+    vigilancia_ = capacidades[QLatin1String("workspace")][QLatin1String("didChangeWatchedFiles")]
+                             [QLatin1String("dynamicRegistration")]
+                                 .toBool();
     fase_ = Fase::Iniciado;
     return QJsonObject{
         {"capabilities", Capacidades(codificacion_)},
         {"serverInfo", QJsonObject{{"name", "sangrix"}, {"version", aplicacion::kVersionTexto}}},
     };
+}
+
+// A client that watches files for its servers is asked to tell of every
+// .sangrix.ini that changes, so that the open documents are judged again
+// with the new settings before they change themselves. Its answer needs no
+// handling.
+void Servidor::VigilarConfiguracion() {
+    if (!vigilancia_) {
+        return;
+    }
+    const QJsonObject vigilantes{
+        {"watchers", QJsonArray{QJsonObject{{"globPattern", "**/.sangrix.ini"}}}}};
+    Enviar({{"jsonrpc", "2.0"},
+            {"id", "sangrix/vigilar"},
+            {"method", "client/registerCapability"},
+            {"params",
+             QJsonObject{{"registrations",
+                          QJsonArray{QJsonObject{{"id", "sangrix/ini"},
+                                                 {"method", "workspace/didChangeWatchedFiles"},
+                                                 {"registerOptions", vigilantes}}}}}}});
 }
 
 std::optional<QString> Servidor::RutaDe(const QString& uri) const {

@@ -67,6 +67,7 @@ class Servidor {
     void Abrir(const QJsonObject& parametros, Reloj::time_point ahora);
     void Cambiar(const QJsonObject& parametros, Reloj::time_point ahora);
     void Cerrar(const QJsonObject& parametros);
+    void VigilarConfiguracion();
     void AvisarLuego(const QString& uri, Reloj::time_point cuando);
     void Enviar(const QJsonObject& mensaje);
     void Publicar(const QString& uri, const QJsonArray& diagnosticos);
@@ -83,6 +84,7 @@ class Servidor {
     Fase fase_ = Fase::SinIniciar;
     bool terminado_ = false;
     Codificacion codificacion_ = Codificacion::Utf16;
+    bool vigilancia_ = false;         // the client registers file watchers when asked
     std::optional<QString> carpeta_;  // the first workspace folder, for a document with no path
     Documentos documentos_;
     std::map<QString, Reloj::time_point> avisos_;  // by URI, when they are due

@@ -101,10 +101,23 @@ TEST(DiagnosticosLsp, ANulCharacterMakesTheBufferNoText) {
     EXPECT_EQ(diagnosticos[0]["range"].toObject(), Rango(1, 5, 1, 6));
 }
 
-// Settings that change on disk count for the buffers already open.
+// Settings that change on disk count for the buffers already open: a client
+// that can is asked to watch them.
 TEST(DiagnosticosLsp, AChangedSettingsFileJudgesTheOpenBuffersAgain) {
     SesionLsp sesion;
-    sesion.Iniciar();
+    sesion.Iniciar(
+        {{"capabilities",
+          QJsonObject{{"workspace", QJsonObject{{"didChangeWatchedFiles",
+                                                 QJsonObject{{"dynamicRegistration", true}}}}}}}});
+    const std::optional<QJsonObject> registro = sesion.cliente.Esperar("client/registerCapability");
+    ASSERT_TRUE(registro);
+    const QJsonValue registrado = registro->value("params")["registrations"].toArray().at(0);
+    EXPECT_EQ(registrado["method"].toString(), "workspace/didChangeWatchedFiles");
+    EXPECT_EQ(registrado["registerOptions"]["watchers"].toArray().at(0)["globPattern"].toString(),
+              "**/.sangrix.ini");
+    sesion.cliente.Enviar(
+        {{"jsonrpc", "2.0"}, {"id", registro->value("id")}, {"result", QJsonValue()}});
+
     sesion.Abrir(kUri, DeCrlf("Attribute VB_Name = \"M\"\nSub A()\nEnd Sub"));
     EXPECT_EQ(sesion.cliente.Diagnosticos(kUri), QJsonArray());
     sesion.config.Fallar(Fallo(5, "/proyecto/.sangrix.ini: el valor de \"If\" no es un ancho"));
