@@ -13,9 +13,10 @@ paquetes=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2 fonts-dejavu-core
-    # The hooks' tests (git, pre-commit) and the package's check: cpack's
+    # The hooks' tests (git, pre-commit), the diffs applied by patch, the
+    # shell completions in real shells, and the package's check: cpack's
     # dependency scan (dpkg-shlibdeps, file) and the desktop files' validators.
-    git pre-commit
+    git pre-commit patch tmux bash-completion zsh fish
     dpkg-dev file appstream desktop-file-utils shared-mime-info
     # Qt's own Spanish texts, and the window's tests under a real X server.
     qt6-translations-l10n

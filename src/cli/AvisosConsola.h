@@ -1,19 +1,19 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <utility>
 
+#include "Mensajero.h"
 #include "errors/Avisos.h"
 
 namespace sangrix::cli {
 
-// Log lines and failure reports written as lines on a stream (standard
-// error); a failure as "RUTA: motivo", for the file at `ruta`.
+// Failure reports about the file at `ruta`, told by the run's Mensajero
+// ("RUTA: motivo"); log lines are not shown.
 class AvisosConsola : public Avisos {
   public:
-    AvisosConsola(std::ostream& salida, std::string ruta)
-        : salida_(salida), ruta_(std::move(ruta)) {}
+    AvisosConsola(Mensajero& mensajero, std::string ruta)
+        : mensajero_(mensajero), ruta_(std::move(ruta)) {}
 
     void SetLog(const std::string& texto) override;
     void MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) override;
@@ -21,7 +21,7 @@ class AvisosConsola : public Avisos {
     bool HuboError() const { return huboError_; }
 
   private:
-    std::ostream& salida_;
+    Mensajero& mensajero_;
     std::string ruta_;
     bool huboError_ = false;
 };

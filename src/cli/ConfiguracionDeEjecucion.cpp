@@ -1,10 +1,9 @@
 #include "ConfiguracionDeEjecucion.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 
 #include "LineaDeError.h"
+#include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/RutaDelSistema.h"
 #include "settings/AlmacenConfig.h"
@@ -38,45 +37,61 @@ FuenteConfig LeerDelUsuario() {
     return Leer(almacen.Archivo(), [&] { return LeerFuente(almacen); });
 }
 
-FuenteConfig DeLosAnchos(const Opciones& opciones) {
-    FuenteConfig fuente{QStringLiteral("--widths"), {}};
-    for (const AnchoElegido& ancho : opciones.anchos) {
-        fuente.textos[QString::fromStdString(ancho.clave)] = QString::fromStdString(ancho.valor);
+// One source for each option that gave settings, named by it.
+std::vector<FuenteConfig> DeLasOpciones(const Opciones& opciones) {
+    std::vector<FuenteConfig> fuentes;
+    for (const AjusteElegido& ajuste : opciones.ajustes) {
+        const QString nombre = QString::fromStdString(ajuste.opcion);
+        auto fuente = std::find_if(fuentes.begin(), fuentes.end(),
+                                   [&](const FuenteConfig& f) { return f.nombre == nombre; });
+        if (fuente == fuentes.end()) {
+            fuente = fuentes.insert(fuentes.end(), FuenteConfig{nombre, {}, {}});
+        }
+        fuente->textos[QString::fromStdString(ajuste.clave)] = QString::fromStdString(ajuste.valor);
     }
-    return fuente;
+    return fuentes;
 }
 
 }  // namespace
 
 ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
-    : usuario_(LeerDelUsuario()) {
+    : aislada_(opciones.aislada) {
     if (opciones.archivoConfig) {
         encima_.push_back(LeerArchivo(Ruta(*opciones.archivoConfig)));
     }
-    encima_.push_back(DeLosAnchos(opciones));
-    if (opciones.lineaVacia) {
-        encima_.push_back({QStringLiteral("--blank-line"),
-                           {{QString::fromUtf8(config::kClaveLineaVacia),
-                             QString::fromStdString(*opciones.lineaVacia)}}});
+    for (FuenteConfig& fuente : DeLasOpciones(opciones)) {
+        encima_.push_back(std::move(fuente));
     }
     // The sources above are checked now, even when no file is formatted;
-    // a .sangrix.ini only with the files it rules.
-    AplicarFuentes(Fuentes({}));
+    // a .sangrix.ini and the store only with the files they rule.
+    AplicarFuentes(encima_);
 }
 
-std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delProyecto) const {
-    std::vector<FuenteConfig> fuentes{usuario_};
+const FuenteConfig& ConfiguracionDeEjecucion::Usuario() {
+    if (!usuario_) {
+        usuario_ = LeerDelUsuario();
+    }
+    return *usuario_;
+}
+
+std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delProyecto) {
+    std::vector<FuenteConfig> fuentes;
     if (!delProyecto.isEmpty()) {
         fuentes.push_back(LeerArchivo(delProyecto));
+    } else if (!aislada_) {
+        fuentes.push_back(Usuario());
     }
     fuentes.insert(fuentes.end(), encima_.begin(), encima_.end());
     return fuentes;
 }
 
 const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
-    const QFileInfo info(Ruta(ruta));
-    const QString carpeta = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-    const QString delProyecto = delProyecto_.Buscar(carpeta);
+    QString delProyecto;
+    if (!aislada_) {
+        const QFileInfo info(Ruta(ruta));
+        delProyecto =
+            delProyecto_.Buscar(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    }
     if (const auto aplicada = aplicadas_.find(delProyecto); aplicada != aplicadas_.end()) {
         return aplicada->second;
     }
@@ -88,17 +103,15 @@ ConfigAplicada ConfiguracionDeEjecucion::SinProyecto() const {
 }
 
 std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {
-    std::string lineas;
-    const auto linea = [&](const char* clave, std::int32_t valor, const QString& origen) {
-        lineas += std::string(clave) + "=" + std::to_string(valor) + "\t(" +
-                  RutaDelSistema(origen) + ")\n";
-    };
-    for (std::size_t i = 0; i < config::kAnchos.size(); ++i) {
-        linea(config::kAnchos[i].clave, aplicada.config.*config::kAnchos[i].campo,
-              aplicada.origenes[i]);
+    std::string lineas = "[" + std::string(config::kSeccion) + "]\n";
+    for (const config::Entrada& entrada : config::kEntradas) {
+        const ConfigIndentacion& valores = aplicada.config;
+        const std::int32_t valor = entrada.tipo == config::TipoEntrada::Ancho
+                                       ? valores.*entrada.ancho
+                                       : (valores.*entrada.interruptor ? 1 : 0);
+        lineas += std::string(entrada.clave) + "=" + std::to_string(valor) + " ; " +
+                  CitarNombre(RutaDelSistema(aplicada.origenes[config::IndiceDe(entrada)])) + "\n";
     }
-    linea(config::kClaveLineaVacia, aplicada.config.LineaVacia ? 1 : 0,
-          aplicada.origenes[config::kNumeroAnchos]);
     return lineas;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@
 
 namespace sangrix::cli {
 
-// The settings of a run, which may differ from folder to folder: from the
-// weakest, the defaults, the user's store, the nearest .sangrix.ini, the
-// file of --settings, and --widths and --blank-line.
+// The settings of a run, which may differ from folder to folder. From the
+// strongest: the options (--widths, --blank-line...), the file of
+// --settings, the nearest .sangrix.ini, the user's store, the defaults. A
+// .sangrix.ini rules its files alone: where one applies the user's store is
+// not read, so a file gets the same verdict on every machine. --isolated
+// reads neither.
 class ConfiguracionDeEjecucion {
   public:
     // Reads the sources that are the same for every file. Throws Fallo when
@@ -21,7 +25,8 @@ class ConfiguracionDeEjecucion {
     explicit ConfiguracionDeEjecucion(const Opciones& opciones);
 
     // What applies to the file at `ruta` (or, for a folder, to the files in
-    // it). Reads each .sangrix.ini once. Throws Fallo as the constructor.
+    // it). Reads each .sangrix.ini, and the store, once. Throws Fallo as the
+    // constructor.
     const ConfigAplicada& Para(const std::string& ruta);
 
     // What applies where no .sangrix.ini does. Throws Fallo as the
@@ -29,17 +34,21 @@ class ConfiguracionDeEjecucion {
     ConfigAplicada SinProyecto() const;
 
   private:
-    // From the weakest: the user's store, the .sangrix.ini at `delProyecto`
-    // unless empty, then those above it.
-    std::vector<FuenteConfig> Fuentes(const QString& delProyecto) const;
+    // From the weakest: the .sangrix.ini at `delProyecto`, or the user's
+    // store when it is empty (neither when isolated), then those above.
+    std::vector<FuenteConfig> Fuentes(const QString& delProyecto);
+    const FuenteConfig& Usuario();
 
-    FuenteConfig usuario_;
+    bool aislada_;
+    std::optional<FuenteConfig> usuario_;
     std::vector<FuenteConfig> encima_;  // --settings, then the options
     ConfigDelProyecto delProyecto_;
     std::map<QString, ConfigAplicada> aplicadas_;  // by .sangrix.ini, "" for none
 };
 
-// The lines of --print-config: each key, its value and where it came from.
+// --print-config: a settings file with every key and its value, each with
+// where it came from as a comment, that --settings reads back to the same
+// values.
 std::string DescribirConfiguracion(const ConfigAplicada& aplicada);
 
 }  // namespace sangrix::cli

@@ -1,10 +1,13 @@
 #include "Ejecutar.h"
 
+#include <QFile>
+#include <iterator>
 #include <optional>
 #include <thread>
 
 #include "ConfiguracionDeEjecucion.h"
 #include "Informe.h"
+#include "LineaDeError.h"
 #include "ListarArchivos.h"
 #include "MostrarResultado.h"
 #include "ProcesarArchivo.h"
@@ -13,6 +16,7 @@
 #include "ServirLsp.h"
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Senales.h"
 
 namespace sangrix::cli {
@@ -45,10 +49,12 @@ const char* Accion(Modo modo) {
     return modo == Modo::EnSitio ? "Formateando" : "Comprobando";
 }
 
-int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configuracion,
-                   std::ostream& salida, std::ostream& errores, bool terminal) {
+int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rutas,
+                   ConfiguracionDeEjecucion& configuracion, std::ostream& salida,
+                   std::ostream& errores, Mensajero& mensajes, bool terminal) {
     const Listado listado = ListarArchivos(
-        {opciones.rutas, opciones.tipo, opciones.excluidos, opciones.silencioso}, errores);
+        {rutas, opciones.tipo, opciones.excluidos, opciones.forzarExclusion, opciones.silencioso},
+        mensajes);
     const std::vector<ArchivoPorFormatear>& archivos = listado.archivos;
 
     // Every file's settings are known, and good, before any file is touched.
@@ -59,14 +65,15 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
             configs.push_back(&configuracion.Para(archivo.ruta).config);
         }
     } catch (const Fallo& fallo) {
-        errores << fallo.Descripcion() << '\n';
+        mensajes.Fallo(fallo.Descripcion());
         return kError;
     }
 
     Progreso progreso(errores, terminal && !opciones.silencioso && archivos.size() > kPocosArchivos,
                       Accion(opciones.modo), archivos.size());
     Informe informe(opciones.modo, opciones.estricto, opciones.silencioso, salida, errores,
-                    progreso);
+                    mensajes, progreso);
+    const bool conLinea = opciones.formato != Formato::Texto;
     informe.SumarFallidos(listado.fallidos);
 
     const unsigned hilos = Hilos(opciones);
@@ -83,7 +90,7 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
             if (plataforma::SenalRecibida() != 0) {
                 return std::nullopt;
             }
-            return ProcesarArchivo(archivos[i], opciones.modo, *configs[i]);
+            return ProcesarArchivo(archivos[i], opciones.modo, *configs[i], conLinea);
         },
         [&](std::size_t i, std::optional<ResultadoArchivo>&& resultado) {
             if (resultado) {
@@ -99,41 +106,83 @@ int FormatearLista(const Opciones& opciones, ConfiguracionDeEjecucion& configura
     return informe.EstadoDeSalida();
 }
 
+// The paths named, then those of --files-from. Throws Fallo when its file
+// cannot be read.
+std::vector<std::string> Rutas(const Opciones& opciones, std::istream& entrada) {
+    std::vector<std::string> rutas = opciones.rutas;
+    if (!opciones.archivoDeRutas) {
+        return rutas;
+    }
+    std::string texto;
+    if (*opciones.archivoDeRutas == kEntradaEstandar) {
+        texto.assign(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+    } else {
+        QFile archivo(RutaDeTexto(*opciones.archivoDeRutas));
+        if (!archivo.open(QIODevice::ReadOnly)) {
+            throw Fallo(numero_fallo::kArchivoNoEncontrado,
+                        LineaDeError(*opciones.archivoDeRutas,
+                                     "no se pudo leer la lista de rutas de --files-from"));
+        }
+        texto = archivo.readAll().toStdString();
+    }
+    for (std::string& ruta : RutasDeLista(texto, opciones.separadasPorNulo)) {
+        rutas.push_back(std::move(ruta));
+    }
+    return rutas;
+}
+
+int EjecutarModo(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
+                 std::ostream& errores, Mensajero& mensajes, bool terminal) {
+    // The server reads its settings for each document, and tells the editor
+    // what is wrong with them.
+    if (opciones.modo == Modo::Lsp) {
+        return ServirLsp(opciones, entrada, salida);
+    }
+    ConfiguracionDeEjecucion configuracion(opciones);
+    if (opciones.modo == Modo::ImprimirConfig) {
+        salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));
+        return 0;
+    }
+    if (!opciones.rutas.empty() && opciones.rutas.front() == kEntradaEstandar) {
+        const std::string nombre = opciones.rutaEntrada.value_or(kNombreDeLaEntrada);
+        // Without a name, the settings are those of the current folder.
+        const ConfigIndentacion& config =
+            configuracion.Para(opciones.rutaEntrada.value_or(".")).config;
+        return FormatearEntrada(entrada, nombre, opciones.modo, opciones.estricto, config, salida,
+                                mensajes);
+    }
+    if (opciones.modo == Modo::Stdout) {
+        const std::string& ruta = opciones.rutas.front();
+        return MostrarResultado(ruta, configuracion.Para(ruta).config, salida, mensajes);
+    }
+    return FormatearLista(opciones, Rutas(opciones, entrada), configuracion, salida, errores,
+                          mensajes, terminal);
+}
+
 }  // namespace
+
+bool EsFiltro(const Opciones& opciones) {
+    return opciones.rutas.size() == 1 && opciones.rutas.front() == kEntradaEstandar &&
+           (opciones.modo == Modo::EnSitio || opciones.modo == Modo::Stdout);
+}
 
 int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
              std::ostream& errores, bool terminal) {
+    Mensajero mensajes(opciones.formato, salida, errores);
+    std::optional<std::string> fallo;
     try {
-        // The server reads its settings for each document, and tells the
-        // editor what is wrong with them.
-        if (opciones.modo == Modo::Lsp) {
-            return ServirLsp(opciones, entrada, salida);
-        }
-        ConfiguracionDeEjecucion configuracion(opciones);
-        if (opciones.modo == Modo::ImprimirConfig) {
-            salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));
-            return 0;
-        }
-        if (opciones.rutas.front() == kEntradaEstandar) {
-            const std::string nombre = opciones.rutaEntrada.value_or(kNombreDeLaEntrada);
-            // Without a name, the settings are those of the current folder.
-            const ConfigIndentacion& config =
-                configuracion.Para(opciones.rutaEntrada.value_or(".")).config;
-            return FormatearEntrada(entrada, nombre, opciones.modo, opciones.estricto, config,
-                                    salida, errores);
-        }
-        if (opciones.modo == Modo::Stdout) {
-            const std::string& ruta = opciones.rutas.front();
-            return MostrarResultado(ruta, configuracion.Para(ruta).config, salida, errores);
-        }
-        return FormatearLista(opciones, configuracion, salida, errores, terminal);
-    } catch (const Fallo& fallo) {
-        errores << fallo.Descripcion() << '\n';
-        return kError;
+        return EjecutarModo(opciones, entrada, salida, errores, mensajes, terminal);
+    } catch (const Fallo& error) {
+        fallo = error.Descripcion();
     } catch (...) {
-        errores << "sangrix-cli: " << FalloActual("terminar la ejecución").Descripcion() << '\n';
-        return kError;
+        fallo = "sangrix-cli: " + FalloActual("terminar la ejecución").Descripcion();
     }
+    // An editor that filters its text through the program must get it back.
+    if (EsFiltro(opciones)) {
+        DevolverEntrada(entrada, salida);
+    }
+    mensajes.Fallo(*fallo);
+    return kError;
 }
 
 }  // namespace sangrix::cli

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "errors/CitarNombre.h"
+
 namespace sangrix::cli {
 
 namespace {
@@ -17,12 +19,13 @@ std::string Contar(int cuantos, const char* uno, const char* varios) {
 }  // namespace
 
 Informe::Informe(Modo modo, bool estricto, bool silencioso, std::ostream& salida,
-                 std::ostream& errores, Progreso& progreso)
+                 std::ostream& errores, Mensajero& mensajero, Progreso& progreso)
     : modo_(modo),
       estricto_(estricto),
       silencioso_(silencioso),
       salida_(salida),
       errores_(errores),
+      mensajero_(mensajero),
       progreso_(progreso) {}
 
 void Informe::SumarFallidos(int cuantos) {
@@ -46,23 +49,56 @@ void Informe::Anotar(const ArchivoPorFormatear& archivo, const ResultadoArchivo&
         case Estado::Fallido:
             ++fallidos_;
             break;
+        case Estado::Omitido:
+            // A file passed over is told as a notice, which -q leaves out.
+            if (!silencioso_ && !resultado.avisos.empty()) {
+                progreso_.Borrar();
+                for (const Aviso& aviso : resultado.avisos) {
+                    mensajero_.Nota(aviso);
+                }
+                errores_.flush();
+            }
+            progreso_.Mostrar(++hechos_);
+            return;
     }
-    std::string lista;
-    if (modo_ == Modo::Comprobar && !silencioso_) {
-        if (resultado.estado == Estado::PorFormatear) {
-            lista = "por formatear: " + archivo.ruta + "\n";
-        } else if (resultado.estado == Estado::NoCuadra) {
-            lista = "sin cuadrar: " + archivo.ruta + "\n";
-        }
+    const bool enLista = modo_ == Modo::Comprobar && (resultado.estado == Estado::PorFormatear ||
+                                                      resultado.estado == Estado::NoCuadra);
+    if (resultado.salida.empty() && resultado.avisos.empty() && !enLista &&
+        mensajero_.formato() == Formato::Texto) {
+        progreso_.Mostrar(++hechos_);
+        return;
     }
-    if (!resultado.mensajes.empty() || !resultado.salida.empty() || !lista.empty()) {
-        progreso_.Borrar();
-        // Standard output first: a diff read on the terminal comes before the
-        // reason a later file has none.
-        salida_ << resultado.salida << lista << std::flush;
-        errores_ << resultado.mensajes << std::flush;
+    progreso_.Borrar();
+    // Standard output first: a diff read on the terminal comes before the
+    // reason a later file has none.
+    salida_ << resultado.salida;
+    Listar(archivo, resultado);
+    salida_.flush();
+    for (const Aviso& aviso : resultado.avisos) {
+        mensajero_.Error(aviso, resultado.estado);
     }
+    errores_.flush();
     progreso_.Mostrar(++hechos_);
+}
+
+void Informe::Listar(const ArchivoPorFormatear& archivo, const ResultadoArchivo& resultado) {
+    if (mensajero_.formato() != Formato::Texto) {
+        if (resultado.avisos.empty()) {
+            const bool porFormatear = resultado.estado == Estado::PorFormatear;
+            mensajero_.Archivo(
+                {archivo.ruta, resultado.primeraLinea, porFormatear ? kSinFormato : ""},
+                resultado.estado);
+        }
+        return;
+    }
+    if (modo_ != Modo::Comprobar) {
+        return;
+    }
+    if (resultado.estado == Estado::PorFormatear) {
+        salida_ << "por formatear: " << CitarNombre(archivo.ruta) << '\n';
+    } else if (resultado.estado == Estado::NoCuadra) {
+        salida_ << "sin cuadrar: " << CitarNombre(archivo.ruta) << '\n';
+    }
 }
 
 void Informe::Terminar() {

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "ListarArchivos.h"
+#include "Mensajero.h"
 #include "Opciones.h"
 #include "ProcesarArchivo.h"
 #include "Progreso.h"
@@ -15,14 +16,15 @@ namespace sangrix::cli {
 class Informe {
   public:
     Informe(Modo modo, bool estricto, bool silencioso, std::ostream& salida, std::ostream& errores,
-            Progreso& progreso);
+            Mensajero& mensajero, Progreso& progreso);
 
     // Paths that named no file to format, already reported by the listing.
     void SumarFallidos(int cuantos);
 
-    // Prints what one file gave: its messages on standard error, its diff on
-    // standard output, and in --check the file itself when it would change
-    // or cannot be formatted.
+    // Prints what one file gave: its diff on standard output, why it was
+    // refused or failed, and in --check (even with -q, which only leaves the
+    // summary and the notices out) the file itself when it would change or
+    // cannot be formatted.
     void Anotar(const ArchivoPorFormatear& archivo, const ResultadoArchivo& resultado);
 
     // The summary line, unless silent.
@@ -33,11 +35,14 @@ class Informe {
     int EstadoDeSalida() const;
 
   private:
+    void Listar(const ArchivoPorFormatear& archivo, const ResultadoArchivo& resultado);
+
     Modo modo_;
     bool estricto_;
     bool silencioso_;
     std::ostream& salida_;
     std::ostream& errores_;
+    Mensajero& mensajero_;
     Progreso& progreso_;
     std::size_t hechos_ = 0;
     int escritos_ = 0;
@@ -46,5 +51,8 @@ class Informe {
     int noCuadran_ = 0;
     int fallidos_ = 0;
 };
+
+// How a file that would change is told where a reason is needed.
+inline constexpr const char* kSinFormato = "no está formateado";
 
 }  // namespace sangrix::cli

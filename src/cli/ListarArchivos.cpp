@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -15,8 +16,10 @@
 #include "EsGrupo.h"
 #include "EsMiembro.h"
 #include "EsProyecto.h"
+#include "IgnoradosPorGit.h"
 #include "LineaDeError.h"
 #include "Patron.h"
+#include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Leer.h"
@@ -36,6 +39,22 @@ std::string Bytes(const QString& ruta) {
 
 QString Texto(const std::string& ruta) {
     return RutaDeTexto(ruta);
+}
+
+// The path from the current folder, when it lies below it.
+std::optional<QString> DesdeAqui(const QString& ruta) {
+    const QString relativa = QDir::current().relativeFilePath(QFileInfo(ruta).absoluteFilePath());
+    if (QDir::isAbsolutePath(relativa) || relativa == QStringLiteral("..") ||
+        relativa.startsWith(QStringLiteral("../"))) {
+        return std::nullopt;
+    }
+    return relativa;
+}
+
+// --force-exclude: a named file or a member, by its path from the current
+// folder (as given when it lies elsewhere).
+bool ExcluidaDesdeAqui(const Exclusiones& exclusiones, const QString& ruta) {
+    return exclusiones.ExcluyeConCarpetas(DesdeAqui(ruta).value_or(QDir::cleanPath(ruta)));
 }
 
 // A member inside the project's folder is named from the project's path as
@@ -71,97 +90,88 @@ class NombresDeMiembros {
 // name no file.
 class ListaDelProyecto : public ListaArchivos {
   public:
-    ListaDelProyecto(const QString& proyecto, bool silencioso, Listado& listado,
-                     std::ostream& errores)
+    ListaDelProyecto(const QString& proyecto, const QueListar& que, const Exclusiones& exclusiones,
+                     Listado& listado, Mensajero& mensajes)
         : proyecto_(proyecto),
           nombres_(proyecto, false),
-          silencioso_(silencioso),
+          que_(que),
+          exclusiones_(exclusiones),
           listado_(listado),
-          errores_(errores) {}
+          mensajes_(mensajes) {}
 
     void Vaciar() override {}
     void Agregar(const QString& ruta) override {
         const QString nombre = nombres_.Nombre(ruta);
-        if (!silencioso_ && nombres_.Fuera(ruta)) {
-            errores_ << Bytes(proyecto_)
-                     << ": aviso: nombra un miembro fuera de su carpeta: " << Bytes(nombre) << '\n';
+        if (que_.forzarExclusion && ExcluidaDesdeAqui(exclusiones_, nombre)) {
+            return;
+        }
+        if (!que_.silencioso && nombres_.Fuera(ruta)) {
+            mensajes_.Nota(
+                {Bytes(proyecto_), 0,
+                 "nombra un miembro fuera de su carpeta: " + CitarNombre(Bytes(nombre))});
         }
         listado_.archivos.push_back({Bytes(nombre), nombre});
     }
     void NoEncontrado(std::size_t numero, const QString&,
                       const MiembroNoEncontrado& miembro) override {
         ++listado_.fallidos;
-        errores_ << Bytes(proyecto_) << ':' << numero << ": no se encuentra el miembro "
-                 << DescribirNoEncontrado(miembro).toStdString() << '\n';
+        mensajes_.Error(
+            {Bytes(proyecto_), numero,
+             "no se encuentra el miembro " + DescribirNoEncontrado(miembro).toStdString()});
     }
     void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override {
         ++listado_.fallidos;
-        errores_ << Bytes(proyecto_) << ':' << numero << ": no se formatea el miembro \""
-                 << linea.toStdString() << "\": " << motivo.toStdString() << '\n';
+        mensajes_.Error(
+            {Bytes(proyecto_), numero,
+             "no se formatea el miembro \"" + linea.toStdString() + "\": " + motivo.toStdString()});
     }
 
   private:
     QString proyecto_;
     NombresDeMiembros nombres_;
-    bool silencioso_;
+    const QueListar& que_;
+    const Exclusiones& exclusiones_;
     Listado& listado_;
-    std::ostream& errores_;
+    Mensajero& mensajes_;
 };
 
-void AgregarProyecto(const QString& proyecto, const QueListar& que, Listado& listado,
-                     std::ostream& errores) {
-    AvisosConsola avisos(errores, Bytes(proyecto));
-    ListaDelProyecto lista(proyecto, que.silencioso, listado, errores);
+void AgregarProyecto(const QString& proyecto, const QueListar& que, const Exclusiones& exclusiones,
+                     Listado& listado, Mensajero& mensajes) {
+    AvisosConsola avisos(mensajes, Bytes(proyecto));
+    ListaDelProyecto lista(proyecto, que, exclusiones, listado, mensajes);
     CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
 }
 
-void AgregarGrupo(const QString& grupo, const QueListar& que, Listado& listado,
-                  std::ostream& errores) {
+void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones& exclusiones,
+                  Listado& listado, Mensajero& mensajes) {
     std::vector<ProyectoDelGrupo> proyectos;
     try {
         proyectos = CargarGrupo(grupo);
     } catch (const Fallo& fallo) {
         ++listado.fallidos;
-        errores << LineaDeError(Bytes(grupo), fallo.Descripcion()) << '\n';
+        mensajes.Error(AvisoDeFallo(Bytes(grupo), fallo.Descripcion()));
         return;
     }
     const NombresDeMiembros nombres(grupo, true);
     for (const ProyectoDelGrupo& proyecto : proyectos) {
         if (!proyecto.rechazo.isEmpty()) {
             ++listado.fallidos;
-            errores << Bytes(grupo) << ':' << proyecto.numero << ": no se lee el proyecto \""
-                    << proyecto.linea.toStdString() << "\": " << proyecto.rechazo.toStdString()
-                    << '\n';
+            mensajes.Error({Bytes(grupo), proyecto.numero,
+                            "no se lee el proyecto \"" + proyecto.linea.toStdString() +
+                                "\": " + proyecto.rechazo.toStdString()});
         } else if (proyecto.ruta.isEmpty()) {
             ++listado.fallidos;
-            errores << Bytes(grupo) << ':' << proyecto.numero << ": no se encuentra el proyecto \""
-                    << proyecto.linea.toStdString() << "\"\n";
+            mensajes.Error(
+                {Bytes(grupo), proyecto.numero,
+                 "no se encuentra el proyecto \"" + proyecto.linea.toStdString() + "\""});
         } else {
-            AgregarProyecto(nombres.Nombre(proyecto.ruta), que, listado, errores);
+            AgregarProyecto(nombres.Nombre(proyecto.ruta), que, exclusiones, listado, mensajes);
         }
     }
 }
-
-// What --exclude leaves out of a folder, matched against paths relative to it.
-class Exclusiones {
-  public:
-    explicit Exclusiones(const std::vector<std::string>& patrones) {
-        for (const std::string& patron : patrones) {
-            patrones_.push_back(Patron(Texto(patron)));
-        }
-    }
-    bool Excluye(const QString& relativa) const {
-        return std::any_of(patrones_.begin(), patrones_.end(), [&](const QRegularExpression& p) {
-            return p.match(relativa).hasMatch();
-        });
-    }
-
-  private:
-    std::vector<QRegularExpression> patrones_;
-};
 
 // The entries of one folder by name, with whether each is a folder to walk
 // (a link to one is not followed) or a file; false when it cannot be read
@@ -185,8 +195,9 @@ bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
     return !error;
 }
 
+// Walks `carpeta`, adding its member files to `encontrados`.
 void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listado& listado,
-                    std::ostream& errores) {
+                    std::vector<ArchivoPorFormatear>& encontrados, Mensajero& mensajes) {
     const QString prefijo = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
     // Walked by hand, one folder at a time, so that a hidden or left-out
     // folder is never entered.
@@ -200,32 +211,51 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
         // cannot be read is an error.
         if (!LeerCarpeta(ruta, entradas)) {
             ++listado.fallidos;
-            errores << Bytes(ruta) << ": no se pudo leer la carpeta\n";
+            mensajes.Error({Bytes(ruta), 0, "no se pudo leer la carpeta"});
             continue;
         }
         for (const Entrada& entrada : entradas) {
             const QString dentro =
                 relativa.isEmpty() ? entrada.nombre : relativa + u'/' + entrada.nombre;
-            if (entrada.nombre.startsWith(u'.') || exclusiones.Excluye(dentro)) {
+            if (entrada.nombre.startsWith(u'.') || exclusiones.Excluye(dentro, entrada.carpeta)) {
                 continue;
             }
             if (entrada.carpeta) {
                 pendientes.push_back(dentro);
             } else if (entrada.archivo && EsMiembro(Bytes(entrada.nombre))) {
                 const QString miembro = QDir::cleanPath(prefijo + dentro);
-                listado.archivos.push_back({Bytes(miembro), miembro});
+                encontrados.push_back({Bytes(miembro), miembro, true});
             }
         }
     }
 }
 
-void AgregarArchivo(const std::string& ruta, Listado& listado, std::ostream& errores) {
+void AgregarArchivo(const std::string& ruta, Listado& listado, Mensajero& mensajes) {
     if (!EsMiembro(ruta)) {
         ++listado.fallidos;
-        errores << ruta << ": " << kNoEsMiembro << '\n';
+        mensajes.Error({ruta, 0, kNoEsMiembro});
         return;
     }
     listado.archivos.push_back({ruta, Texto(ruta)});
+}
+
+// The files of a walk that git does not ignore. Only those below the
+// current folder can be asked about.
+void QuitarIgnorados(std::vector<ArchivoPorFormatear>& encontrados) {
+    std::vector<QString> preguntadas;
+    for (const ArchivoPorFormatear& archivo : encontrados) {
+        if (const std::optional<QString> relativa = DesdeAqui(archivo.rutaQt)) {
+            preguntadas.push_back(*relativa);
+        }
+    }
+    const std::set<QString> ignorados = IgnoradosPorGit(preguntadas);
+    if (ignorados.empty()) {
+        return;
+    }
+    std::erase_if(encontrados, [&](const ArchivoPorFormatear& archivo) {
+        const std::optional<QString> relativa = DesdeAqui(archivo.rutaQt);
+        return relativa && ignorados.contains(*relativa);
+    });
 }
 
 // The same file named twice, by a project and by hand, by two projects, or
@@ -245,21 +275,28 @@ void QuitarRepetidos(std::vector<ArchivoPorFormatear>& archivos) {
 
 }  // namespace
 
-Listado ListarArchivos(const QueListar& que, std::ostream& errores) {
+Listado ListarArchivos(const QueListar& que, Mensajero& mensajes) {
     Listado listado;
-    const Exclusiones exclusiones(que.excluidos);
+    std::vector<QString> patrones;
+    for (const std::string& patron : que.excluidos) {
+        patrones.push_back(Texto(patron));
+    }
+    const Exclusiones exclusiones(patrones);
+    std::vector<ArchivoPorFormatear> encontrados;  // by walking folders
     for (const std::string& ruta : que.rutas) {
         const QString rutaQt = Texto(ruta);
         if (EsProyecto(ruta)) {
-            AgregarProyecto(rutaQt, que, listado, errores);
+            AgregarProyecto(rutaQt, que, exclusiones, listado, mensajes);
         } else if (EsGrupo(ruta)) {
-            AgregarGrupo(rutaQt, que, listado, errores);
+            AgregarGrupo(rutaQt, que, exclusiones, listado, mensajes);
         } else if (QFileInfo(rutaQt).isDir()) {
-            AgregarCarpeta(rutaQt, exclusiones, listado, errores);
-        } else {
-            AgregarArchivo(ruta, listado, errores);
+            AgregarCarpeta(rutaQt, exclusiones, listado, encontrados, mensajes);
+        } else if (!que.forzarExclusion || !ExcluidaDesdeAqui(exclusiones, rutaQt)) {
+            AgregarArchivo(ruta, listado, mensajes);
         }
     }
+    QuitarIgnorados(encontrados);
+    listado.archivos.insert(listado.archivos.end(), encontrados.begin(), encontrados.end());
     std::stable_sort(listado.archivos.begin(), listado.archivos.end(),
                      [](const ArchivoPorFormatear& a, const ArchivoPorFormatear& b) {
                          return a.rutaQt < b.rutaQt;

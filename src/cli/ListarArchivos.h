@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <ostream>
 #include <string>
 #include <vector>
+
+#include "Mensajero.h"
 
 namespace sangrix::cli {
 
@@ -14,6 +15,9 @@ namespace sangrix::cli {
 struct ArchivoPorFormatear {
     std::string ruta;
     QString rutaQt;
+    // Found by walking a folder rather than named: a file there that is no
+    // Visual Basic code is passed over with a notice, not refused.
+    bool deUnaCarpeta = false;
 };
 
 struct Listado {
@@ -25,19 +29,22 @@ struct Listado {
 struct QueListar {
     std::vector<std::string> rutas;
     std::string tipo;                    // the kind of member taken from a project
-    std::vector<std::string> excluidos;  // patterns of paths inside a folder
+    std::vector<std::string> excluidos;  // patterns of paths (Exclusiones)
+    bool forzarExclusion = false;        // the patterns rule named files and members too
     bool silencioso = false;             // -q: notices are not printed, errors are
 };
 
 // The files that `que.rutas` name: a project (".vbp") stands for its members
 // of kind `que.tipo`, listed by the project reader as the window lists them;
 // a group (".vbg") for the members of each of its projects; a folder for
-// every member file below it, hidden folders and files and those that match
-// `que.excluidos` left out; any other path must be a member file itself.
-// A path that is no member, a project, group or folder that cannot be read,
-// a member or project found nowhere (with its line) and a path the system
-// cannot name are reported on `errores`, one line each, and counted as
-// failed; the other files are still listed.
-Listado ListarArchivos(const QueListar& que, std::ostream& errores);
+// every member file below it, hidden folders and files, those that match
+// `que.excluidos` (from the folder) and those git ignores left out; any
+// other path must be a member file itself. With `que.forzarExclusion`, a
+// named file or a member that matches the patterns (from the current
+// folder) is left out too. A path that is no member, a project, group or
+// folder that cannot be read, a member or project found nowhere (with its
+// line) and a path the system cannot name are told through `mensajes` and
+// counted as failed; the other files are still listed.
+Listado ListarArchivos(const QueListar& que, Mensajero& mensajes);
 
 }  // namespace sangrix::cli

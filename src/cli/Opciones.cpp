@@ -143,32 +143,47 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
 
 void ComprobarRutas(const Opciones& opciones) {
     if (opciones.modo == Modo::ImprimirConfig) {
-        if (!opciones.rutas.empty()) {
+        if (!opciones.rutas.empty() || opciones.archivoDeRutas) {
             throw ErrorDeUso("--print-config lleva una sola ruta, como valor");
         }
         return;
     }
     if (opciones.modo == Modo::Lsp) {
-        if (!opciones.rutas.empty() || opciones.rutaEntrada) {
+        if (!opciones.rutas.empty() || opciones.rutaEntrada || opciones.archivoDeRutas) {
             throw ErrorDeUso("--lsp no lleva rutas: los documentos llegan del editor");
         }
         return;
     }
-    if (opciones.rutas.empty()) {
+    if (opciones.separadasPorNulo && !opciones.archivoDeRutas) {
+        throw ErrorDeUso("-0 solo vale con --files-from");
+    }
+    if (opciones.rutas.empty() && !opciones.archivoDeRutas) {
         throw ErrorDeUso("falta al menos un archivo o proyecto");
     }
     const bool conEntrada = std::find(opciones.rutas.begin(), opciones.rutas.end(),
                                       kEntradaEstandar) != opciones.rutas.end();
-    if (conEntrada && opciones.rutas.size() != 1) {
+    if (conEntrada && opciones.archivoDeRutas == std::string(kEntradaEstandar)) {
+        throw ErrorDeUso("\"-\" no puede ser una ruta cuando --files-from lee la entrada estándar");
+    }
+    if (conEntrada && (opciones.rutas.size() != 1 || opciones.archivoDeRutas)) {
         throw ErrorDeUso("\"-\" (la entrada estándar) va sola, sin otras rutas");
     }
     if (opciones.rutaEntrada && !conEntrada) {
-        throw ErrorDeUso("--stdin-filepath solo vale con \"-\" (la entrada estándar)");
+        throw ErrorDeUso(
+            "--stdin-filepath nombra la entrada estándar, que va sola, sin otras "
+            "rutas");
+    }
+    if (opciones.formato == Formato::Json &&
+        (opciones.modo == Modo::Stdout || opciones.modo == Modo::Diferencias ||
+         (conEntrada && opciones.modo == Modo::EnSitio))) {
+        throw ErrorDeUso(
+            "--output-format=json no se puede combinar con un texto en la salida "
+            "(--diff, --stdout, \"-\")");
     }
     if (opciones.modo != Modo::Stdout) {
         return;
     }
-    if (opciones.rutas.size() != 1) {
+    if (opciones.rutas.size() != 1 || opciones.archivoDeRutas) {
         throw ErrorDeUso("--stdout necesita exactamente un archivo");
     }
     if (EsProyecto(opciones.rutas.front())) {
@@ -176,6 +191,38 @@ void ComprobarRutas(const Opciones& opciones) {
                          opciones.rutas.front());
     }
 }
+
+Formato LeerFormato(const std::string& valor) {
+    if (valor == "text") {
+        return Formato::Texto;
+    }
+    if (valor == "github") {
+        return Formato::Github;
+    }
+    if (valor == "json") {
+        return Formato::Json;
+    }
+    throw ErrorDeUso("formato desconocido en --output-format: \"" + valor +
+                     "\" (formatos: text, github, json)");
+}
+
+// Every setting that has an option of its own is an option of the table.
+constexpr bool TieneOpcion(const char* opcion) {
+    for (const DefinicionOpcion& definicion : kOpciones) {
+        if (std::string_view(definicion.larga) == opcion) {
+            return definicion.valor != nullptr;
+        }
+    }
+    return false;
+}
+static_assert([] {
+    for (const config::Entrada& entrada : config::kEntradas) {
+        if (entrada.opcion != nullptr && !TieneOpcion(entrada.opcion)) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 std::string ValorNoVacio(const QCommandLineParser& lector, const char* nombre) {
     const std::string valor = Texto(lector.value(QString::fromUtf8(nombre)));
@@ -187,7 +234,7 @@ std::string ValorNoVacio(const QCommandLineParser& lector, const char* nombre) {
 
 }  // namespace
 
-void LeerAnchos(const std::string& lista, std::vector<AnchoElegido>& anchos) {
+void LeerAnchos(const std::string& lista, std::vector<AjusteElegido>& ajustes) {
     std::string_view resto = lista;
     if (resto.empty()) {
         throw ErrorDeUso("falta el valor de --widths");
@@ -202,19 +249,67 @@ void LeerAnchos(const std::string& lista, std::vector<AnchoElegido>& anchos) {
                              "\" (se espera Clave=N)");
         }
         const std::string_view nombre = par.substr(0, igual);
-        const bool conocida =
-            std::any_of(config::kAnchos.begin(), config::kAnchos.end(),
-                        [&](const config::EntradaAncho& ancho) { return nombre == ancho.clave; });
-        if (!conocida) {
+        const config::Entrada* entrada = config::BuscarEntrada(nombre);
+        if (entrada == nullptr || entrada->tipo != config::TipoEntrada::Ancho ||
+            entrada->opcion != nullptr) {
             std::string claves;
-            for (const config::EntradaAncho& ancho : config::kAnchos) {
-                claves += (claves.empty() ? "" : ", ") + std::string(ancho.clave);
+            for (const config::Entrada& ancho : config::kEntradas) {
+                if (ancho.tipo == config::TipoEntrada::Ancho && ancho.opcion == nullptr) {
+                    claves += (claves.empty() ? "" : ", ") + std::string(ancho.clave);
+                }
             }
             throw ErrorDeUso("clave desconocida en --widths: \"" + std::string(nombre) +
                              "\" (claves: " + claves + ")");
         }
-        anchos.push_back({std::string(nombre), std::string(par.substr(igual + 1))});
+        ajustes.push_back({"--widths", entrada->clave, std::string(par.substr(igual + 1))});
     }
+}
+
+bool PideEntradaEstandar(const std::vector<std::string>& argumentos) {
+    bool soloRutas = false;
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& argumento = argumentos[i];
+        if (!soloRutas && argumento.starts_with("--stdin-filepath")) {
+            return true;
+        }
+        if (argumento == kEntradaEstandar) {
+            // The value of an option that takes one is no path.
+            const bool esValor = !soloRutas && i > 0 && argumentos[i - 1].starts_with("-") &&
+                                 argumentos[i - 1].find('=') == std::string::npos && [&] {
+                                     const std::string& opcion = argumentos[i - 1];
+                                     const std::string nombre =
+                                         opcion.substr(opcion.starts_with("--") ? 2 : 1);
+                                     const DefinicionOpcion* definicion = BuscarOpcion(nombre);
+                                     return definicion != nullptr && definicion->valor != nullptr;
+                                 }();
+            if (!esValor) {
+                return true;
+            }
+        }
+        soloRutas = soloRutas || argumento == "--";
+    }
+    return false;
+}
+
+std::vector<std::string> RutasDeLista(const std::string& texto, bool nulos) {
+    std::vector<std::string> rutas;
+    const char fin = nulos ? '\0' : '\n';
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t hasta = texto.find(fin, inicio);
+        if (hasta == std::string::npos) {
+            hasta = texto.size();
+        }
+        std::string ruta = texto.substr(inicio, hasta - inicio);
+        if (!nulos && ruta.ends_with('\r')) {
+            ruta.pop_back();
+        }
+        if (!ruta.empty()) {
+            rutas.push_back(std::move(ruta));
+        }
+        inicio = hasta + 1;
+    }
+    return rutas;
 }
 
 Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
@@ -252,22 +347,34 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
         opciones.tipo = LeerTipo(Texto(lector.value(QStringLiteral("kind"))));
     }
     for (const QString& lista : lector.values(QStringLiteral("widths"))) {
-        LeerAnchos(Texto(lista), opciones.anchos);
+        LeerAnchos(Texto(lista), opciones.ajustes);
     }
-    if (lector.isSet(QStringLiteral("blank-line"))) {
-        opciones.lineaVacia = Texto(lector.value(QStringLiteral("blank-line")));
+    for (const config::Entrada& entrada : config::kEntradas) {
+        if (entrada.opcion != nullptr && lector.isSet(QString::fromUtf8(entrada.opcion))) {
+            opciones.ajustes.push_back({"--" + std::string(entrada.opcion), entrada.clave,
+                                        Texto(lector.value(QString::fromUtf8(entrada.opcion)))});
+        }
     }
     if (lector.isSet(QStringLiteral("settings"))) {
         opciones.archivoConfig = ValorNoVacio(lector, "settings");
     }
+    opciones.aislada = lector.isSet(QStringLiteral("isolated"));
     if (lector.isSet(QStringLiteral("stdin-filepath"))) {
         opciones.rutaEntrada = ValorNoVacio(lector, "stdin-filepath");
     }
+    if (lector.isSet(QStringLiteral("files-from"))) {
+        opciones.archivoDeRutas = ValorNoVacio(lector, "files-from");
+    }
+    opciones.separadasPorNulo = lector.isSet(QStringLiteral("null"));
     for (const QString& patron : lector.values(QStringLiteral("exclude"))) {
         if (patron.isEmpty()) {
             throw ErrorDeUso("falta el valor de --exclude");
         }
         opciones.excluidos.push_back(Texto(patron));
+    }
+    opciones.forzarExclusion = lector.isSet(QStringLiteral("force-exclude"));
+    if (lector.isSet(QStringLiteral("output-format"))) {
+        opciones.formato = LeerFormato(Texto(lector.value(QStringLiteral("output-format"))));
     }
     if (lector.isSet(QStringLiteral("jobs"))) {
         opciones.hilos =
@@ -276,6 +383,11 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     opciones.silencioso = lector.isSet(QStringLiteral("quiet"));
     for (const QString& ruta : lector.positionalArguments()) {
         opciones.rutas.push_back(Texto(ruta));
+    }
+    // --stdin-filepath alone stands for "-", as editors call formatters.
+    if (opciones.rutaEntrada && opciones.rutas.empty() && !opciones.archivoDeRutas &&
+        opciones.modo != Modo::ImprimirConfig) {
+        opciones.rutas.push_back(kEntradaEstandar);
     }
     if (opciones.modo == Modo::ImprimirConfig) {
         ComprobarRutas(opciones);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Mensajero.h"
+
 namespace sangrix::cli {
 
 enum class Modo {
@@ -21,10 +23,13 @@ enum class Modo {
 // The path that stands for standard input.
 inline constexpr const char* kEntradaEstandar = "-";
 
-// One width chosen on the command line, over every other source.
-struct AnchoElegido {
+// One setting chosen on the command line, over every other source: the
+// option that gave it ("--widths", "--blank-line"...), its key in the
+// settings, its value as written.
+struct AjusteElegido {
+    std::string opcion;
     std::string clave;
-    std::string valor;  // as written
+    std::string valor;
 };
 
 struct Opciones {
@@ -32,13 +37,17 @@ struct Opciones {
     // --check: exit 1 when a file would change; with --diff, the diff is
     // printed too.
     bool estricto = false;
-    std::string tipo = "< Todo >";  // the kind of member listed from a project
-    std::vector<AnchoElegido> anchos;
-    std::optional<std::string> lineaVacia;     // --blank-line, checked as the store's entry
-    std::optional<std::string> archivoConfig;  // --settings: an INI file over the others
-    std::optional<std::string> rutaEntrada;    // --stdin-filepath: names standard input
-    std::vector<std::string> excluidos;        // --exclude: patterns of relative paths
-    unsigned hilos = 0;                        // 0: one per core
+    std::string tipo = "< Todo >";              // the kind of member listed from a project
+    std::vector<AjusteElegido> ajustes;         // checked with those of every other source
+    std::optional<std::string> archivoConfig;   // --settings: an INI file over the others
+    bool aislada = false;                       // --isolated: no store, no .sangrix.ini
+    std::optional<std::string> rutaEntrada;     // --stdin-filepath: names standard input
+    std::vector<std::string> excluidos;         // --exclude: patterns of paths
+    bool forzarExclusion = false;               // --force-exclude
+    std::optional<std::string> archivoDeRutas;  // --files-from: "-" for standard input
+    bool separadasPorNulo = false;              // -0: its names end at NUL bytes
+    Formato formato = Formato::Texto;           // --output-format
+    unsigned hilos = 0;                         // 0: one per core
     bool silencioso = false;
     std::vector<std::string> rutas;  // for ImprimirConfig, the one path asked about
 };
@@ -52,9 +61,18 @@ class ErrorDeUso : public std::runtime_error {
 // Reads the arguments after the program's name. Throws ErrorDeUso.
 Opciones LeerOpciones(const std::vector<std::string>& argumentos);
 
-// Adds the entries of "Key=N,..." to `anchos`, keys checked, values as
-// written: they are checked with those of every other source. Throws
-// ErrorDeUso.
-void LeerAnchos(const std::string& lista, std::vector<AnchoElegido>& anchos);
+// Adds the entries of --widths "Key=N,..." to `ajustes`, keys checked,
+// values as written: they are checked with those of every other source.
+// Throws ErrorDeUso.
+void LeerAnchos(const std::string& lista, std::vector<AjusteElegido>& ajustes);
+
+// Whether standard input holds the text to format in `argumentos`, as far
+// as can be told of a command line that could not be read: "-" as a path,
+// or --stdin-filepath.
+bool PideEntradaEstandar(const std::vector<std::string>& argumentos);
+
+// The paths of --files-from read from `texto`, one a line (at NUL bytes
+// with `nulos`), empty names left out.
+std::vector<std::string> RutasDeLista(const std::string& texto, bool nulos);
 
 }  // namespace sangrix::cli

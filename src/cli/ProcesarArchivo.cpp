@@ -1,9 +1,18 @@
 #include "ProcesarArchivo.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+
 #include "DiferenciaUnificada.h"
 #include "LineaDeError.h"
 #include "engine/FormatearTexto.h"
+#include "errors/CitarNombre.h"
 #include "errors/FalloActual.h"
+#include "errors/RutaDelSistema.h"
+#include "plataforma/Leer.h"
 #include "run/EsTexto.h"
 #include "run/FalloDelVeredicto.h"
 #include "run/Juzgar.h"
@@ -13,31 +22,65 @@ namespace sangrix::cli {
 
 namespace {
 
-std::string ConSalto(const TextoFormateado& formateado) {
-    return formateado.texto + std::string(TextoSalto(formateado.salto));
+// The first line at which two texts part, counted from 1.
+std::size_t PrimeraLineaDistinta(std::string_view antes, std::string_view despues) {
+    const auto distinta = std::mismatch(antes.begin(), antes.end(), despues.begin(), despues.end());
+    return static_cast<std::size_t>(std::count(antes.begin(), distinta.first, '\n')) + 1;
+}
+
+// The time as diff -u writes it: "2024-05-01 12:34:56.123456789 +0200".
+std::string HoraDeDiff(std::int64_t nanosegundos) {
+    const std::int64_t porSegundo = 1'000'000'000;
+    std::int64_t segundos = nanosegundos / porSegundo;
+    std::int64_t fraccion = nanosegundos % porSegundo;
+    if (fraccion < 0) {
+        fraccion += porSegundo;
+        --segundos;
+    }
+    const QDateTime hora = QDateTime::fromSecsSinceEpoch(segundos);
+    const int desfase = hora.offsetFromUtc() / 60;
+    char texto[48];
+    std::snprintf(texto, sizeof texto, ".%09lld %c%02d%02d", static_cast<long long>(fraccion),
+                  desfase < 0 ? '-' : '+', std::abs(desfase) / 60, std::abs(desfase) % 60);
+    return hora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() + texto;
+}
+
+// A path below the current folder, as relative to it: patch -p0 takes it so.
+std::string RutaDesdeAqui(const std::string& ruta) {
+    const QString completa = QFileInfo(RutaDeTexto(ruta)).absoluteFilePath();
+    const QString relativa = QDir::current().relativeFilePath(completa);
+    if (QDir::isAbsolutePath(relativa) || relativa == QStringLiteral("..") ||
+        relativa.startsWith(QStringLiteral("../"))) {
+        return ruta;
+    }
+    return RutaDelSistema(relativa);
 }
 
 // What a mode prints for a file the write-back has judged: the diff, or the
 // bytes the file holds once formatted in place (itself when it is already
 // formatted, refused or failed: an editor that takes the output in place of
-// its text must get the user's text back); messages say why a file was
-// refused or failed.
-void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre, Modo modo,
-             ResultadoArchivo& resultado) {
+// its text must get the user's text back); the refusal or the failure.
+void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre,
+             const std::string& cabecera, Modo modo, ResultadoArchivo& resultado) {
     const bool porFormatear = reescrito.desenlace == Desenlace::PorFormatear;
     if (modo == Modo::Diferencias && porFormatear) {
         resultado.salida =
-            DiferenciaUnificada(reescrito.original, ConSalto(reescrito.formateado), nombre);
+            DiferenciaUnificada(reescrito.original, reescrito.formateado.texto, cabecera);
     } else if (modo == Modo::Stdout) {
-        resultado.salida = porFormatear ? ConSalto(reescrito.formateado) : reescrito.original;
+        resultado.salida = porFormatear ? reescrito.formateado.texto : reescrito.original;
     }
     switch (reescrito.desenlace) {
         case Desenlace::Rechazado:
-            resultado.mensajes = RechazoParaCompilador(reescrito.veredicto, nombre) + "\n";
+            resultado.avisos.push_back(
+                {nombre, reescrito.veredicto.linea, DescribirMotivo(reescrito.veredicto)});
             break;
         case Desenlace::Desaparecido:
         case Desenlace::Fallido:
-            resultado.mensajes = LineaDeError(nombre, reescrito.fallo->Descripcion()) + "\n";
+            // A failure that a line caused is told at that line, as a refusal.
+            resultado.avisos.push_back(
+                reescrito.veredicto.linea > 0
+                    ? Aviso{nombre, reescrito.veredicto.linea, DescribirMotivo(reescrito.veredicto)}
+                    : AvisoDeFallo(nombre, reescrito.fallo->Descripcion()));
             break;
         default:
             break;
@@ -67,25 +110,54 @@ ResultadoArchivo Guardar(const std::string& nombre, F&& procesar) {
         return procesar();
     } catch (...) {
         ResultadoArchivo resultado;
-        resultado.mensajes =
-            LineaDeError(nombre, FalloActual("formatear el archivo " + nombre).Descripcion()) +
-            "\n";
+        resultado.avisos.push_back(
+            AvisoDeFallo(nombre, FalloActual("formatear el archivo " + nombre).Descripcion()));
         return resultado;
     }
 }
 
 }  // namespace
 
+std::string CabeceraDeDiferencia(const std::string& ruta) {
+    std::string cabecera = CitarNombre(RutaDesdeAqui(ruta)) + "\t";
+    plataforma::EstadoArchivo estado;
+    if (!plataforma::EstadoDeRuta(ruta, estado)) {
+        cabecera += HoraDeDiff(estado.identidad.modificado);
+    }
+    return cabecera;
+}
+
+std::string CabeceraDeEntrada(const std::string& nombre) {
+    return CitarNombre(nombre) + "\t";
+}
+
 ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,
-                                 const ConfigIndentacion& config) {
+                                 const ConfigIndentacion& config, bool conLinea) {
     return Guardar(archivo.ruta, [&] {
         Reescritura como;
         como.escribir = modo == Modo::EnSitio;
-        como.conservarTextos = modo == Modo::Diferencias || modo == Modo::Stdout;
+        como.conservarTextos = modo == Modo::Diferencias || modo == Modo::Stdout || conLinea;
         const ResultadoReescritura reescrito = ReescribirArchivo(archivo.ruta, config, como);
         ResultadoArchivo resultado;
+        if (archivo.deUnaCarpeta && reescrito.desenlace == Desenlace::Rechazado &&
+            reescrito.veredicto.motivo == Motivo::NoEsCodigoVb) {
+            // As a file of another kind would be: a repository holds other
+            // tools' files under the same extensions.
+            resultado.estado = Estado::Omitido;
+            resultado.avisos.push_back(
+                {archivo.ruta, 0, "se omite: " + DescribirMotivo(reescrito.veredicto)});
+            return resultado;
+        }
         resultado.estado = EstadoDe(reescrito.desenlace);
-        Mostrar(reescrito, archivo.ruta, modo, resultado);
+        const std::string cabecera =
+            resultado.estado == Estado::PorFormatear && modo == Modo::Diferencias
+                ? CabeceraDeDiferencia(archivo.ruta)
+                : std::string();
+        Mostrar(reescrito, archivo.ruta, cabecera, modo, resultado);
+        if (conLinea && resultado.estado == Estado::PorFormatear) {
+            resultado.primeraLinea =
+                PrimeraLineaDistinta(reescrito.original, reescrito.formateado.texto);
+        }
         return resultado;
     });
 }
@@ -106,7 +178,12 @@ ResultadoArchivo ProcesarTexto(std::string_view original, const std::string& nom
         juzgado.formateado = std::move(juicio.formateado);
         ResultadoArchivo juzgadoArchivo;
         juzgadoArchivo.estado = EstadoDe(juzgado.desenlace);
-        Mostrar(juzgado, nombre, modo == Modo::EnSitio ? Modo::Stdout : modo, juzgadoArchivo);
+        Mostrar(juzgado, nombre, CabeceraDeEntrada(nombre),
+                modo == Modo::EnSitio ? Modo::Stdout : modo, juzgadoArchivo);
+        if (juzgadoArchivo.estado == Estado::PorFormatear) {
+            juzgadoArchivo.primeraLinea =
+                PrimeraLineaDistinta(juzgado.original, juzgado.formateado.texto);
+        }
         return juzgadoArchivo;
     });
     // Whatever went wrong, an editor that takes the output in place of its

@@ -21,8 +21,9 @@ inline constexpr DefinicionOpcion kOpciones[] = {
     {nullptr, "diff", nullptr, "no escribe nada; muestra las diferencias (diff -u)", true},
     {nullptr, "stdout", nullptr, "muestra el resultado de un solo archivo", true},
     {nullptr, "print-config", "RUTA",
-     "muestra los anchos y la línea vacía que valen para\n"
-     "RUTA y de dónde sale cada valor",
+     "muestra la configuración que vale para RUTA como un\n"
+     "archivo INI que --settings puede leer, con el origen\n"
+     "de cada valor en un comentario",
      true},
     {nullptr, "lsp", nullptr,
      "servidor de lenguaje (LSP) para los editores, por la\n"
@@ -48,20 +49,45 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "\"Config\"), por encima de .sangrix.ini y de la del\n"
      "usuario",
      false},
+    {nullptr, "isolated", nullptr,
+     "no lee la configuración del usuario ni ningún\n"
+     ".sangrix.ini (--settings y las opciones sí valen)",
+     false},
     {nullptr, "stdin-filepath", "RUTA",
-     "con \"-\": el nombre del texto en los mensajes y la ruta\n"
-     "desde la que se busca .sangrix.ini",
+     "formatea la entrada estándar (como \"-\") con RUTA como\n"
+     "nombre en los mensajes y como ruta desde la que se\n"
+     "busca .sangrix.ini",
+     false},
+    {nullptr, "files-from", "ARCHIVO",
+     "lee las rutas de ARCHIVO, una por línea (\"-\": de la\n"
+     "entrada estándar), además de las que se nombran",
+     false},
+    {"0", "null", nullptr,
+     "con --files-from, las rutas acaban en un byte nulo\n"
+     "(como las escribe git ls-files -z)",
      false},
     {nullptr, "exclude", "PATRÓN",
-     "deja fuera los archivos de una carpeta cuya ruta,\n"
-     "relativa a ella, cumple el patrón (*, ?, [...]); se\n"
-     "puede repetir",
+     "deja fuera de las carpetas los archivos y carpetas\n"
+     "que cumplen el patrón, escrito como en .gitignore\n"
+     "(*, ?, [...], **, carpeta/); se puede repetir",
+     false},
+    {nullptr, "force-exclude", nullptr,
+     "aplica --exclude también a los archivos nombrados y\n"
+     "a los miembros de los proyectos",
+     false},
+    {nullptr, "output-format", "FORMATO",
+     "text (líneas, por omisión), github (anotaciones de\n"
+     "GitHub Actions) o json (un objeto por línea)",
      false},
     {"j", "jobs", "N",
      "formatea N archivos a la vez (uno por núcleo si no se\n"
      "indica); lo que muestra es igual que con -j 1",
      false},
-    {"q", "quiet", nullptr, "solo muestra los errores y los archivos rechazados", false},
+    {"q", "quiet", nullptr,
+     "sin progreso, resumen ni avisos: solo los errores,\n"
+     "los archivos rechazados y, con --check o --diff, los\n"
+     "que cambiarían",
+     false},
     {"h", "help", nullptr, "muestra esta ayuda", false},
     {"V", "version", nullptr, "muestra la versión", false},
 };

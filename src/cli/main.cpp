@@ -4,10 +4,30 @@
 
 #include "Aplicacion.h"
 #include "Ejecutar.h"
+#include "MostrarResultado.h"
 #include "Opciones.h"
 #include "TextoAyuda.h"
 #include "plataforma/Senales.h"
 #include "plataforma/Terminal.h"
+
+namespace {
+
+// Whether a command line that could not be read was a filter's: its text
+// goes back then, as after any other failure.
+bool FiltroSegunArgumentos(const std::vector<std::string>& argumentos) {
+    for (const std::string& argumento : argumentos) {
+        if (argumento == "--") {
+            break;
+        }
+        if (argumento == "--check" || argumento == "--diff" ||
+            argumento.starts_with("--print-config") || argumento.starts_with("--files-from")) {
+            return false;
+        }
+    }
+    return sangrix::cli::PideEntradaEstandar(argumentos);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace sangrix::cli;
@@ -19,6 +39,9 @@ int main(int argc, char** argv) {
     try {
         opciones = LeerOpciones(argumentos);
     } catch (const ErrorDeUso& error) {
+        if (FiltroSegunArgumentos(argumentos)) {
+            DevolverEntrada(std::cin, std::cout);
+        }
         std::cerr << "sangrix-cli: " << error.what() << "\n"
                   << "Pruebe 'sangrix-cli --help' para más información.\n";
         return 2;

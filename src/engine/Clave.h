@@ -182,4 +182,11 @@ inline Clave ClasificarPalabra(std::string_view palabra) noexcept {
     return BuscarPalabra(palabra).clave;
 }
 
+// A trimmed line whose first word is Attribute. The first one ends the header
+// that the editor writes before the code (a form's designer, a class's BEGIN
+// block), which keeps level 0 and its empty lines.
+inline bool EsLineaDeAtributo(std::string_view linea) noexcept {
+    return ClasificarPalabra(linea.substr(0, linea.find(' '))) == Clave::Attribute;
+}
+
 }  // namespace sangrix

@@ -16,6 +16,7 @@ TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& 
     try {
         Indentador indentador(salto, config);
         indentador.Reservar(texto.size() + texto.size() / 4);
+        indentador.Fuente(texto);
         Normalizar(texto, salto, indentador);
         TextoIndentado indentado = std::move(indentador).Resultado();
         resultado.texto = std::move(indentado.texto);

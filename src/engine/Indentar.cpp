@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "Detencion.h"
-#include "ObtenerIndentacion.h"
 #include "Palabras.h"
 #include "Sentencias.h"
 #include "Texto.h"
@@ -12,6 +11,10 @@
 namespace sangrix {
 
 namespace {
+
+bool EsMarca(std::string_view linea) {
+    return texto::EsPalabra(linea, kMarcaApagar) || texto::EsPalabra(linea, kMarcaEncender);
+}
 
 // A block If has nothing after its Then but perhaps a comment; without a
 // Then the rest is taken from the fourth character.
@@ -68,6 +71,28 @@ bool CuentaEnUnTipo(const Palabra& clave, std::string_view sentencia) {
     return cierra == Clave::Type || cierra == Clave::Enum;
 }
 
+// What an End closes, by its second word.
+bool CierraConEnd(Clave clave) {
+    switch (clave) {
+        case Clave::If:
+        case Clave::Select:
+        case Clave::With:
+        case Clave::Sub:
+        case Clave::Function:
+        case Clave::Property:
+        case Clave::Type:
+        case Clave::Enum:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A Case is told as the Select it stands in.
+Clave NombreDe(Clave clave) {
+    return clave == Clave::Case ? Clave::Select : clave;
+}
+
 }  // namespace
 
 Indentador::Indentador(std::string_view salto, const ConfigIndentacion& config,
@@ -78,54 +103,66 @@ void Indentador::Reservar(std::size_t bytes) {
     texto_.reserve(std::min(bytes, tamanoMaximo_));
 }
 
+// A line takes its level from the rules of its statements, gets the empty
+// line before a routine where it is asked for, and is written: at once, or
+// held back while an #If is open (a branch may yet move what it opened) or
+// while it may belong to a routine below it.
 void Indentador::Linea(std::string_view linea, const Origen& origen) {
-    ++lineasEscritas_;
     lineaEntrada_ = origen.numero;
     nivel_ = nivelPendiente_;
+    nivelDeUnaVacia_ = nivel_;
     prefijo_ = false;
+    cabeceraDeRutina_ = false;
     if (!linea.empty()) {
         AplicarReglas(linea);
     }
-    if (origen.intacta) {
-        EscribirIntacta(origen.cruda);
-    } else {
-        Escribir(linea, origen);
-    }
-}
-
-// A line the user keeps as it is: its bytes, without the empty line before
-// a routine; it still may not stand below level zero.
-void Indentador::EscribirIntacta(std::string_view cruda) {
-    if (nivel_ < 0) {
-        Rechazar(Motivo::BajoCero, lineaEntrada_);
-    }
-    const std::size_t separador = lineasEscritas_ > 1 ? salto_.size() : 0;
-    char* destino = HacerLugar(separador + cruda.size());
-    destino = std::copy_n(salto_.data(), separador, destino);
-    std::copy_n(cruda.data(), cruda.size(), destino);
-}
-
-// The first line that may not be written outweighs blocks left open at the
-// end, which often only follow from it.
-TextoIndentado Indentador::Resultado() && {
-    TextoIndentado resultado;
-    texto_.resize(escrito_);
-    resultado.texto = std::move(texto_);
-    if (rechazo_.motivo != Motivo::Ninguno) {
-        resultado.veredicto = std::move(rechazo_);
-    } else if (lineasEscritas_ > 0 && nivel_ != 0) {
-        Veredicto& v = resultado.veredicto;
-        v.motivo = Motivo::Desbalanceado;
-        const std::optional<Abierto> abierto =
-            abiertos_.empty() ? sinCerrar_ : std::optional<Abierto>(abiertos_.back());
-        if (abierto) {
-            v.linea = abierto->linea;
-            v.bloque = PalabraDe(abierto->clave).escrita;
-        } else {
-            v.linea = lineaEntrada_;
+    // Most lines are statements or empty lines that nothing holds back (no
+    // line is held while an #If is open or a routine may follow) and that no
+    // routine below can own: written at once.
+    if (retenidos_.empty() && !origen.intacta && origen.piezas.empty() && !prefijo_) [[likely]] {
+        const char c = linea.empty() ? ' ' : linea.front();
+        const bool suelta = !cabeceraDeRutina_ && c != '\'' && c != '#' && c != 'r' && c != 'R';
+        if (suelta || TipoDe(linea) == Tipo::Otra) {
+            EscribirSentencia(linea, origen);
+            ultimaVacia_ = linea.empty();
+            return;
         }
     }
-    return resultado;
+    OtraLinea(linea, origen);
+}
+
+// A line that may be held back, may get the empty line before a routine, or
+// is written as it is or as its pieces.
+void Indentador::OtraLinea(std::string_view linea, const Origen& origen) {
+    Renglon renglon{};
+    renglon.nivel = nivel_;
+    renglon.numero = origen.numero;
+    renglon.sangria = origen.sangria;
+    if (origen.intacta) {
+        renglon.forma = Renglon::Forma::Intacto;
+        adjuntas_.reset();
+        Entregar(renglon, origen.cruda);
+        ultimaVacia_ = texto::Recortar(origen.cruda).empty();
+        return;
+    }
+    if (prefijo_ && nivel_ >= 0) {
+        PonerVaciaEncima(renglon);
+    }
+    Adjuntar(TipoDe(linea), retenidos_.size());
+    if (linea.empty()) {
+        renglon.forma = Renglon::Forma::Vacio;
+        Entregar(renglon, {});
+    } else if (origen.piezas.size() > 1 && nivel_ >= 0 &&
+               (static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea ||
+                EsMarca(linea))) {
+        // Joined, it would be too long for the editor, or read as a mark
+        // that the input did not have: it is written as its lines.
+        EscribirPiezas(renglon, origen);
+    } else {
+        renglon.forma = Renglon::Forma::Texto;
+        Entregar(renglon, linea);
+    }
+    ultimaVacia_ = linea.empty();
 }
 
 // The statements of a line act in order: the first one decides where the
@@ -145,8 +182,7 @@ void Indentador::AplicarReglas(std::string_view linea) {
 // Kept apart, as AplicarSentencias, so that the common line does not pay for
 // what only the first lines of a file need.
 bool Indentador::EsAtributo(std::string_view linea) {
-    Palabras palabras(linea);
-    atributoVisto_ = ClasificarPalabra(*palabras.Siguiente()) == Clave::Attribute;
+    atributoVisto_ = EsLineaDeAtributo(linea);
     return atributoVisto_;
 }
 
@@ -168,10 +204,12 @@ void Indentador::AplicarSentencia(std::string_view sentencia, bool primera) {
     }
     const std::int32_t nivelDeLaLinea = nivel_;
     const bool prefijoDeLaLinea = prefijo_;
+    const bool cabeceraDeLaLinea = cabeceraDeRutina_;
     nivel_ = nivelPendiente_;
     AplicarPalabraClave(sentencia);
     nivel_ = nivelDeLaLinea;
     prefijo_ = prefijoDeLaLinea;
+    cabeceraDeRutina_ = cabeceraDeLaLinea;
 }
 
 void Indentador::AplicarPalabraClave(std::string_view sentencia) {
@@ -182,7 +220,7 @@ void Indentador::AplicarPalabraClave(std::string_view sentencia) {
             ? PalabraClave(primera, palabras)
             : primera;
     if (clave.regla != Regla::Otra && !(PuedeSerUnNombre(clave) && EsDeclaracion(palabras)) &&
-        (tipoAbierto_ == Clave::Otra || CuentaEnUnTipo(clave, sentencia))) {
+        (!EnUnTipo() || CuentaEnUnTipo(clave, sentencia))) {
         AplicarRegla(clave, sentencia);
     }
 }
@@ -208,257 +246,529 @@ const Palabra& Indentador::PalabraClave(const Palabra& primera, Palabras& palabr
     return *clave;
 }
 
-// The rules of the table, one case each; `l` is the level the statement
-// started at, and each case sets where the line is written and where the
-// next one starts.
+// The rules, one case each; `l` is the level the statement started at. An
+// opener's block stands at `l` and its body one width in; a closer stands
+// where its block's header stands, and so does an Else or a later Case,
+// whose body goes on one width in.
 void Indentador::AplicarRegla(const Palabra& clave, std::string_view sentencia) {
     const std::int32_t l = nivel_;
     switch (clave.regla) {
         case Regla::If:  // a block If opens, a single-line If changes nothing
             if (EsIfDeBloque(sentencia)) {
-                nivelPendiente_ = Sumar(l, config_.If);
-                Abrir(clave.clave);
+                Abrir(Clave::If, l, config_.If);
             }
             break;
-        case Regla::Else:
-            nivel_ = Restar(l, config_.If);
-            ComprobarCero(clave.escrita, clave.bloque);
+        case Regla::Else:  // ElseIf, Else
+            if (Bloque* bloque = Cerrar(clave.escrita, Clave::If)) {
+                nivel_ = bloque->nivel;
+                Retomar(*bloque);
+            }
             break;
         case Regla::Select:
-            nivelPendiente_ = Sumar(l, config_.Select);
-            primerCase_ = true;
-            Abrir(clave.clave);
+            Abrir(Clave::Select, l, config_.Select);
             break;
-        case Regla::Case:  // the first Case opens, a later one stands out
-            if (primerCase_) {
-                nivelPendiente_ = Sumar(l, config_.Select);
-                primerCase_ = false;
-            } else {
-                nivel_ = Restar(l, config_.Select);
-                ComprobarCero(clave.escrita, clave.bloque);
-            }
+        case Regla::Case:
+            AbrirCase();
             break;
         case Regla::Property:
-            nivelPendiente_ = Sumar(l, config_.Property);
-            Abrir(clave.clave);
+            cabeceraDeRutina_ = true;
+            Abrir(Clave::Property, l, config_.Property);
             break;
         case Regla::End:  // closes what its second word names; alone, nothing
             if (const std::optional<std::string_view> segunda = SegundaPalabra(sentencia)) {
-                Cerrar(clave, BuscarPalabra(*segunda));
+                CerrarCon(clave, BuscarPalabra(*segunda));
             }
             break;
         case Regla::NumeralIf:
             if (EsIfDeBloque(sentencia)) {
-                nivelPendiente_ = Sumar(l, config_.If);
-                Abrir(clave.clave);
-                AbrirRama();
+                AbrirDirectiva(l);
             }
             break;
-        case Regla::NumeralElse:  // without its #If, like Else
-            if (ramas_.empty()) {
-                nivel_ = Restar(l, config_.If);
-                ComprobarCero(clave.escrita, clave.bloque);
-            } else {
-                SiguienteRama();
-            }
+        case Regla::NumeralElse:
+            SiguienteRama(clave.escrita);
             break;
         case Regla::NumeralEnd:
-            if (const std::optional<std::string_view> segunda = SegundaPalabra(sentencia)) {
-                const Palabra& cierra = BuscarPalabra(*segunda);
-                if (cierra.clave == Clave::If && !ramas_.empty()) {
-                    CerrarRamas();
-                } else {
-                    Cerrar(clave, cierra);
-                }
+            if (const std::optional<std::string_view> segunda = SegundaPalabra(sentencia);
+                segunda && ClasificarPalabra(*segunda) == Clave::If) {
+                CerrarDirectiva("#End If");
             }
             break;
-        default: {  // any other word moves by its own width
-            std::int32_t v = Ancho(clave.clave);
-            const std::int32_t lazos = clave.clave == Clave::Next ? LazosQueCierra(sentencia) : 1;
-            for (std::int32_t i = 1; i < lazos; ++i) {
-                v = Sumar(v, Ancho(clave.clave));
-            }
-            if (v < 0) {
-                nivel_ = Sumar(l, v);
-            }
-            nivelPendiente_ = Sumar(l, v);
+        case Regla::Abre:
+        case Regla::AbreRutina:
             prefijo_ = config_.LineaVacia && clave.regla == Regla::AbreRutina;
-            if (clave.regla == Regla::Abre || clave.regla == Regla::AbreRutina) {
-                Abrir(clave.clave);
-                if (clave.clave == Clave::Type || clave.clave == Clave::Enum) {
-                    tipoAbierto_ = clave.clave;
-                }
-            } else if (clave.regla == Regla::Cierra) {
-                ComprobarCero(clave.escrita, clave.bloque);
-                for (std::int32_t i = 0; i < lazos; ++i) {
-                    QuitarAbierto(clave.bloque);
+            cabeceraDeRutina_ = clave.regla == Regla::AbreRutina;
+            Abrir(clave.clave, l, config_.*clave.ancho);
+            break;
+        case Regla::Cierra: {  // Next, Loop, Wend
+            const std::int32_t lazos = clave.clave == Clave::Next ? LazosQueCierra(sentencia) : 1;
+            for (std::int32_t i = 0; i < lazos; ++i) {
+                if (Bloque* bloque = Cerrar(clave.escrita, clave.bloque)) {
+                    nivel_ = nivelPendiente_ = bloque->nivel;
+                    bloques_.pop_back();
                 }
             }
             break;
         }
+        default:
+            break;
     }
 }
 
-// An End line goes back by the width of what it closes, twice the Select
-// width for End Select, on this line and the next.
-void Indentador::Cerrar(const Palabra& end, const Palabra& cierra) {
-    const std::int32_t k =
-        cierra.clave == Clave::Select ? Sumar(config_.Select, config_.Select) : Ancho(cierra.clave);
-    nivel_ = nivelPendiente_ = Restar(nivel_, k);
-    const Clave bloque = end.clave == Clave::NumeralEnd && cierra.clave == Clave::If
-                             ? Clave::NumeralIf
-                             : cierra.clave;
-    if (nivel_ < 0) {
-        ComprobarCero(std::string(end.escrita) + " " + std::string(cierra.escrita), bloque);
+bool Indentador::EnUnTipo() const {
+    return !bloques_.empty() &&
+           (bloques_.back().clave == Clave::Type || bloques_.back().clave == Clave::Enum);
+}
+
+void Indentador::Abrir(Clave clave, std::int32_t nivel, std::int32_t ancho) {
+    const std::uint32_t orden = ++aperturas_;
+    bloques_.push_back(
+        {clave, lineaEntrada_, nivel, Sumar(nivel, ancho), orden, orden, retenidos_.size()});
+    nivelPendiente_ = bloques_.back().cuerpo;
+}
+
+// The block `palabra` closes or goes on with, which must be the innermost
+// one open and of the kind `necesaria`. Otherwise the line is refused, naming
+// the block that is open, and the pass goes on as if the blocks inside the
+// one of its kind had been closed; with none of its kind open, it changes
+// nothing.
+Indentador::Bloque* Indentador::Cerrar(std::string_view palabra, Clave necesaria,
+                                       std::string_view segunda) {
+    if (!bloques_.empty() && bloques_.back().clave == necesaria) [[likely]] {
+        return &bloques_.back();
     }
-    QuitarAbierto(bloque);
-    if (bloque == tipoAbierto_) {
-        tipoAbierto_ = Clave::Otra;
+    std::string escrita(palabra);
+    if (!segunda.empty()) {
+        escrita.append(" ").append(segunda);
+    }
+    if (bloques_.empty()) {
+        Rechazar(Motivo::BajoCero, lineaEntrada_, std::move(escrita), necesaria);
+        return nullptr;
+    }
+    const Bloque& abierto = bloques_.back();
+    Rechazar(Motivo::BloqueEquivocado, lineaEntrada_, std::move(escrita), NombreDe(abierto.clave),
+             abierto.linea);
+    for (std::size_t i = bloques_.size(); i-- > 0;) {
+        if (bloques_[i].clave == necesaria) {
+            bloques_.resize(i + 1);
+            return &bloques_.back();
+        }
+    }
+    return nullptr;
+}
+
+// An Else or a later Case: the block goes on, one width in from its header.
+void Indentador::Retomar(Bloque& bloque) {
+    bloque.reciente = ++aperturas_;
+    nivelPendiente_ = bloque.cuerpo;
+}
+
+void Indentador::CerrarCon(const Palabra& end, const Palabra& cierra) {
+    if (!CierraConEnd(cierra.clave)) {
+        return;
+    }
+    if (cierra.clave == Clave::Select) {
+        CerrarSelect(end.escrita, cierra.escrita);
+        return;
+    }
+    if (Bloque* bloque = Cerrar(end.escrita, cierra.clave, cierra.escrita)) {
+        nivel_ = nivelPendiente_ = bloque->nivel;
+        bloques_.pop_back();
+    }
+}
+
+// The first Case of a Select opens the Cases one Select width in; a later
+// one stands where the first did.
+void Indentador::AbrirCase() {
+    const auto deSuSelect = [](const Bloque& b) {
+        return b.clave == Clave::Case || b.clave == Clave::Select;
+    };
+    if (bloques_.empty() || !deSuSelect(bloques_.back())) {
+        const auto selectAbierto = std::find_if(bloques_.rbegin(), bloques_.rend(), deSuSelect);
+        Rechazar(bloques_.empty() ? Motivo::BajoCero : Motivo::BloqueEquivocado, lineaEntrada_,
+                 "Case", bloques_.empty() ? Clave::Select : NombreDe(bloques_.back().clave),
+                 bloques_.empty() ? 0 : bloques_.back().linea);
+        if (selectAbierto == bloques_.rend()) {
+            return;
+        }
+        bloques_.erase(selectAbierto.base(), bloques_.end());
+    }
+    if (bloques_.back().clave == Clave::Case) {
+        nivel_ = bloques_.back().nivel;
+        Retomar(bloques_.back());
+        return;
+    }
+    const Bloque select = bloques_.back();
+    nivel_ = select.cuerpo;
+    Abrir(Clave::Case, select.cuerpo, config_.Select);
+    bloques_.back().linea = select.linea;
+}
+
+// End Select closes the Cases, if any came, and the Select.
+void Indentador::CerrarSelect(std::string_view palabra, std::string_view segunda) {
+    if (!bloques_.empty() && bloques_.back().clave == Clave::Case) {
+        bloques_.pop_back();
+    }
+    if (Bloque* bloque = Cerrar(palabra, Clave::Select, segunda)) {
+        nivel_ = nivelPendiente_ = bloque->nivel;
+        bloques_.pop_back();
     }
 }
 
 // Conditional compilation keeps one branch: every branch starts from the
-// state the first one started from, and after #End If the text goes on from
-// where the first branch ended. #ElseIf, #Else and #End If stand where their
-// #If stands.
-void Indentador::AbrirRama() {
-    ramas_.push_back({nivel_, EstadoActual(), std::nullopt});
+// blocks open at its #If, and after #End If the text goes on from where the
+// first branch ended. #ElseIf, #Else and #End If stand where their #If
+// stands, and the lines of a branch one If width in.
+void Indentador::AbrirDirectiva(std::int32_t nivel) {
+    directivas_.push_back(
+        {lineaEntrada_, nivel, Sumar(nivel, config_.If), ++aperturas_, bloques_, std::nullopt});
+    nivelPendiente_ = directivas_.back().cuerpo;
 }
 
-void Indentador::SiguienteRama() {
-    Rama& rama = ramas_.back();
-    if (!rama.finDeLaPrimera) {
-        rama.finDeLaPrimera = EstadoActual();
-    }
-    nivel_ = rama.nivelDelIf;
-    nivelPendiente_ = rama.inicio.nivel;
-    primerCase_ = rama.inicio.primerCase;
-    abiertos_ = rama.inicio.abiertos;
-}
-
-void Indentador::CerrarRamas() {
-    Rama rama = std::move(ramas_.back());
-    ramas_.pop_back();
-    Estado fin = rama.finDeLaPrimera ? std::move(*rama.finDeLaPrimera) : EstadoActual();
-    nivel_ = rama.nivelDelIf;
-    nivelPendiente_ = Restar(fin.nivel, config_.If);
-    primerCase_ = fin.primerCase;
-    abiertos_ = std::move(fin.abiertos);
-    QuitarAbierto(Clave::NumeralIf);
-}
-
-Indentador::Estado Indentador::EstadoActual() const {
-    return {nivelPendiente_, primerCase_, abiertos_};
-}
-
-void Indentador::Abrir(Clave clave) {
-    abiertos_.push_back({clave, lineaEntrada_});
-}
-
-// Closes the innermost open block of its kind; the blocks opened inside it
-// and left open are remembered for the message. A closer with nothing of its
-// kind open closes nothing.
-void Indentador::QuitarAbierto(Clave clave) {
-    for (std::size_t i = abiertos_.size(); i-- > 0;) {
-        if (abiertos_[i].clave == clave) {
-            if (i + 1 < abiertos_.size() && !sinCerrar_) {
-                sinCerrar_ = abiertos_.back();
-            }
-            abiertos_.resize(i);
-            return;
-        }
-    }
-}
-
-void Indentador::ComprobarCero(std::string_view palabra, Clave necesaria) {
-    if (nivel_ < 0) {
-        Rechazar(Motivo::BajoCero, lineaEntrada_, std::string(palabra), necesaria);
-    }
-}
-
-// Only the first line that may not be written is told.
-void Indentador::Rechazar(Motivo motivo, std::size_t linea, std::string palabra, Clave necesaria) {
-    if (rechazo_.motivo == Motivo::Ninguno) {
-        rechazo_ = {motivo, linea, std::move(palabra), std::string(PalabraDe(necesaria).escrita)};
-    }
-}
-
-// Below level zero a line gets one apostrophe per missing space instead, and
-// no empty line before it. A joined line that would be too long for the
-// editor is written as the lines it was joined from.
-void Indentador::Escribir(std::string_view linea, const Origen& origen) {
-    const bool bajoCero = nivel_ < 0;
-    if (bajoCero) {
-        Rechazar(Motivo::BajoCero, lineaEntrada_);
-    } else if (origen.piezas.size() > 1 &&
-               static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) {
-        EscribirPiezas(origen);
+void Indentador::SiguienteRama(std::string_view palabra) {
+    if (directivas_.empty()) {
+        Rechazar(Motivo::BajoCero, lineaEntrada_, std::string(palabra), Clave::NumeralIf);
         return;
-    } else if (nivel_ > kSangriaMaxima ||
-               static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) {
-        ComprobarLargo(nivel_, linea.size(), origen.largoEntrada, lineaEntrada_);
     }
-    const std::size_t separador = lineasEscritas_ > 1 ? salto_.size() : 0;
-    const std::size_t prefijo = prefijo_ && !bajoCero ? salto_.size() : 0;
-    const auto sangria = static_cast<std::size_t>(bajoCero ? -static_cast<std::int64_t>(nivel_)
-                                                           : static_cast<std::int64_t>(nivel_));
-    char* destino = HacerLugar(separador + prefijo + sangria + linea.size());
-    destino = std::copy_n(salto_.data(), separador, destino);
-    destino = std::copy_n(salto_.data(), prefijo, destino);
-    destino = std::fill_n(destino, sangria, bajoCero ? '\'' : ' ');
-    std::copy_n(linea.data(), linea.size(), destino);
+    Directiva& directiva = directivas_.back();
+    AjustarRama(directiva);
+    if (!directiva.finDeLaPrimera) {
+        directiva.finDeLaPrimera = bloques_;
+    }
+    bloques_ = directiva.inicio;
+    nivel_ = directiva.nivel;
+    nivelPendiente_ = directiva.cuerpo;
+}
+
+void Indentador::CerrarDirectiva(std::string_view palabra) {
+    if (directivas_.empty()) {
+        Rechazar(Motivo::BajoCero, lineaEntrada_, std::string(palabra), Clave::NumeralIf);
+        return;
+    }
+    Directiva directiva = std::move(directivas_.back());
+    directivas_.pop_back();
+    AjustarRama(directiva);
+    if (directiva.finDeLaPrimera) {
+        bloques_ = std::move(*directiva.finDeLaPrimera);
+    }
+    nivel_ = directiva.nivel;
+    nivelPendiente_ = NivelDeContexto();
+}
+
+// A block opened in a branch and left open there goes on after the #End If,
+// where its closer stands: its header and the lines after it in the branch
+// stand where the #If does, not one step in.
+void Indentador::AjustarRama(const Directiva& directiva) {
+    const std::int32_t paso = directiva.cuerpo - directiva.nivel;
+    const auto abiertoEnLaRama = [&](const Bloque& b) { return b.abierto > directiva.abierto; };
+    const auto primero = std::find_if(bloques_.begin(), bloques_.end(), abiertoEnLaRama);
+    if (paso == 0 || primero == bloques_.end()) {
+        return;
+    }
+    const auto quitar = [&](std::int32_t& nivel) {
+        if (__builtin_sub_overflow(nivel, paso, &nivel)) {
+            Detener(Motivo::Desbordamiento);
+        }
+    };
+    for (std::size_t i = primero->pendiente; i < retenidos_.size(); ++i) {
+        quitar(retenidos_[i].nivel);
+        quitar(retenidos_[i].nivelVacia);
+    }
+    // An empty line right before the line that ends the branch would stand
+    // with the lines moved.
+    quitar(nivelDeUnaVacia_);
+    for (auto b = primero; b != bloques_.end(); ++b) {
+        quitar(b->nivel);
+        quitar(b->cuerpo);
+    }
+}
+
+// Where the text goes on after an #End If: in the innermost block, or in the
+// innermost #If if that was opened inside it.
+std::int32_t Indentador::NivelDeContexto() const {
+    const Bloque* bloque = bloques_.empty() ? nullptr : &bloques_.back();
+    const Directiva* directiva = directivas_.empty() ? nullptr : &directivas_.back();
+    if (directiva != nullptr && (bloque == nullptr || directiva->abierto > bloque->reciente)) {
+        return directiva->cuerpo;
+    }
+    return bloque != nullptr ? bloque->cuerpo : 0;
+}
+
+// What a line is to the routine below it: a comment and a directive of
+// conditional compilation belong to it, and so does a routine's header, with
+// the attribute lines under it, followed by a directive (the header of
+// another branch).
+Indentador::Tipo Indentador::TipoDe(std::string_view linea) const {
+    if (linea.empty()) {
+        return Tipo::Vacia;
+    }
+    if (!atributoVisto_) {
+        return Tipo::Otra;
+    }
+    const char primera = linea.front();
+    if (primera == '\'') {
+        return EsMarca(linea) ? Tipo::Otra : Tipo::Comentario;
+    }
+    if (primera == '#') {
+        return Tipo::Directiva;
+    }
+    if (cabeceraDeRutina_) {
+        return Tipo::Cabecera;
+    }
+    if ((primera == 'r' || primera == 'R') && texto::EsPalabra(linea.substr(0, 3), "rem") &&
+        (linea.size() == 3 || linea[3] == ' ')) {
+        return Tipo::Comentario;
+    }
+    // An attribute line counts only under a header; elsewhere it is any line.
+    if (adjuntas_ && adjuntas_->trasCabecera && EsLineaDeAtributo(linea)) {
+        return Tipo::Atributo;
+    }
+    return Tipo::Otra;
+}
+
+// The empty line before a routine goes above the lines that belong to it,
+// and only where none stands there yet: an empty line already there counts.
+// It is written as the formatting writes any empty line in its place, so
+// that the next formatting finds it as it is.
+void Indentador::PonerVaciaEncima(Renglon& renglon) {
+    if (adjuntas_ && !adjuntas_->trasCabecera) {
+        if (!adjuntas_->vaciaEncima && adjuntas_->nivel >= 0) {
+            Renglon& primera = retenidos_[adjuntas_->inicio];
+            primera.vaciaEncima = true;
+            primera.nivelVacia = adjuntas_->nivel;
+            adjuntas_->vaciaEncima = true;
+        }
+        return;
+    }
+    if (!ultimaVacia_) {
+        renglon.vaciaEncima = true;
+        renglon.nivelVacia = nivelDeUnaVacia_;
+        ultimaVacia_ = true;
+    }
+}
+
+// Follows the lines that may belong to the next routine: `inicio` is where
+// this one goes among the held lines.
+void Indentador::Adjuntar(Tipo tipo, std::size_t inicio) {
+    const std::int32_t nivelDeUnaVacia = nivelDeUnaVacia_;
+    const bool abiertas = adjuntas_ && !adjuntas_->trasCabecera;
+    switch (tipo) {
+        case Tipo::Comentario:
+            if (!abiertas) {
+                adjuntas_ = Adjuntas{inicio, nivelDeUnaVacia, ultimaVacia_, false};
+            }
+            break;
+        case Tipo::Directiva:
+            if (!adjuntas_) {
+                adjuntas_ = Adjuntas{inicio, nivelDeUnaVacia, ultimaVacia_, false};
+            }
+            adjuntas_->trasCabecera = false;
+            break;
+        case Tipo::Cabecera:
+            if (!abiertas) {
+                adjuntas_ = Adjuntas{inicio, nivelDeUnaVacia, ultimaVacia_, true};
+            }
+            adjuntas_->trasCabecera = true;
+            break;
+        case Tipo::Atributo:  // under a header it goes with it
+            if (!adjuntas_ || !adjuntas_->trasCabecera) {
+                adjuntas_.reset();
+            }
+            break;
+        case Tipo::Vacia:
+        case Tipo::Otra:
+            adjuntas_.reset();
+            break;
+    }
+}
+
+// Only the first line that may not be written is told: the one with the
+// smallest number, as lines held back are written after later ones are read.
+void Indentador::Rechazar(Motivo motivo, std::size_t linea, std::string palabra, Clave bloque,
+                          std::size_t lineaDelBloque) {
+    if (rechazo_.motivo == Motivo::Ninguno || linea < rechazo_.linea) {
+        rechazo_ = {motivo, linea, std::move(palabra), std::string(PalabraDe(bloque).escrita),
+                    lineaDelBloque};
+    }
+}
+
+void Indentador::Entregar(const Renglon& renglon, std::string_view bytes) {
+    if (!directivas_.empty() || adjuntas_) {
+        Retener(renglon, bytes);
+        return;
+    }
+    SoltarRetenidos();
+    Escribir(renglon, bytes);
+}
+
+void Indentador::Retener(const Renglon& renglon, std::string_view bytes) {
+    Renglon& retenido = retenidos_.emplace_back(renglon);
+    retenido.largo = bytes.size();
+    const bool enLaFuente = bytes.data() >= fuente_.data() &&
+                            bytes.data() + bytes.size() <= fuente_.data() + fuente_.size();
+    if (enLaFuente || bytes.empty()) {
+        retenido.datos = bytes.data();
+        return;
+    }
+    retenido.datos = nullptr;
+    retenido.desde = retenido_.size();
+    retenido_.append(bytes);
+}
+
+void Indentador::SoltarRetenidos() {
+    for (const Renglon& renglon : retenidos_) {
+        const char* datos =
+            renglon.datos != nullptr ? renglon.datos : retenido_.data() + renglon.desde;
+        Escribir(renglon, std::string_view(datos, renglon.largo));
+    }
+    retenidos_.clear();
+    retenido_.clear();
 }
 
 // The first physical line goes where the joined one would; each following
 // one moves by as many spaces as the first did, never past the margin, and
-// keeps its " _".
-void Indentador::EscribirPiezas(const Origen& origen) {
+// keeps its " _". A last line left empty stays empty.
+void Indentador::EscribirPiezas(Renglon renglon, const Origen& origen) {
     const std::span<const Pieza> piezas = origen.piezas;
     const auto primera = static_cast<std::int64_t>(piezas.front().sangria);
-    std::size_t bytes = (lineasEscritas_ > 1 ? salto_.size() : 0) + (prefijo_ ? salto_.size() : 0) +
-                        (piezas.size() - 1) * salto_.size();
-    const auto texto = [&](std::size_t k) {
+    renglon.forma = Renglon::Forma::Texto;
+    for (std::size_t k = 0; k < piezas.size(); ++k) {
+        const bool ultima = k + 1 == piezas.size();
         const std::string_view parte = origen.unida.substr(piezas[k].inicio, piezas[k].largo);
-        return k + 1 < piezas.size() ? parte : texto::Recortar(parte);
-    };
-    const auto sangria = [&](std::size_t k) {
-        return std::max<std::int64_t>(
-            0, nivel_ + static_cast<std::int64_t>(piezas[k].sangria) - primera);
-    };
-    for (std::size_t k = 0; k < piezas.size(); ++k) {
-        const std::size_t largo = texto(k).size() + (k + 1 < piezas.size() ? 1 : 0);
-        ComprobarLargo(sangria(k), largo, piezas[k].largoEntrada, origen.numero + k);
-        bytes += static_cast<std::size_t>(sangria(k)) + largo;
-    }
-    char* destino = HacerLugar(bytes);
-    if (lineasEscritas_ > 1) {
-        destino = std::copy_n(salto_.data(), salto_.size(), destino);
-    }
-    if (prefijo_) {
-        destino = std::copy_n(salto_.data(), salto_.size(), destino);
-    }
-    for (std::size_t k = 0; k < piezas.size(); ++k) {
-        if (k > 0) {
-            destino = std::copy_n(salto_.data(), salto_.size(), destino);
-        }
-        destino = std::fill_n(destino, sangria(k), ' ');
-        const std::string_view parte = texto(k);
-        destino = std::copy_n(parte.data(), parte.size(), destino);
-        if (k + 1 < piezas.size()) {
-            *destino++ = '_';
-        }
+        renglon.desvio = static_cast<std::int64_t>(piezas[k].sangria) - primera;
+        renglon.sangria = piezas[k].sangria;
+        renglon.numero = origen.numero + k;
+        renglon.guion = !ultima;
+        Entregar(renglon, ultima ? texto::RecortarLinea(parte, salto_.size() == 1) : parte);
+        renglon.vaciaEncima = false;
     }
 }
 
-// A line the editor would not load, unless the input already held it so.
-void Indentador::ComprobarLargo(std::int64_t sangria, std::size_t largo, std::size_t largoEntrada,
-                                std::size_t linea) {
-    if (sangria > kSangriaMaxima) {
-        Rechazar(Motivo::SangriaExcesiva, linea);
-    } else if (static_cast<std::size_t>(sangria) + largo > kLargoMaximoLinea &&
-               largoEntrada <= kLargoMaximoLinea) {
-        Rechazar(Motivo::LineaDemasiadoLarga, linea);
+// A statement line as most are: at its level, which fits.
+void Indentador::EscribirSentencia(std::string_view linea, const Origen& origen) {
+    if (nivel_ < 0 || nivel_ > kSangriaMaxima ||
+        static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) [[unlikely]] {
+        const auto forma = linea.empty() ? Renglon::Forma::Vacio : Renglon::Forma::Texto;
+        Escribir(Renglon{forma, false, false, nivel_, 0, 0, origen.sangria, origen.numero, nullptr,
+                         0, 0},
+                 linea);
+        return;
     }
+    if (observador_) {
+        observador_(origen.numero, nivel_);
+    }
+    const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
+    hayEscrito_ = true;
+    const auto sangria = static_cast<std::size_t>(nivel_);
+    char* destino = HacerLugar(separador + sangria + linea.size());
+    destino = std::copy_n(salto_.data(), separador, destino);
+    destino = std::fill_n(destino, sangria, ' ');
+    std::copy_n(linea.data(), linea.size(), destino);
+}
+
+// One physical line, at its level: a line below level zero gets one
+// apostrophe per missing space instead. A line that would pass what the
+// editor loads with its indentation gets as much as fits, and no less than
+// it had; one already longer in the input keeps its own.
+void Indentador::Escribir(const Renglon& renglon, std::string_view bytes) {
+    const auto separar = [&] {
+        const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
+        hayEscrito_ = true;
+        return separador;
+    };
+    const auto espacios = [&](std::int64_t cuantos, char relleno, std::size_t resto) {
+        const std::size_t separador = separar();
+        char* destino = HacerLugar(separador + static_cast<std::size_t>(cuantos) + resto);
+        destino = std::copy_n(salto_.data(), separador, destino);
+        return std::fill_n(destino, cuantos, relleno);
+    };
+    if (renglon.vaciaEncima && renglon.nivelVacia >= 0) {
+        if (renglon.nivelVacia > kSangriaMaxima) {
+            Rechazar(Motivo::SangriaExcesiva, renglon.numero);
+        }
+        espacios(renglon.nivelVacia, ' ', 0);
+    }
+    if (renglon.nivel < 0) {
+        Rechazar(Motivo::BajoCero, renglon.numero);
+    }
+    const std::size_t largo = bytes.size() + (renglon.guion ? 1 : 0);
+    std::int64_t sangria = 0;
+    char relleno = ' ';
+    switch (renglon.forma) {
+        case Renglon::Forma::Intacto:
+            break;
+        case Renglon::Forma::Vacio:
+        case Renglon::Forma::Texto:
+            if (renglon.nivel < 0) {
+                sangria = -static_cast<std::int64_t>(renglon.nivel);
+                relleno = '\'';
+                break;
+            }
+            if (renglon.forma == Renglon::Forma::Texto && bytes.empty()) {
+                break;
+            }
+            sangria = std::max<std::int64_t>(0, renglon.nivel + renglon.desvio);
+            if (sangria + static_cast<std::int64_t>(largo) >
+                static_cast<std::int64_t>(kLargoMaximoLinea)) {
+                sangria = std::max<std::int64_t>(static_cast<std::int64_t>(renglon.sangria),
+                                                 static_cast<std::int64_t>(kLargoMaximoLinea) -
+                                                     static_cast<std::int64_t>(largo));
+            }
+            if (sangria > kSangriaMaxima) {
+                Rechazar(Motivo::SangriaExcesiva, renglon.numero);
+            }
+            break;
+    }
+    if (observador_) {
+        observador_(renglon.numero,
+                    renglon.forma == Renglon::Forma::Intacto
+                        ? std::nullopt
+                        : std::optional<std::int64_t>(relleno == ' ' ? sangria : 0));
+    }
+    char* destino = espacios(sangria, relleno, largo);
+    destino = std::copy_n(bytes.data(), bytes.size(), destino);
+    if (renglon.guion) {
+        *destino = '_';
+    }
+}
+
+// A text that holds anything ends with its last line and one break. In a
+// text whose break is LF alone, a last line that ends in CR gets none: the
+// two would read as CR LF, and the next formatting would split the text at
+// a break of the other kind.
+void Indentador::TerminarConSalto() {
+    if (escrito_ == 0 || (salto_.size() == 1 && texto_[escrito_ - 1] == '\r')) {
+        return;
+    }
+    char* destino = HacerLugar(salto_.size());
+    std::copy_n(salto_.data(), salto_.size(), destino);
+}
+
+// The first line that may not be written outweighs blocks left open at the
+// end, which often only follow from it. Of those, the innermost is told, by
+// the line that opened it.
+TextoIndentado Indentador::Resultado() && {
+    SoltarRetenidos();
+    TerminarConSalto();
+    TextoIndentado resultado;
+    texto_.resize(escrito_);
+    resultado.texto = std::move(texto_);
+    Veredicto& v = resultado.veredicto;
+    if (rechazo_.motivo != Motivo::Ninguno) {
+        v = std::move(rechazo_);
+        return resultado;
+    }
+    const Bloque* bloque = bloques_.empty() ? nullptr : &bloques_.back();
+    const Directiva* directiva = directivas_.empty() ? nullptr : &directivas_.back();
+    if (directiva != nullptr && (bloque == nullptr || directiva->abierto > bloque->abierto)) {
+        v = {Motivo::Desbalanceado, directiva->linea, {}, "#If", 0};
+    } else if (bloque != nullptr) {
+        v = {Motivo::Desbalanceado,
+             bloque->linea,
+             {},
+             std::string(PalabraDe(NombreDe(bloque->clave)).escrita),
+             0};
+    }
+    return resultado;
 }
 
 // Where the next `bytes` go. The text is kept a little larger than what is
@@ -478,15 +788,6 @@ char* Indentador::HacerLugar(std::size_t bytes) {
     return destino;
 }
 
-std::int32_t Indentador::Ancho(Clave clave) const {
-    try {
-        return AnchoDe(clave, config_);
-    } catch (Detencion& detencion) {
-        detencion.veredicto.linea = lineaEntrada_;
-        throw;
-    }
-}
-
 std::int32_t Indentador::Sumar(std::int32_t a, std::int32_t b) const {
     std::int32_t suma;
     if (__builtin_add_overflow(a, b, &suma)) {
@@ -495,16 +796,8 @@ std::int32_t Indentador::Sumar(std::int32_t a, std::int32_t b) const {
     return suma;
 }
 
-std::int32_t Indentador::Restar(std::int32_t a, std::int32_t b) const {
-    std::int32_t resta;
-    if (__builtin_sub_overflow(a, b, &resta)) {
-        Detener(Motivo::Desbordamiento);
-    }
-    return resta;
-}
-
 void Indentador::Detener(Motivo motivo, std::string palabra) const {
-    throw Detencion({motivo, lineaEntrada_, std::move(palabra), {}});
+    throw Detencion({motivo, lineaEntrada_, std::move(palabra), {}, 0});
 }
 
 }  // namespace sangrix

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,52 +32,99 @@ inline constexpr std::size_t kTamanoMaximoResultado = 0x7FFFFFFF;
 inline constexpr std::size_t kLargoMaximoLinea = 1023;
 inline constexpr std::int32_t kSangriaMaxima = 256;
 
-// The indentation pass: gives every normalised line its level, driven by the
-// key word of each of its statements, and joins the written lines with the
-// text's break. Linea throws Detencion when the pass cannot go on.
+// The indentation pass: keeps the blocks open, each with its kind and where
+// it stands, and the #If blocks of conditional compilation apart; gives every
+// normalised line its level from them, driven by the key word of each of its
+// statements; and joins the written lines with the text's break. Linea
+// throws Detencion when the pass cannot go on. A closer of the wrong kind is
+// told, and the pass goes on as if it closed what it names.
 class Indentador {
   public:
     Indentador(std::string_view salto, const ConfigIndentacion& config,
                std::size_t tamanoMaximo = kTamanoMaximoResultado);
 
     void Reservar(std::size_t bytes);
+    // The text the lines come from: lines held back that lie in it need no
+    // copy.
+    void Fuente(std::string_view texto) { fuente_ = texto; }
     void Linea(std::string_view linea, const Origen& origen);
     // For a line that is not a joined one: `numero` is its input line.
     void Linea(std::string_view linea, std::size_t numero) {
-        Linea(linea, Origen{numero, linea.size(), {}, {}});
+        Linea(linea, Origen{numero, linea.size(), {}, {}, false, {}, 0});
     }
     void Fin() {}
     TextoIndentado Resultado() &&;
 
-    // The level of the line last given to Linea and the level the next line
-    // starts at, for a pass that only measures the indentation.
-    struct Niveles {
-        std::int32_t linea;
-        std::int32_t siguiente;
-    };
-    Niveles NivelesActuales() const { return {nivel_, nivelPendiente_}; }
+    // For a pass that only measures the indentation: the level the next line
+    // starts at, and, told of every physical line as it is written, its input
+    // line and the spaces put in front of it (none for one written as the
+    // input has it).
+    std::int32_t NivelSiguiente() const { return nivelPendiente_; }
+    using Observador =
+        std::function<void(std::size_t numero, std::optional<std::int64_t> espacios)>;
+    void AlEscribir(Observador observador) { observador_ = std::move(observador); }
 
   private:
-    // A block opened and not yet closed, for the verdict's message only: the
-    // levels alone decide whether the file balances.
-    struct Abierto {
+    // A block open: what it is, the input line of its header, where its
+    // header, its Else or Case lines and its closer stand (`nivel`), and
+    // where its body stands. A Case is a block of its own inside its Select,
+    // named after the Select and its line.
+    struct Bloque {
         Clave clave;
         std::size_t linea;
-    };
-
-    // The state one branch of an #If starts from and, once the first branch
-    // has ended, the state it ended with: the level after #End If.
-    struct Estado {
         std::int32_t nivel;
-        bool primerCase;
-        std::vector<Abierto> abiertos;
-    };
-    struct Rama {
-        std::int32_t nivelDelIf;  // where #If, #Else and #End If are written
-        Estado inicio;
-        std::optional<Estado> finDeLaPrimera;
+        std::int32_t cuerpo;
+        std::uint32_t abierto;   // when it was opened, counting openings
+        std::uint32_t reciente;  // when it was opened or last taken up again
+        std::size_t pendiente;   // its header among the held lines
     };
 
+    // An #If open. Each branch starts from the blocks open at the #If, and
+    // after #End If the text goes on from where the first branch ended.
+    struct Directiva {
+        std::size_t linea;
+        std::int32_t nivel;   // where #If, #ElseIf, #Else and #End If stand
+        std::int32_t cuerpo;  // where the lines of its branches stand
+        std::uint32_t abierto;
+        std::vector<Bloque> inicio;
+        std::optional<std::vector<Bloque>> finDeLaPrimera;
+    };
+
+    // A physical line to write: its bytes (held in `retenido_` while it is
+    // held), its level and how its indentation follows from it.
+    struct Renglon {
+        enum class Forma : std::uint8_t { Texto, Vacio, Intacto };
+        Forma forma;
+        bool vaciaEncima;         // an empty line goes before it
+        bool guion;               // it ends with the " _" of a continued statement
+        std::int32_t nivel;       // the level of the statement it belongs to
+        std::int32_t nivelVacia;  // the level of that empty line
+        std::int64_t desvio;      // a continued line's own offset from its first line
+        std::size_t sangria;      // the spaces it had in front in the input
+        std::size_t numero;       // its input line
+        // Its bytes while it is held: in the input, or copied into `retenido_`
+        // from `desde` when they lie in a buffer the next line reuses.
+        const char* datos;
+        std::size_t desde, largo;
+    };
+
+    // What a written line is to the routine that may follow it.
+    enum class Tipo { Vacia, Comentario, Directiva, Cabecera, Atributo, Otra };
+
+    // The lines directly above a routine that belong to it (its comment, the
+    // directives around its header, the header of another branch): the empty
+    // line before the routine goes above them. They are held until it is
+    // known whether a routine follows.
+    struct Adjuntas {
+        std::size_t inicio;  // the first of them among the held lines
+        std::int32_t nivel;  // the level an empty line there is written at
+        bool vaciaEncima;    // an empty line, or nothing, stands above them
+        bool trasCabecera;   // the last of them is a routine's header
+    };
+
+    [[gnu::noinline]] void OtraLinea(std::string_view linea, const Origen& origen);
+
+    // The rules.
     void AplicarReglas(std::string_view linea);
     [[gnu::noinline]] bool EsAtributo(std::string_view linea);
     [[gnu::noinline]] void AplicarSentencias(std::string_view linea);
@@ -84,46 +132,67 @@ class Indentador {
     void AplicarPalabraClave(std::string_view sentencia);
     const Palabra& PalabraClave(const Palabra& primera, Palabras& palabras) const;
     void AplicarRegla(const Palabra& clave, std::string_view sentencia);
-    void Cerrar(const Palabra& end, const Palabra& cierra);
-    void AbrirRama();
-    void SiguienteRama();
-    void CerrarRamas();
-    Estado EstadoActual() const;
-    void Abrir(Clave clave);
-    void QuitarAbierto(Clave clave);
-    void ComprobarCero(std::string_view palabra, Clave necesaria);
+    bool EnUnTipo() const;
+
+    // The blocks.
+    void Abrir(Clave clave, std::int32_t nivel, std::int32_t ancho);
+    Bloque* Cerrar(std::string_view palabra, Clave necesaria, std::string_view segunda = {});
+    void Retomar(Bloque& bloque);
+    void CerrarCon(const Palabra& end, const Palabra& cierra);
+    void AbrirCase();
+    void CerrarSelect(std::string_view palabra, std::string_view segunda);
+
+    // Conditional compilation.
+    void AbrirDirectiva(std::int32_t nivel);
+    void SiguienteRama(std::string_view palabra);
+    void CerrarDirectiva(std::string_view palabra);
+    void AjustarRama(const Directiva& directiva);
+    std::int32_t NivelDeContexto() const;
+
+    // The blank line before routines.
+    Tipo TipoDe(std::string_view linea) const;
+    void PonerVaciaEncima(Renglon& renglon);
+    void Adjuntar(Tipo tipo, std::size_t inicio);
+
+    // Writing.
     void Rechazar(Motivo motivo, std::size_t linea, std::string palabra = {},
-                  Clave necesaria = Clave::Otra);
-    void Escribir(std::string_view linea, const Origen& origen);
-    void EscribirIntacta(std::string_view cruda);
-    void EscribirPiezas(const Origen& origen);
-    void ComprobarLargo(std::int64_t sangria, std::size_t largo, std::size_t largoEntrada,
-                        std::size_t linea);
+                  Clave necesaria = Clave::Otra, std::size_t lineaDelBloque = 0);
+    void Entregar(const Renglon& renglon, std::string_view bytes);
+    void Retener(const Renglon& renglon, std::string_view bytes);
+    void SoltarRetenidos();
+    void Escribir(const Renglon& renglon, std::string_view bytes);
+    void EscribirSentencia(std::string_view linea, const Origen& origen);
+    void EscribirPiezas(Renglon renglon, const Origen& origen);
+    void TerminarConSalto();
     char* HacerLugar(std::size_t bytes);
 
-    std::int32_t Ancho(Clave clave) const;
     std::int32_t Sumar(std::int32_t a, std::int32_t b) const;
-    std::int32_t Restar(std::int32_t a, std::int32_t b) const;
     [[noreturn]] void Detener(Motivo motivo, std::string palabra = {}) const;
 
     std::string_view salto_;
+    std::string_view fuente_;
     const ConfigIndentacion& config_;
     std::size_t tamanoMaximo_;
 
-    std::int32_t nivel_ = 0;           // level of the line being written
-    std::int32_t nivelPendiente_ = 0;  // level the next line starts at
+    std::int32_t nivel_ = 0;            // level of the line being written
+    std::int32_t nivelPendiente_ = 0;   // level the next line starts at
+    std::int32_t nivelDeUnaVacia_ = 0;  // where an empty line before this one would stand
     bool atributoVisto_ = false;
-    bool primerCase_ = false;
-    bool prefijo_ = false;             // an empty line goes before this one
-    Clave tipoAbierto_ = Clave::Otra;  // Type or Enum whose members these are
-    std::size_t lineasEscritas_ = 0;
-    std::size_t lineaEntrada_ = 0;  // input line of the line being written
-    std::vector<Abierto> abiertos_;
-    std::optional<Abierto> sinCerrar_;  // innermost block a closer went past
-    std::vector<Rama> ramas_;           // the #If blocks open, innermost last
-    Veredicto rechazo_;                 // the first line that may not be written
-    std::string texto_;                 // holds room beyond what is written
+    bool prefijo_ = false;           // an empty line goes before this routine
+    bool cabeceraDeRutina_ = false;  // this line opens a routine
+    bool ultimaVacia_ = true;        // the last line is empty, or there is none
+    std::size_t lineaEntrada_ = 0;   // input line of the line being written
+    std::uint32_t aperturas_ = 0;    // blocks and #Ifs opened so far
+    std::vector<Bloque> bloques_;    // the blocks open, innermost last
+    std::vector<Directiva> directivas_;
+    std::optional<Adjuntas> adjuntas_;
+    std::vector<Renglon> retenidos_;  // lines held back: inside an #If, or above a routine
+    std::string retenido_;            // their bytes
+    Veredicto rechazo_;               // the first line that may not be written
+    std::string texto_;               // holds room beyond what is written
     std::size_t escrito_ = 0;
+    bool hayEscrito_ = false;
+    Observador observador_;
 };
 
 }  // namespace sangrix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Clave.h"
 #include "Lineas.h"
 #include "Texto.h"
 
@@ -14,9 +16,10 @@
 // over the text, in this order:
 //   1. trim the spaces at both ends of every line;
 //   2. join continued lines: every space, underscore and line break, left to
-//      right, becomes one space; then trim the lines again;
-//   3. thin runs of line breaks: every group of three breaks becomes one,
-//      again and again until none is left;
+//      right, becomes one space, and a continuation that ends the text takes
+//      nothing; then trim the lines again;
+//   3. after the header, a run of empty lines becomes one; empty lines that
+//      end the text go;
 //   4. split into the final lines (the empty text has none).
 // Each stage hands its lines to the next one; the stages are templates so
 // that the whole chain compiles into a single loop.
@@ -42,6 +45,7 @@ struct Origen {
     // its statements still count for the blocks.
     bool intacta = false;
     std::string_view cruda;
+    std::size_t sangria = 0;  // the spaces it had in front in the input (its first line's)
 };
 
 // The comment lines that stop and restart the formatting, matched in any
@@ -56,15 +60,17 @@ concept ReceptorLineas = requires(T& t, std::string_view linea, const Origen& or
     t.Fin();
 };
 
-// Step 2: a trimmed line that ends in a space and an underscore and is not
-// the last line loses the underscore and its break, so it runs on into the
-// next line. Inside a continued statement a line "_" alone runs on as well:
-// the space before it is the one its predecessor kept.
+// Step 2: a trimmed line that ends in a space and an underscore loses the
+// underscore and its break, so it runs on into the next line. Inside a
+// continued statement a line "_" alone runs on as well: the space before it
+// is the one its predecessor kept. The last line of the text runs on into
+// nothing, as it would into the empty line after a final break: the file is
+// written with one, and the next formatting must see the same statement.
 template <ReceptorLineas Siguiente>
 class UnirContinuadas {
   public:
     UnirContinuadas(Siguiente& siguiente, std::string_view salto)
-        : siguiente_(siguiente), salto_(salto) {}
+        : siguiente_(siguiente), salto_(salto), soloLf_(salto.size() == 1) {}
 
     // `linea` trimmed, `sangria` the spaces it had in front, `largo` its
     // length untrimmed; `cruda` the line untrimmed, to be written as it is
@@ -76,7 +82,7 @@ class UnirContinuadas {
             (enCadena_ && linea == "_");
         if (!continua && !enCadena_) {
             // already trimmed
-            siguiente_.Linea(linea, Origen{numero, largo, {}, {}, intacta, cruda});
+            siguiente_.Linea(linea, Origen{numero, largo, {}, {}, intacta, cruda, sangria});
             return;
         }
         if (!enCadena_) {
@@ -100,8 +106,6 @@ class UnirContinuadas {
 
     void Fin() {
         if (enCadena_) {
-            unida_ += '_';  // the last line has no break to join with
-            ++piezas_.back().largo;
             Entregar();
         }
         siguiente_.Fin();
@@ -111,8 +115,9 @@ class UnirContinuadas {
     void Entregar() {
         const std::span<const Pieza> piezas =
             piezas_.size() > 1 ? std::span<const Pieza>(piezas_) : std::span<const Pieza>();
-        siguiente_.Linea(texto::Recortar(unida_), Origen{numero_, piezas_.front().largoEntrada,
-                                                         piezas, unida_, intacta_, crudas_});
+        siguiente_.Linea(texto::RecortarLinea(unida_, soloLf_),
+                         Origen{numero_, piezas_.front().largoEntrada, piezas, unida_, intacta_,
+                                crudas_, piezas_.front().sangria});
         unida_.clear();
         piezas_.clear();
         enCadena_ = false;
@@ -120,6 +125,7 @@ class UnirContinuadas {
 
     Siguiente& siguiente_;
     std::string_view salto_;
+    bool soloLf_;
     std::string unida_;
     std::vector<Pieza> piezas_;
     std::size_t numero_ = 0;  // where the joined line began
@@ -128,11 +134,11 @@ class UnirContinuadas {
     std::string crudas_;    // its physical lines then, with their breaks
 };
 
-// Step 3. Replacing every group of three consecutive breaks by one until no
-// group is left takes two breaks away at a time, so a run of c breaks ends as
-// one break when c is odd and as two when c is even. Counted in empty lines:
-// a run of k empty lines holds k + 1 breaks between two lines, one break
-// fewer at the start or at the end of the text.
+// Step 3. The header keeps its empty lines: the editor wrote them. After
+// it a run of empty lines becomes one, so that one empty line is what
+// separates two lines wherever the text had any, and formatting again
+// changes nothing. Empty lines that end the text go. Empty lines between the
+// marks are kept as they are, unless they end the text.
 template <ReceptorLineas Siguiente>
 class ColapsarVacias {
   public:
@@ -144,55 +150,43 @@ class ColapsarVacias {
                 primeraVacia_ = origen.numero;
             }
             ++vacias_;
-            // Kept as they are, unless they turn out to end the text.
             if (origen.intacta) {
                 intactas_.push_back(origen.cruda);
             }
             return;
         }
-        if (!intactas_.empty()) {
-            EntregarIntactas();
-        } else if (vacias_ > 0 || !hayTexto_) {
-            EntregarVacias(false);
+        if (vacias_ != 0) [[unlikely]] {
+            EntregarVacias();
+        }
+        if (enCabecera_) [[unlikely]] {
+            enCabecera_ = !EsLineaDeAtributo(linea);
         }
         siguiente_.Linea(linea, origen);
-        hayTexto_ = true;
     }
 
-    void Fin() {
-        EntregarVacias(true);
-        siguiente_.Fin();
-    }
+    void Fin() { siguiente_.Fin(); }
 
   private:
-    void EntregarIntactas() {
-        for (std::size_t i = 0; i < intactas_.size(); ++i) {
-            siguiente_.Linea({}, Origen{primeraVacia_ + i, 0, {}, {}, true, intactas_[i]});
+    [[gnu::noinline]] void EntregarVacias() {
+        if (!intactas_.empty()) {
+            for (std::size_t i = 0; i < intactas_.size(); ++i) {
+                siguiente_.Linea({}, Origen{primeraVacia_ + i, 0, {}, {}, true, intactas_[i]});
+            }
+        } else {
+            const std::size_t quedan = enCabecera_ ? vacias_ : std::min<std::size_t>(vacias_, 1);
+            for (std::size_t i = 0; i < quedan; ++i) {
+                siguiente_.Linea({}, Origen{primeraVacia_ + i, 0, {}, {}, false, {}});
+            }
         }
         intactas_.clear();
         vacias_ = 0;
-    }
-
-    void EntregarVacias(bool alFinal) {
-        intactas_.clear();
-        const std::int64_t alInicio = hayTexto_ ? 0 : 1;
-        const std::int64_t enElFin = alFinal ? 1 : 0;
-        const std::int64_t saltos = vacias_ + 1 - alInicio - enElFin;
-        vacias_ = 0;
-        if (saltos <= 0) {
-            return;  // no run, or a text that is empty and so has no lines
-        }
-        const std::int64_t quedan = (saltos % 2 == 1 ? 1 : 2) - 1 + alInicio + enElFin;
-        for (std::int64_t i = 0; i < quedan; ++i) {
-            siguiente_.Linea({}, Origen{primeraVacia_ + static_cast<std::size_t>(i), 0, {}, {}});
-        }
     }
 
     Siguiente& siguiente_;
     std::vector<std::string_view> intactas_;  // the empty lines kept, as they are
-    std::int64_t vacias_ = 0;
+    std::size_t vacias_ = 0;
     std::size_t primeraVacia_ = 0;
-    bool hayTexto_ = false;
+    bool enCabecera_ = true;  // no Attribute line yet
 };
 
 // Sends the normalised lines of `texto`, whose line break is `salto`, to
@@ -203,8 +197,9 @@ void Normalizar(std::string_view texto, std::string_view salto, Receptor& recept
     UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar, salto);
     std::size_t numero = 0;
     bool apagado = false;  // between the two marks
+    const bool soloLf = salto.size() == 1;
     ParaCadaLinea(texto, salto, [&](std::string_view linea) {
-        const std::string_view recortada = texto::Recortar(linea);
+        const std::string_view recortada = texto::RecortarLinea(linea, soloLf);
         const std::size_t sangria =
             recortada.empty() ? 0 : static_cast<std::size_t>(recortada.data() - linea.data());
         // The marks themselves are formatted; what lies between them is not.

@@ -13,16 +13,40 @@ namespace sangrix {
 
 namespace {
 
-// A stage after the normalisation: hands each line to the indentation pass,
-// then notes the level the pass gave it for every input line it stands for.
+// What is known of one input line before the pass writes it.
+struct Anotada {
+    bool vista = false;                   // the normalisation handed it on
+    bool intacta = false;                 // kept as the input has it
+    std::size_t primera = 0;              // for a line that continues a statement, its first line
+    std::int64_t desvio = 0;              // and its spaces less the first line's
+    std::int32_t vacia = 0;               // for an empty line, where a statement would stand
+    std::optional<std::int64_t> escrita;  // the spaces the pass wrote it with
+};
+
+// A stage after the normalisation: hands each line to the indentation pass
+// and notes what it will need to tell each input line's indentation once
+// the pass has written it (the pass may hold a line back, and move it,
+// until the blocks around it are known).
 class Medidor {
   public:
-    Medidor(Indentador& indentador, std::vector<SangriaDeLinea>& lineas)
+    Medidor(Indentador& indentador, std::vector<Anotada>& lineas)
         : indentador_(indentador), lineas_(lineas) {}
 
     void Linea(std::string_view linea, const Origen& origen) {
         Rellenar(origen.numero - 1);
-        if (!detenido_) {
+        const std::size_t piezas = std::max<std::size_t>(origen.piezas.size(), 1);
+        for (std::size_t k = 0; k < piezas; ++k) {
+            Anotada& anotada = lineas_[origen.numero + k - 1];
+            anotada.vista = true;
+            anotada.intacta = origen.intacta;
+            if (k > 0) {
+                anotada.primera = origen.numero;
+                anotada.desvio = static_cast<std::int64_t>(origen.piezas[k].sangria) -
+                                 static_cast<std::int64_t>(origen.piezas[0].sangria);
+            }
+        }
+        lineas_[origen.numero - 1].vacia = siguiente_;
+        if (detenidoEn_ == 0) {
             try {
                 indentador_.Linea(linea, origen);
             } catch (const Detencion& detencion) {
@@ -31,52 +55,37 @@ class Medidor {
                 }
                 // "Public" alone on a line leaves the levels as they were;
                 // any other failure leaves them meaningless.
-                detenido_ = detencion.veredicto.motivo != Motivo::SinPalabraDetras;
+                if (detencion.veredicto.motivo != Motivo::SinPalabraDetras) {
+                    detenidoEn_ = origen.numero;
+                }
             }
         }
-        if (detenido_) {
-            return;
-        }
-        const Indentador::Niveles niveles = indentador_.NivelesActuales();
-        const std::int32_t nivel = std::max(0, niveles.linea);
-        if (origen.piezas.empty()) {
-            Anotar(origen.numero, {origen.intacta, false, nivel});
-        } else {
-            const auto primera = static_cast<std::int64_t>(origen.piezas.front().sangria);
-            for (std::size_t k = 0; k < origen.piezas.size(); ++k) {
-                const std::int64_t movida =
-                    nivel + static_cast<std::int64_t>(origen.piezas[k].sangria) - primera;
-                Anotar(origen.numero + k,
-                       {origen.intacta, k > 0,
-                        static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                            movida, 0, std::numeric_limits<std::int32_t>::max()))});
-            }
-        }
-        siguiente_ = std::max(0, niveles.siguiente);
+        siguiente_ = std::max(0, indentador_.NivelSiguiente());
     }
 
     void Fin() {}
 
     // The empty lines the normalisation thinned out stand where the next
-    // statement would; the lines after a failure are kept.
+    // statement would.
     void Rellenar(std::size_t hasta) {
-        while (lineas_.size() < hasta) {
-            lineas_.push_back({detenido_, false, siguiente_});
+        for (std::size_t i = siguienteSinVer_; i < hasta && i < lineas_.size(); ++i) {
+            if (!lineas_[i].vista) {
+                lineas_[i].vacia = siguiente_;
+            }
         }
+        siguienteSinVer_ = std::max(siguienteSinVer_, hasta);
     }
 
+    // The input line at which the pass stopped; 0 when it went to the end.
+    std::size_t DetenidoEn() const { return detenidoEn_; }
     const std::optional<Veredicto>& Fallo() const { return fallo_; }
 
   private:
-    void Anotar(std::size_t numero, SangriaDeLinea sangria) {
-        Rellenar(numero - 1);
-        lineas_.push_back(sangria);
-    }
-
     Indentador& indentador_;
-    std::vector<SangriaDeLinea>& lineas_;
+    std::vector<Anotada>& lineas_;
     std::int32_t siguiente_ = 0;
-    bool detenido_ = false;
+    std::size_t siguienteSinVer_ = 0;
+    std::size_t detenidoEn_ = 0;
     std::optional<Veredicto> fallo_;  // the first one, which ends FormatearTexto
 };
 
@@ -86,19 +95,54 @@ std::size_t ContarLineas(std::string_view texto, std::string_view salto) {
     return lineas;
 }
 
+std::int32_t Espacios(std::int64_t espacios) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(espacios, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
 SangriasDelTexto SangriaDeLineas(std::string_view texto, const ConfigIndentacion& config) {
     const std::string_view salto = TextoSalto(DetectarSalto(texto));
-    SangriasDelTexto resultado;
-    const std::size_t lineas = ContarLineas(texto, salto);
-    resultado.lineas.reserve(lineas);
+    std::vector<Anotada> anotadas(ContarLineas(texto, salto));
     Indentador indentador(salto, config);
-    Medidor medidor(indentador, resultado.lineas);
+    indentador.AlEscribir([&](std::size_t numero, std::optional<std::int64_t> espacios) {
+        if (numero >= 1 && numero <= anotadas.size() && !anotadas[numero - 1].escrita) {
+            anotadas[numero - 1].escrita = espacios.value_or(-1);
+        }
+    });
+    Medidor medidor(indentador, anotadas);
     Normalizar(texto, salto, medidor);
-    medidor.Rellenar(lineas);
-    const std::optional<Veredicto>& fallo = medidor.Fallo();
-    resultado.veredicto = fallo ? *fallo : std::move(indentador).Resultado().veredicto;
+    medidor.Rellenar(anotadas.size());
+
+    SangriasDelTexto resultado;
+    try {
+        Veredicto veredicto = std::move(indentador).Resultado().veredicto;
+        resultado.veredicto = medidor.Fallo() ? *medidor.Fallo() : std::move(veredicto);
+    } catch (const Detencion& detencion) {
+        resultado.veredicto = medidor.Fallo() ? *medidor.Fallo() : detencion.veredicto;
+    }
+
+    // A line the pass did not write on its own is one joined to the line
+    // above it, which moves it as much as that one, or an empty one that it
+    // thinned out; after a failure, every line it never reached is kept.
+    const std::size_t detenidoEn = medidor.DetenidoEn();
+    resultado.lineas.reserve(anotadas.size());
+    for (std::size_t numero = 1; numero <= anotadas.size(); ++numero) {
+        const Anotada& a = anotadas[numero - 1];
+        SangriaDeLinea linea;
+        linea.continuacion = a.primera > 0;
+        if (a.intacta || (!a.escrita && detenidoEn > 0 && numero >= detenidoEn)) {
+            linea.conservada = true;
+        } else if (a.escrita) {
+            linea.espacios = Espacios(*a.escrita);
+        } else if (a.primera > 0 && anotadas[a.primera - 1].escrita) {
+            linea.espacios = Espacios(*anotadas[a.primera - 1].escrita + a.desvio);
+        } else {
+            linea.espacios = a.vacia;
+        }
+        resultado.lineas.push_back(linea);
+    }
     return resultado;
 }
 

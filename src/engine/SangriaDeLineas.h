@@ -17,10 +17,11 @@ struct SangriaDeLinea {
     // The line goes on with the statement of the line above, which ends in
     // " _".
     bool continuacion = false;
-    // The spaces in front when it is not kept. A line that continues a
-    // statement moves as the statement's first line moves; an empty line
-    // (or one of spaces alone, which formatting empties) gets where a
-    // statement written on it would stand.
+    // The spaces formatting writes in front of it, when it is not kept. A
+    // line that continues a statement, which formatting may join to it,
+    // moves as the statement's first line moves; an empty line formatting
+    // takes away stands where the empty one it keeps of the run does, that
+    // is where a statement written on it would stand.
     std::int32_t espacios = 0;
 };
 

@@ -38,6 +38,19 @@ constexpr std::string_view Recortar(std::string_view s) noexcept {
     return s.substr(inicio, fin - inicio);
 }
 
+// Trims a line of the text as Recortar does, but in a text whose break is LF
+// alone the spaces after a CR that would end the line stay: without them the
+// CR and the break would read as CR LF, a break of the other kind, and the
+// next formatting would split the text elsewhere.
+constexpr std::string_view RecortarLinea(std::string_view s, bool soloLf) noexcept {
+    const std::string_view recortada = Recortar(s);
+    if (!soloLf || recortada.empty() || recortada.back() != '\r') {
+        return recortada;
+    }
+    const std::size_t inicio = static_cast<std::size_t>(recortada.data() - s.data());
+    return s.substr(inicio);
+}
+
 // Position of the first occurrence of `minusculas` in `s` lowercased, or npos.
 std::size_t BuscarSinMayusculas(std::string_view s, std::string_view minusculas) noexcept;
 

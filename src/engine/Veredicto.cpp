@@ -32,6 +32,9 @@ std::string DescribirMotivo(const Veredicto& v) {
                 return "la línea queda por debajo del nivel cero";
             }
             return v.palabra + " sin " + v.bloque + " abierto";
+        case Motivo::BloqueEquivocado:
+            return v.palabra + ", pero está abierto el " + v.bloque + " de la línea " +
+                   std::to_string(v.lineaDelBloque);
         case Motivo::Desbalanceado:
             if (v.bloque.empty()) {
                 return "los bloques no se cierran al final del archivo";
@@ -40,12 +43,12 @@ std::string DescribirMotivo(const Veredicto& v) {
                    CierreDe(v.bloque);
         case Motivo::SangriaExcesiva:
             return "la línea necesitaría más de 256 espacios delante";
-        case Motivo::LineaDemasiadoLarga:
-            return "la línea pasaría de 1.023 bytes";
         case Motivo::Desbordamiento:
             return "desbordamiento del nivel de indentación";
         case Motivo::AnchoNoRestable:
             return "el ancho de \"" + v.palabra + "\" no se puede restar";
+        case Motivo::NoEsCodigoVb:
+            return "no es código de Visual Basic 6 (no tiene la línea Attribute VB_Name)";
         case Motivo::SinPalabraDetras:
             return "\"" + v.palabra + "\" sin una palabra detrás";
         case Motivo::MemoriaInsuficiente:

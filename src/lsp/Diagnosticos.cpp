@@ -15,15 +15,23 @@ QJsonObject Rango(const MapaDeLineas& mapa, Tramo tramo, Codificacion codificaci
 
 }  // namespace
 
-QJsonArray DiagnosticosDe(const std::vector<Problema>& problemas, const QString& texto,
-                          Codificacion codificacion) {
+QJsonArray DiagnosticosDe(const std::vector<Problema>& problemas, const QString& uri,
+                          const QString& texto, Codificacion codificacion,
+                          bool conInformacionRelacionada) {
     const MapaDeLineas mapa(texto);
     QJsonArray diagnosticos;
     for (const Problema& problema : problemas) {
-        diagnosticos.append(QJsonObject{{"range", Rango(mapa, problema.tramo, codificacion)},
-                                        {"severity", kGravedadError},
-                                        {"source", "sangrix"},
-                                        {"message", problema.mensaje}});
+        QJsonObject diagnostico{{"range", Rango(mapa, problema.tramo, codificacion)},
+                                {"severity", kGravedadError},
+                                {"source", "sangrix"},
+                                {"message", problema.mensaje}};
+        if (problema.bloque && conInformacionRelacionada) {
+            const QJsonObject donde{{"uri", uri},
+                                    {"range", Rango(mapa, *problema.bloque, codificacion)}};
+            diagnostico["relatedInformation"] = QJsonArray{
+                QJsonObject{{"location", donde}, {"message", QStringLiteral("el bloque abierto")}}};
+        }
+        diagnosticos.append(diagnostico);
     }
     return diagnosticos;
 }

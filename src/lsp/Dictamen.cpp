@@ -2,6 +2,7 @@
 
 #include "BytesDelDocumento.h"
 #include "engine/Lineas.h"
+#include "run/EsCodigoVb.h"
 #include "run/Juzgar.h"
 
 namespace sangrix::lsp {
@@ -50,12 +51,19 @@ Problema ProblemaDeCaracter(const QString& texto, qsizetype indice) {
 
 Problema ProblemaDelVeredicto(const Veredicto& veredicto, const TextoDelMotor& motor,
                               std::string_view bytes) {
+    // The message counts the lines of the document, not the engine's.
     Veredicto delDocumento = veredicto;
-    if (delDocumento.linea > motor.lineasDelPrefijo) {
-        delDocumento.linea -= motor.lineasDelPrefijo;
+    for (std::size_t* linea : {&delDocumento.linea, &delDocumento.lineaDelBloque}) {
+        if (*linea > motor.lineasDelPrefijo) {
+            *linea -= motor.lineasDelPrefijo;
+        }
     }
-    return {TramoDeLinea(veredicto.linea, motor, bytes),
-            QString::fromStdString(DescribirMotivo(delDocumento))};
+    Problema problema{TramoDeLinea(veredicto.linea, motor, bytes),
+                      QString::fromStdString(DescribirMotivo(delDocumento))};
+    if (veredicto.lineaDelBloque > 0 && veredicto.lineaDelBloque != veredicto.linea) {
+        problema.bloque = TramoDeLinea(veredicto.lineaDelBloque, motor, bytes);
+    }
+    return problema;
 }
 
 Dictamen Dictaminar(const QString& texto, const ConfigIndentacion& config) {
@@ -67,18 +75,15 @@ Dictamen Dictaminar(const QString& texto, const ConfigIndentacion& config) {
         return dictamen;
     }
     dictamen.bytes = std::move(documento.bytes);
-    const TextoDelMotor motor = ParaElMotor(dictamen.bytes, TieneNombreDeModulo(dictamen.bytes));
+    const TextoDelMotor motor = ParaElMotor(dictamen.bytes, EsCodigoVb(dictamen.bytes));
     const Juicio juicio = Juzgar(motor.texto, config);
     switch (juicio.desenlace) {
         case Desenlace::SinCambios:
             dictamen.formateado = dictamen.bytes;
             break;
-        case Desenlace::PorFormatear: {
-            std::string formateado = juicio.formateado.texto;
-            formateado += TextoSalto(juicio.formateado.salto);
-            dictamen.formateado = formateado.substr(motor.prefijo);
+        case Desenlace::PorFormatear:
+            dictamen.formateado = juicio.formateado.texto.substr(motor.prefijo);
             break;
-        }
         default:
             dictamen.problemas.push_back(
                 ProblemaDelVeredicto(juicio.formateado.veredicto, motor, dictamen.bytes));

@@ -23,6 +23,8 @@ struct Tramo {
 struct Problema {
     Tramo tramo;
     QString mensaje;
+    // The line that opened the block it concerns, when that is another line.
+    std::optional<Tramo> bloque = std::nullopt;
 };
 
 // What formatting the whole document gives.

@@ -6,6 +6,7 @@
 #include "LineasDelMotor.h"
 #include "Posiciones.h"
 #include "engine/SangriaDeLineas.h"
+#include "run/EsCodigoVb.h"
 
 namespace sangrix::lsp {
 
@@ -18,10 +19,6 @@ constexpr const char* kCierres[] = {
     "end type", "end enum", "next",         "loop",         "wend",       "case",
     "else",     "elseif",   "#else",        "#elseif",      "#end if",
 };
-
-bool SoloEspacios(std::string_view bytes, std::size_t inicio, std::size_t fin) {
-    return bytes.substr(inicio, fin - inicio).find_first_not_of(' ') == std::string_view::npos;
-}
 
 bool SoloBlancos(std::string_view bytes, std::size_t inicio, std::size_t fin) {
     return bytes.substr(inicio, fin - inicio).find_first_not_of(" \t") == std::string_view::npos;
@@ -71,7 +68,7 @@ Formateo FormatearRango(const QString& texto, qsizetype primera, qsizetype ultim
         return formateo;
     }
     const std::string& bytes = documento.bytes;
-    const TextoDelMotor motor = ParaElMotor(bytes, TieneNombreDeModulo(bytes));
+    const TextoDelMotor motor = ParaElMotor(bytes, EsCodigoVb(bytes));
     const SangriasDelTexto sangrias = SangriaDeLineas(motor.texto, config);
     if (!Escribible(sangrias.veredicto)) {
         formateo.problemas.push_back(ProblemaDelVeredicto(sangrias.veredicto, motor, bytes));
@@ -87,9 +84,7 @@ Formateo FormatearRango(const QString& texto, qsizetype primera, qsizetype ultim
         }
         const std::size_t inicio = lineas.Inicio(*linea);
         const std::size_t fin = lineas.Fin(*linea);
-        Sangrar(bytes, inicio, fin,
-                SoloEspacios(bytes, inicio, fin) ? 0 : sangrias.lineas[*linea].espacios,
-                formateo.cambios);
+        Sangrar(bytes, inicio, fin, sangrias.lineas[*linea].espacios, formateo.cambios);
     }
     return formateo;
 }
@@ -116,7 +111,7 @@ std::vector<Cambio> FormatearAlEscribir(const QString& texto, qsizetype linea, q
     const std::string bytes = BytesDe(texto).bytes;
     const TextoDelMotor motor =
         ParaElMotor(std::string_view(bytes).substr(0, static_cast<std::size_t>(mapa.Fin(linea))),
-                    TieneNombreDeModulo(bytes));
+                    EsCodigoVb(bytes));
     const SangriasDelTexto sangrias = SangriaDeLineas(motor.texto, config);
     const LineasDelMotor lineas(motor);
     std::vector<Cambio> cambios;
@@ -133,18 +128,16 @@ std::vector<Cambio> FormatearAlEscribir(const QString& texto, qsizetype linea, q
         const std::size_t inicio = lineas.Inicio(*delMotor);
         const std::size_t fin = lineas.Fin(*delMotor);
         // The new line stands where a statement typed on it would, whatever
-        // blanks the editor put on it; the one just finished, left empty, is
-        // emptied as formatting empties it.
+        // blanks the editor put on it.
         if (l == linea && SoloBlancos(bytes, inicio, fin)) {
-            if (fin - inicio != static_cast<std::size_t>(sangria.espacios) ||
-                !SoloEspacios(bytes, inicio, fin)) {
+            if (bytes.substr(inicio, fin - inicio) !=
+                std::string(static_cast<std::size_t>(sangria.espacios), ' ')) {
                 cambios.push_back(
                     {inicio, fin, std::string(static_cast<std::size_t>(sangria.espacios), ' ')});
             }
             continue;
         }
-        const bool vaciar = l != linea && SoloEspacios(bytes, inicio, fin);
-        Sangrar(bytes, inicio, fin, vaciar ? 0 : sangria.espacios, cambios);
+        Sangrar(bytes, inicio, fin, sangria.espacios, cambios);
     }
     return cambios;
 }

@@ -23,8 +23,9 @@ Formateo Formatear(const QString& texto, const ConfigIndentacion& config);
 
 // The changes that give each line from `primera` to `ultima` (the protocol's
 // lines, from 0) the indentation formatting the whole document gives it, and
-// change nothing else: no line joined, none added or taken away, a line of
-// spaces alone emptied. A document that formatting refuses gets none.
+// change nothing else: no line joined, none added or taken away (a line of
+// spaces alone gets the spaces formatting writes on it). A document that
+// formatting refuses gets none.
 Formateo FormatearRango(const QString& texto, qsizetype primera, qsizetype ultima,
                         const ConfigIndentacion& config);
 

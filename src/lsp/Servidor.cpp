@@ -216,6 +216,10 @@ Servidor::Resultado Servidor::Iniciar(const QJsonObject& parametros) {
     } else if (parametros.value(QLatin1String("rootPath")).isString()) {
         carpeta_ = parametros.value(QLatin1String("rootPath")).toString();
     }
+    conInformacionRelacionada_ =
+        capacidades[QLatin1String("textDocument")][QLatin1String("publishDiagnostics")]
+                   [QLatin1String("relatedInformation")]
+                       .toBool();
     vigilancia_ = capacidades[QLatin1String("workspace")][QLatin1String("didChangeWatchedFiles")]
                              [QLatin1String("dynamicRegistration")]
                                  .toBool();
@@ -296,7 +300,8 @@ Servidor::Resultado Servidor::Editar(
     }
     if (!formateo.problemas.empty()) {
         avisos_.erase(d.uri);
-        Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.texto, codificacion_));
+        Publicar(d.uri, DiagnosticosDe(formateo.problemas, d.uri, d.texto, codificacion_,
+                                       conInformacionRelacionada_));
     }
     return JsonEscrito{EdicionesJson(formateo.cambios, d.texto, codificacion_)};
 }
@@ -421,7 +426,8 @@ void Servidor::Avisar(Reloj::time_point ahora) {
                 QString::fromStdString(FalloActual("juzgar " + uri.toStdString()).Descripcion()));
             continue;
         }
-        Publicar(uri, DiagnosticosDe(problemas, documento->texto, codificacion_));
+        Publicar(uri, DiagnosticosDe(problemas, uri, documento->texto, codificacion_,
+                                     conInformacionRelacionada_));
     }
 }
 

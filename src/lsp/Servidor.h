@@ -84,6 +84,7 @@ class Servidor {
     Fase fase_ = Fase::SinIniciar;
     bool terminado_ = false;
     Codificacion codificacion_ = Codificacion::Utf16;
+    bool conInformacionRelacionada_ = false;
     bool vigilancia_ = false;         // the client registers file watchers when asked
     std::optional<QString> carpeta_;  // the first workspace folder, for a document with no path
     Documentos documentos_;

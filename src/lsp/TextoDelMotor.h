@@ -18,10 +18,6 @@ struct TextoDelMotor {
     std::size_t lineasDelPrefijo = 0;  // and their lines: 0 or 1
 };
 
-// True when one of the lines of `bytes`, spaces in front aside, is an
-// Attribute VB_Name line, in any case.
-bool TieneNombreDeModulo(std::string_view bytes);
-
 // `bytes`, and the Attribute line in front unless `conNombre`.
 TextoDelMotor ParaElMotor(std::string_view bytes, bool conNombre);
 

@@ -4,38 +4,34 @@ namespace sangrix {
 
 Fallo FalloDelVeredicto(const Veredicto& v, const std::string& ruta) {
     using namespace numero_fallo;
-    const std::string lugar = " en la línea " + std::to_string(v.linea) + " del archivo " + ruta;
+    if (v.motivo == Motivo::MemoriaInsuficiente && v.linea == 0) {
+        return Fallo(kMemoriaInsuficiente,
+                     "Memoria insuficiente para formatear el archivo " + ruta);
+    }
+    const std::string donde = RechazoParaCompilador(v, ruta);
     switch (v.motivo) {
         case Motivo::Desbordamiento:
-            return Fallo(kDesbordamiento, "Desbordamiento del nivel de indentación" + lugar);
         case Motivo::AnchoNoRestable:
-            return Fallo(kDesbordamiento, "Desbordamiento: el ancho de \"" + v.palabra +
-                                              "\" no se puede restar" + lugar);
+            return Fallo(kDesbordamiento, donde);
         case Motivo::SinPalabraDetras:
-            return Fallo(kSubindiceFueraDeRango,
-                         "\"" + v.palabra + "\" sin una palabra detrás" + lugar);
+            return Fallo(kSubindiceFueraDeRango, donde);
         case Motivo::MemoriaInsuficiente:
-            if (v.linea == 0) {
-                return Fallo(kMemoriaInsuficiente,
-                             "Memoria insuficiente para formatear el archivo " + ruta);
-            }
-            return Fallo(kMemoriaInsuficiente,
-                         "Memoria insuficiente: el texto formateado no cabe en memoria" + lugar);
+            return Fallo(kMemoriaInsuficiente, donde);
         default:
-            return Fallo(kLlamadaNoValida, DescribirMotivo(v) + lugar);
+            return Fallo(kLlamadaNoValida, donde);
     }
 }
 
 std::string TextoDelRechazo(const Veredicto& veredicto, const std::string& ruta) {
-    // Blocks left open are told by the line that opened them already.
-    const bool nombraLaLinea =
-        veredicto.motivo == Motivo::Desbalanceado && !veredicto.bloque.empty();
-    return "No se formateó el archivo " + ruta + ": " +
-           (nombraLaLinea ? "" : "línea " + std::to_string(veredicto.linea) + ": ") +
-           DescribirMotivo(veredicto);
+    return "No se formateó el archivo " + RechazoParaCompilador(veredicto, ruta);
 }
 
+// "RUTA:LÍNEA: motivo", as compilers write it, so that editors and CI link
+// it to the line; "RUTA: motivo" where no line is to blame.
 std::string RechazoParaCompilador(const Veredicto& veredicto, const std::string& ruta) {
+    if (veredicto.linea == 0) {
+        return ruta + ": " + DescribirMotivo(veredicto);
+    }
     return ruta + ":" + std::to_string(veredicto.linea) + ": " + DescribirMotivo(veredicto);
 }
 

@@ -8,15 +8,16 @@
 namespace sangrix {
 
 // The failure to report for a verdict of a formatting that could not finish
-// (EsFallo), naming the file at `ruta` and the line.
+// (EsFallo), naming the file at `ruta` and the line as a refusal does:
+// "RUTA:2: \"Public\" sin una palabra detrás".
 Fallo FalloDelVeredicto(const Veredicto& veredicto, const std::string& ruta);
 
 // Why the file at `ruta` was left alone, for the log: "No se formateó el
-// archivo RUTA: línea 120: End If sin If abierto", or "…: Sub abierto en la
-// línea 88 sin End Sub".
+// archivo RUTA:120: End If sin If abierto".
 std::string TextoDelRechazo(const Veredicto& veredicto, const std::string& ruta);
 
-// The same for tools that turn it into a link: "RUTA:120: End If sin If abierto".
+// The reason in the form compilers use, which editors and CI turn into a
+// link: "RUTA:120: End If sin If abierto".
 std::string RechazoParaCompilador(const Veredicto& veredicto, const std::string& ruta);
 
 }  // namespace sangrix

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <optional>
-#include <vector>
 
 #include "Aplicacion.h"
 #include "FormatearObjetos.h"
@@ -29,24 +28,24 @@ Mensaje Confirmacion(std::size_t marcados) {
     return caja;
 }
 
-// The user's settings, under those of the project's .sangrix.ini when it
-// has one (whose path goes in `delProyecto`). Widths the user did not
-// choose must not reach the files: a value that cannot be used is reported
-// and the run does not start.
+// The settings of the project's .sangrix.ini when it has one (whose path
+// goes in `delProyecto`), else the user's: a team's file rules alone, so
+// the window and sangrix-cli judge a file alike on every machine. Widths
+// the user did not choose must not reach the files: a value that cannot be
+// used is reported and the run does not start.
 std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
                                                        const AbrirAlmacen& abrirAlmacen,
                                                        const QString& rutaProyecto,
                                                        QString& delProyecto) {
     try {
-        const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
         if (!rutaProyecto.isEmpty()) {
             delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).absolutePath());
         }
-        std::vector<FuenteConfig> fuentes{LeerFuente(*almacen)};
         if (!delProyecto.isEmpty()) {
-            fuentes.push_back(LeerArchivoConfig(delProyecto));
+            return AplicarFuentes({LeerArchivoConfig(delProyecto)}).config;
         }
-        return AplicarFuentes(fuentes).config;
+        const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
+        return AplicarFuentes({LeerFuente(*almacen)}).config;
     } catch (...) {
         ventana.MostrarError(Lugar::CargarConfiguracion, "", FalloActual("leer la configuración"));
         return std::nullopt;

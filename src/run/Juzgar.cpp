@@ -1,20 +1,20 @@
 #include "Juzgar.h"
 
+#include "EsCodigoVb.h"
 #include "EstaFormateado.h"
 
 namespace sangrix {
 
 namespace {
 
-Desenlace DesenlaceDe(std::string_view original, const TextoFormateado& formateado,
-                      const ConfigIndentacion& config) {
+Desenlace DesenlaceDe(std::string_view original, const TextoFormateado& formateado) {
     if (EsFallo(formateado.veredicto)) {
         return Desenlace::Fallido;
     }
     if (!Escribible(formateado.veredicto)) {
         return Desenlace::Rechazado;
     }
-    if (EstaFormateado(original, formateado, config)) {
+    if (EstaFormateado(original, formateado)) {
         return Desenlace::SinCambios;
     }
     return Desenlace::PorFormatear;
@@ -24,8 +24,13 @@ Desenlace DesenlaceDe(std::string_view original, const TextoFormateado& formatea
 
 Juicio Juzgar(std::string_view original, const ConfigIndentacion& config) {
     Juicio juicio;
+    if (!EsCodigoVb(original)) {
+        juicio.desenlace = Desenlace::Rechazado;
+        juicio.formateado.veredicto.motivo = Motivo::NoEsCodigoVb;
+        return juicio;
+    }
     juicio.formateado = FormatearTexto(original, config);
-    juicio.desenlace = DesenlaceDe(original, juicio.formateado, config);
+    juicio.desenlace = DesenlaceDe(original, juicio.formateado);
     return juicio;
 }
 

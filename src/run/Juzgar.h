@@ -17,9 +17,9 @@ struct Juicio {
 };
 
 // Formats `original` with `config` and judges it as the write-back does: a
-// text the engine will not have written is refused, and one that already is
-// as the write-back writes it (EstaFormateado) is left alone. Throws only
-// when memory runs out.
+// text that is no Visual Basic 6 code (EsCodigoVb) and one the engine will
+// not have written are refused, and one that formatting gives back the same
+// (EstaFormateado) is left alone. Throws only when memory runs out.
 Juicio Juzgar(std::string_view original, const ConfigIndentacion& config);
 
 }  // namespace sangrix

@@ -14,8 +14,7 @@ namespace {
 void Escribir(const std::string& ruta, const ArchivoLeido& leido, const TextoFormateado& formateado,
               const Reescritura& como, ResultadoReescritura& resultado) {
     const std::error_code error = plataforma::ReemplazarArchivo(
-        ruta, leido.descriptor, leido.estado, {formateado.texto, TextoSalto(formateado.salto)},
-        como.llamadas);
+        ruta, leido.descriptor, leido.estado, {formateado.texto}, como.llamadas);
     if (!error) {
         resultado.desenlace = Desenlace::Escrito;
         return;
@@ -40,7 +39,10 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
     Juicio juicio = Juzgar(original, config);
     switch (juicio.desenlace) {
         case Desenlace::Fallido:
-            throw FalloDelVeredicto(juicio.formateado.veredicto, ruta);
+            resultado.veredicto = juicio.formateado.veredicto;
+            resultado.fallo = FalloDelVeredicto(resultado.veredicto, ruta);
+            resultado.desenlace = Desenlace::Fallido;
+            break;
         case Desenlace::Rechazado:
             resultado.veredicto = juicio.formateado.veredicto;
             resultado.desenlace = Desenlace::Rechazado;

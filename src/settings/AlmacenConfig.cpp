@@ -136,7 +136,10 @@ std::optional<Fallo> AlmacenConfig::FalloDeLectura() const {
 }
 
 std::optional<QString> AlmacenConfig::Leer(const QString& clave) const {
-    const QString ruta = RutaDe(clave);
+    return LeerEn(RutaDe(clave));
+}
+
+std::optional<QString> AlmacenConfig::LeerEn(const QString& ruta) const {
     if (!ajustes_->contains(ruta)) {
         return std::nullopt;
     }

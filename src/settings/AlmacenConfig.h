@@ -44,6 +44,8 @@ class AlmacenConfig {
     // The text stored under `clave`, or nothing when there is no such entry.
     // An entry that holds empty text gives empty text.
     std::optional<QString> Leer(const QString& clave) const;
+    // The same for the entry at `ruta`, "Section/key" as a file spells them.
+    std::optional<QString> LeerEn(const QString& ruta) const;
 
     // Creates or replaces every entry and writes the store out. Throws Fallo,
     // naming the store's file, when it cannot be written.

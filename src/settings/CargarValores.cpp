@@ -20,14 +20,15 @@ ValoresLeidos CargarValores(const AlmacenConfig& almacen) {
     }
 
     for (std::size_t caja = 0; caja < config::kNumeroAnchos; ++caja) {
-        leidos.valores.anchos[caja] =
-            almacen.Leer(QString::fromUtf8(config::kAnchos[caja].clave))
-                .value_or(QString::fromUtf8(config::kAnchoPredeterminado));
+        const config::Entrada& entrada = config::kEntradas[caja];
+        leidos.valores.anchos[caja] = almacen.Leer(QString::fromUtf8(entrada.clave))
+                                          .value_or(QString::fromUtf8(entrada.predeterminado));
     }
 
-    const QString clave = QString::fromUtf8(config::kClaveLineaVacia);
+    const config::Entrada& lineaVacia = config::kEntradas[config::kIndiceLineaVacia];
+    const QString clave = QString::fromUtf8(lineaVacia.clave);
     const QString texto =
-        almacen.Leer(clave).value_or(QString::fromUtf8(config::kLineaVaciaPredeterminada));
+        almacen.Leer(clave).value_or(QString::fromUtf8(lineaVacia.predeterminado));
     const EnteroLeido leido = LeerEntero(texto.toStdString());
     if (leido.lectura == Lectura::Entero && EsEstadoDeCasilla(leido.valor)) {
         leidos.valores.lineaVacia = leido.valor;

@@ -3,19 +3,29 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "ClavesDelIni.h"
 #include "FalloDeValor.h"
 #include "LeerEntero.h"
+#include "errors/CitarNombre.h"
 #include "errors/RutaDelSistema.h"
 
 namespace sangrix {
 
 namespace {
 
-constexpr std::size_t kLineaVacia = config::kNumeroAnchos;
+// How a message names where a text came from: the source, and its line
+// when it is a file's.
+std::string Donde(const FuenteConfig& fuente, const QString& clave) {
+    std::string donde = CitarNombre(RutaDelSistema(fuente.nombre));
+    if (const auto linea = fuente.lineas.find(clave); linea != fuente.lineas.end()) {
+        donde += ":" + std::to_string(linea->second);
+    }
+    return donde;
+}
 
 [[noreturn]] void Rechazar(const FuenteConfig& fuente, const QString& clave, const QString& texto,
                            const std::string& motivo) {
-    throw Fallo(numero_fallo::kTiposNoCoinciden, fuente.nombre.toStdString() + ": el valor de \"" +
+    throw Fallo(numero_fallo::kTiposNoCoinciden, Donde(fuente, clave) + ": el valor de \"" +
                                                      clave.toStdString() + "\" " + motivo + ": \"" +
                                                      Cita(texto).toStdString() + "\"");
 }
@@ -29,12 +39,26 @@ std::int32_t LeerAncho(const FuenteConfig& fuente, const QString& clave, const Q
     return leido.valor;
 }
 
-bool LeerLineaVacia(const FuenteConfig& fuente, const QString& clave, const QString& texto) {
+bool LeerInterruptor(const FuenteConfig& fuente, const QString& clave, const QString& texto) {
     const EnteroLeido leido = LeerEntero(texto.toStdString());
     if (leido.lectura != Lectura::Entero) {
         Rechazar(fuente, clave, texto, "no es un número entero");
     }
     return leido.valor == 1;
+}
+
+// Sets the field of `entrada` from `texto`, checked by the entry's type.
+void Aplicar(const config::Entrada& entrada, const FuenteConfig& fuente, const QString& texto,
+             ConfigIndentacion& config) {
+    const QString clave = QString::fromUtf8(entrada.clave);
+    switch (entrada.tipo) {
+        case config::TipoEntrada::Ancho:
+            config.*entrada.ancho = LeerAncho(fuente, clave, texto);
+            break;
+        case config::TipoEntrada::Interruptor:
+            config.*entrada.interruptor = LeerInterruptor(fuente, clave, texto);
+            break;
+    }
 }
 
 }  // namespace
@@ -43,16 +67,12 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen) {
     if (const std::optional<Fallo> fallo = almacen.FalloDeLectura()) {
         throw *fallo;
     }
-    FuenteConfig fuente{almacen.Archivo(), {}};
-    for (const config::EntradaAncho& ancho : config::kAnchos) {
-        const QString clave = QString::fromUtf8(ancho.clave);
+    FuenteConfig fuente{almacen.Archivo(), {}, {}};
+    for (const config::Entrada& entrada : config::kEntradas) {
+        const QString clave = QString::fromUtf8(entrada.clave);
         if (const std::optional<QString> texto = almacen.Leer(clave)) {
             fuente.textos[clave] = *texto;
         }
-    }
-    const QString clave = QString::fromUtf8(config::kClaveLineaVacia);
-    if (const std::optional<QString> texto = almacen.Leer(clave)) {
-        fuente.textos[clave] = *texto;
     }
     return fuente;
 }
@@ -60,8 +80,8 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen) {
 FuenteConfig LeerArchivoConfig(const QString& ruta) {
     const QFileInfo info(ruta);
     const QString completa = info.absoluteFilePath();
-    const std::string inicio =
-        "No se pudo leer la configuración del archivo " + RutaDelSistema(completa);
+    const std::string nombre = CitarNombre(RutaDelSistema(completa));
+    const std::string inicio = "No se pudo leer la configuración del archivo " + nombre;
     if (!info.exists()) {
         throw Fallo(numero_fallo::kArchivoNoEncontrado, inicio + ": el archivo no existe");
     }
@@ -69,8 +89,21 @@ FuenteConfig LeerArchivoConfig(const QString& ruta) {
         throw Fallo(numero_fallo::kErrorAccesoRuta,
                     inicio + ": la ruta es una carpeta, no un archivo");
     }
-    FuenteConfig fuente = LeerFuente(AlmacenConfig(completa));
-    fuente.nombre = completa;
+    QFile archivo(completa);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        throw Fallo(numero_fallo::kErrorAccesoRuta, inicio + ": no se puede abrir");
+    }
+    const std::vector<ClaveDelIni> claves = LeerClavesDelIni(archivo.readAll(), nombre);
+    const AlmacenConfig almacen(completa);
+    if (const std::optional<Fallo> fallo = almacen.FalloDeLectura()) {
+        throw *fallo;
+    }
+    FuenteConfig fuente{completa, {}, {}};
+    for (const ClaveDelIni& leida : claves) {
+        const QString clave = QString::fromUtf8(leida.entrada->clave);
+        fuente.textos[clave] = almacen.LeerEn(leida.ruta).value_or(QString());
+        fuente.lineas[clave] = leida.linea;
+    }
     return fuente;
 }
 
@@ -78,17 +111,12 @@ ConfigAplicada AplicarFuentes(const std::vector<FuenteConfig>& fuentes) {
     ConfigAplicada aplicada;
     aplicada.origenes.fill(QString::fromUtf8(kOrigenPredeterminado));
     for (const FuenteConfig& fuente : fuentes) {
-        for (std::size_t i = 0; i < config::kAnchos.size(); ++i) {
-            const QString clave = QString::fromUtf8(config::kAnchos[i].clave);
-            if (const auto texto = fuente.textos.find(clave); texto != fuente.textos.end()) {
-                aplicada.config.*config::kAnchos[i].campo = LeerAncho(fuente, clave, texto->second);
-                aplicada.origenes[i] = fuente.nombre;
+        for (const config::Entrada& entrada : config::kEntradas) {
+            const auto texto = fuente.textos.find(QString::fromUtf8(entrada.clave));
+            if (texto != fuente.textos.end()) {
+                Aplicar(entrada, fuente, texto->second, aplicada.config);
+                aplicada.origenes[config::IndiceDe(entrada)] = fuente.nombre;
             }
-        }
-        const QString clave = QString::fromUtf8(config::kClaveLineaVacia);
-        if (const auto texto = fuente.textos.find(clave); texto != fuente.textos.end()) {
-            aplicada.config.LineaVacia = LeerLineaVacia(fuente, clave, texto->second);
-            aplicada.origenes[kLineaVacia] = fuente.nombre;
         }
     }
     return aplicada;

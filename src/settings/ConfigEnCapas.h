@@ -15,11 +15,13 @@ namespace sangrix {
 // the Visual Basic editor refuses to load.
 inline constexpr std::int32_t kAnchoMaximo = 99;
 
-// One source of settings: the entries it holds as texts, and how messages
-// name it (its file, or the option that gave it).
+// One source of settings: the entries it holds as texts, by the key of
+// config::kEntradas, and how messages name it (its file, or the option that
+// gave it). A settings file also tells the line of each entry.
 struct FuenteConfig {
     QString nombre;
     std::map<QString, QString> textos;
+    std::map<QString, int> lineas;
 };
 
 // The "Config" entries of `almacen`, named by its file. Throws Fallo when
@@ -29,14 +31,15 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen);
 // The "Config" entries of the INI file at `ruta` (a .sangrix.ini, or a file
 // the user names), named by its full path. Throws Fallo when it is not
 // there or is a folder, as a mistyped name must not pass for a file of
-// defaults, or when it could not be read.
+// defaults, when it could not be read, and when a line of it is no setting
+// (LeerClavesDelIni), so that a misspelt key is never taken for a default.
 FuenteConfig LeerArchivoConfig(const QString& ruta);
 
 // The values that apply, and for each key the source it came from, in the
-// order of config::kAnchos and then the blank line.
+// order of config::kEntradas.
 struct ConfigAplicada {
     ConfigIndentacion config;
-    std::array<QString, config::kNumeroAnchos + 1> origenes;
+    std::array<QString, config::kNumeroEntradas> origenes;
 };
 
 // How --print-config and the messages name the values nobody chose.

@@ -17,7 +17,9 @@ inline constexpr int kCasillaGris = 2;
 
 inline std::array<QString, config::kNumeroAnchos> AnchosPredeterminados() {
     std::array<QString, config::kNumeroAnchos> anchos;
-    anchos.fill(QString::fromUtf8(config::kAnchoPredeterminado));
+    for (std::size_t caja = 0; caja < config::kNumeroAnchos; ++caja) {
+        anchos[caja] = QString::fromUtf8(config::kEntradas[caja].predeterminado);
+    }
     return anchos;
 }
 

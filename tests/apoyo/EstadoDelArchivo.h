@@ -18,7 +18,7 @@ inline std::string Formateado(const std::string& original) {
     config.SubFunction = 5;
     const TextoFormateado texto = FormatearTexto(original, config);
     EXPECT_TRUE(Escribible(texto.veredicto));
-    return texto.texto + std::string(TextoSalto(texto.salto));
+    return texto.texto;
 }
 
 // What `bytes` are, told in a word so that a failure reads at a glance:

@@ -22,6 +22,21 @@ inline std::vector<std::string> LineasConSalto(std::string_view texto) {
     return lineas;
 }
 
+// `diferencia` with the time after the tab of each header taken out, for
+// comparing diffs of files written at different times.
+inline std::string SinHoras(std::string_view diferencia) {
+    std::string sin;
+    for (const std::string& linea : LineasConSalto(diferencia)) {
+        const std::size_t tab = linea.find('\t');
+        if ((linea.starts_with("--- ") || linea.starts_with("+++ ")) && tab != std::string::npos) {
+            sin += linea.substr(0, tab + 1) + "\n";
+        } else {
+            sin += linea;
+        }
+    }
+    return sin;
+}
+
 // Applies a unified diff to `antes` the way patch does, strictly: every
 // context and removed line must be the old one, and hunks must come in
 // order and agree with their headers. Nothing when the diff does not apply.

@@ -18,6 +18,9 @@
 
 #include "CliEnMarcha.h"
 #endif
+#include <QStandardPaths>
+
+#include "EjecutarPrograma.h"
 #include "ProyectoCli.h"
 #include "apoyo/Sistema.h"
 #include "cli/Ejecutar.h"
@@ -31,7 +34,7 @@ using testing::StartsWith;
 
 constexpr const char* kNoEsMiembro =
     "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
-constexpr const char* kMalRechazado = "App/Mal.cls:3: If abierto en la línea 3 sin End If\n";
+constexpr const char* kMalRechazado = "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n";
 const std::string kFrx = std::string("\x00\x01binario\r\n\xFF", 12);
 // A member whose formatting cannot finish: "Public" with nothing after it.
 constexpr const char* kPublico = "Attribute VB_Name = \"Publico\"\r\nPublic\r\n";
@@ -97,16 +100,18 @@ TEST_P(ModosCli, PrintsAndReturnsWhatTheModeSaysAndWritesNothing) {
     const Modo& modo = GetParam();
     const Ejecucion e = Cli(modo.argumentos);
     EXPECT_EQ(e.estado, modo.estado) << e.errores;
+    const auto sustituir = [&](std::string texto) {
+        if (const std::size_t raiz = texto.find("{raiz}"); raiz != std::string::npos) {
+            texto.replace(raiz, 6, raiz_.generic_string());
+        }
+        return texto;
+    };
     if (modo.exacta) {
-        EXPECT_EQ(e.salida, modo.salida);
+        EXPECT_EQ(e.salida, sustituir(modo.salida));
     } else {
-        EXPECT_THAT(e.salida, StartsWith(modo.salida));
+        EXPECT_THAT(e.salida, StartsWith(sustituir(modo.salida)));
     }
-    std::string errores = modo.errores;
-    if (const std::size_t raiz = errores.find("{raiz}"); raiz != std::string::npos) {
-        errores.replace(raiz, 6, raiz_.generic_string());
-    }
-    EXPECT_EQ(e.errores, errores);
+    EXPECT_EQ(e.errores, sustituir(modo.errores));
     EsperarIntactos();
 }
 
@@ -151,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         Modo{"CheckWithDiffPrintsTheDiffAndFails",
              {"--check", "--diff", "App/App.vbp"},
              1,
-             "--- App/Dos.frm\n+++ App/Dos.frm\n",
+             "--- App/Dos.frm\t",
              false,
              kMalRechazado + kResumenDelProyecto},
         Modo{"AsManyThreadsAsTheMaximumAreTaken",
@@ -166,16 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              true,
              "Archivos: 0 por formatear, 1 ya formateado, 0 sin cuadrar, 0 con errores.\n"},
-        Modo{"QuietPrintsOnlyRefusalsAndErrors",
+        // In CI an empty log tells nothing: the list stays.
+        Modo{"QuietCheckListsTheFilesAndTellsOnlyRefusalsAndErrors",
              {"--check", "-q", "App/App.vbp", "App/Dos.frx"},
              2,
-             "",
+             "por formatear: App/Dos.frm\nsin cuadrar: App/Mal.cls\npor formatear: App/Uno.bas\n",
              true,
              std::string("App/Dos.frx: ") + kNoEsMiembro + "\n" + kMalRechazado},
         Modo{"QuietLeavesOutTheNoticeOfAMemberOutsideItsFolder",
              {"--check", "-q", "Fuera/Fuera.vbp"},
              1,
-             "",
+             "por formatear: {raiz}/App/Uno.bas\n",
              true,
              ""},
         Modo{"FailedFileOnStdoutComesBackUnchanged",
@@ -183,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              kPublico,
              true,
-             "App/Publico.bas: \"Public\" sin una palabra detrás en la línea 2 del archivo\n"},
+             "App/Publico.bas:2: \"Public\" sin una palabra detrás\n"},
         Modo{"MemberFoundNowhereIsToldWithItsProjectLine",
              {"--check", "-q", "Suelto/Suelto.vbp"},
              2,
@@ -192,6 +198,53 @@ INSTANTIATE_TEST_SUITE_P(
              "Suelto/Suelto.vbp:2: no se encuentra el miembro \"..\\App\\Falta.bas\" del "
              "proyecto (buscado como {raiz}/Suelto/../App/Falta.bas)\n"}),
     [](const testing::TestParamInfo<Modo>& info) { return std::string(info.param.nombre); });
+
+// Another tool's file under a member's extension (a control file of a
+// database loader, a script of another BASIC) has no Attribute VB_Name line:
+// it is never formatted, however it comes.
+TEST_F(EquiposCli, FileWithoutAttributeVbNameIsNeverFormatted) {
+    const std::string cargador =
+        "LOAD DATA\n  INFILE 'clientes.csv'\n  INTO TABLE clientes\n\n\n  FIELDS TERMINATED BY "
+        "','\n";
+    const std::string motivo =
+        "no es código de Visual Basic 6 (no tiene la línea Attribute VB_Name)";
+    Escribir("Otros/Carga.ctl", cargador);
+    Escribir("Otros/Hecho.bas", kHecho);
+    Escribir("Otros/Otros.vbp", "Type=Exe\r\nUserControl=Carga.ctl\r\n");
+
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> argumentos;
+        int estado;
+        std::string errores;
+    };
+    const Caso casos[] = {
+        {"named by hand",
+         {"Otros/Carga.ctl"},
+         1,
+         "Otros/Carga.ctl: " + motivo +
+             "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n"},
+        {"listed in a project", {"-q", "Otros/Otros.vbp"}, 1, "Otros/Carga.ctl: " + motivo + "\n"},
+        {"found in a folder",
+         {"--check", "Otros"},
+         0,
+         "Otros/Carga.ctl: aviso: se omite: " + motivo +
+             "\nArchivos: 0 por formatear, 1 ya formateado, 0 sin cuadrar, 0 con errores.\n"},
+        {"found in a folder, quietly", {"--check", "-q", "Otros"}, 0, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Ejecucion e = Cli(caso.argumentos);
+        EXPECT_EQ(e.estado, caso.estado);
+        EXPECT_EQ(e.errores, caso.errores);
+        EXPECT_EQ(Leer("Otros/Carga.ctl"), cargador);
+    }
+
+    const Ejecucion entrada = CliConEntrada({"--settings", Ruta("config.ini"), "-"}, cargador);
+    EXPECT_EQ(entrada.estado, 1);
+    EXPECT_EQ(entrada.salida, cargador);
+    EXPECT_EQ(entrada.errores, "<entrada estándar>: " + motivo + "\n");
+}
 
 TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
     const std::vector<std::string> comoUno = {"--settings", Ruta("config.ini"), "-",
@@ -207,7 +260,7 @@ TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
     const Ejecucion mal = CliConEntrada({"--settings", Ruta("config.ini"), "-"}, kMal);
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.salida, kMal);
-    EXPECT_EQ(mal.errores, "<entrada estándar>:3: If abierto en la línea 3 sin End If\n");
+    EXPECT_EQ(mal.errores, "<entrada estándar>:4: End Sub, pero está abierto el If de la línea 3\n");
 
     const Ejecucion diferencias =
         CliConEntrada({"--settings", Ruta("config.ini"), "--check", "--diff", "-"}, kDos);
@@ -246,84 +299,152 @@ TEST_F(EquiposCli, SignalEndsTheWaitForStandardInput) {
 #endif
 
 // Settings kept in a repository, found from the formatted file upward, but
-// never above the repository's top.
+// never above the repository's top; where one applies, the user's store is
+// not read at all.
 class ConfigDelEquipo : public EquiposCli {
   protected:
     void SetUp() override {
         EquiposCli::SetUp();
         Escribir("arriba/.sangrix.ini", "[Config]\nIf=9\n");
         fs::create_directories(raiz_ / "arriba/repo/.git");
+        fs::create_directories(raiz_ / "arriba/otro/.git");
         Escribir("arriba/repo/.sangrix.ini", "[Config]\nIf=2\nSubFunction=4\n");
         Escribir("arriba/repo/a/b/x.bas", kRutina);
         Escribir("arriba/repo/c/.sangrix.ini", "[Config]\nSubFunction=5\n");
         Escribir("arriba/repo/c/y.bas", kRutina);
+        Escribir("arriba/repo/d/.sangrix.ini", "[ config ]\nif = 5\r\nSELECT=6 ; del equipo\n");
         Escribir("otros.ini", "[Config]\nSelect=6\nSubFunction=6\n");
         EscribirAlmacenDelUsuario("[Config]\nIf=1\nFor=1\nLineaVacia=0\n");
-    }
-
-    std::string Lineas(const std::vector<std::string>& lineas) const {
-        std::string texto;
-        for (const std::string& linea : lineas) {
-            texto += linea + "\n";
-        }
-        return texto;
     }
 
     static constexpr const char* kRutina =
         "Attribute VB_Name = \"R\"\r\nSub A()\r\nIf x Then\r\ny\r\nEnd If\r\nEnd Sub";
 };
 
-TEST_F(ConfigDelEquipo, NearestFileInTheRepositoryRulesOverTheUsersStore) {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                    "starts does not share with it";
-#endif
-    const std::string repo = Ruta("arriba/repo/.sangrix.ini");
-    const std::string usuario = AlmacenDelUsuario();
-    const Ejecucion e = CliSinConfig({"--print-config", "arriba/repo/a/b/x.bas"});
-    EXPECT_EQ(e.estado, 0) << e.errores;
-    EXPECT_EQ(e.salida,
-              Lineas({"DoWhile=3\t(valor predeterminado)", "If=2\t(" + repo + ")",
-                      "Select=3\t(valor predeterminado)", "SubFunction=4\t(" + repo + ")",
-                      "TypeEnum=3\t(valor predeterminado)", "For=1\t(" + usuario + ")",
-                      "With=3\t(valor predeterminado)", "Property=3\t(valor predeterminado)",
-                      "LineaVacia=0\t(" + usuario + ")"}));
-
-    // The nearest file wins whole: c's file says nothing of If.
-    EXPECT_THAT(
-        CliSinConfig({"--print-config", "arriba/repo/c"}).salida,
-        StartsWith(Lineas({"DoWhile=3\t(valor predeterminado)", "If=1\t(" + usuario + ")",
-                           "Select=3\t(valor predeterminado)",
-                           "SubFunction=5\t(" + Ruta("arriba/repo/c/.sangrix.ini") + ")"})));
-    // The search ends at the top of a repository that has no file of its own.
-    fs::create_directories(raiz_ / "arriba/otro/.git");
-    EXPECT_THAT(
-        CliSinConfig({"--print-config", "arriba/otro/z.bas"}).salida,
-        StartsWith(Lineas({"DoWhile=3\t(valor predeterminado)", "If=1\t(" + usuario + ")"})));
-
-    const Ejecucion formateado = CliSinConfig({"--stdout", "arriba/repo/c/y.bas"});
-    EXPECT_EQ(formateado.salida,
-              "Attribute VB_Name = \"R\"\r\nSub A()\r\n     If x Then\r\n      y\r\n     End If\r\n"
-              "End Sub\r\n");
-    // An editor's buffer gets the settings of the file it names.
-    EXPECT_EQ(CliConEntrada({"--stdin-filepath", "arriba/repo/c/y.bas", "-"}, kRutina).salida,
-              formateado.salida);
+// The lines of --print-config: every key with its default value and
+// source, but those of `valores` ("If=2 ; {repo}"); in the sources "{raiz}"
+// stands for the test's folder and "{usuario}" for the user's store.
+std::string ConfigEsperada(const std::vector<std::string>& valores) {
+    const char* claves[] = {"DoWhile", "If",   "Select",   "SubFunction", "TypeEnum",
+                            "For",     "With", "Property", "LineaVacia"};
+    std::string lineas = "[Config]\n";
+    for (const char* clave : claves) {
+        std::string linea = std::string(clave) + (std::string_view(clave) == "LineaVacia"
+                                                      ? "=1 ; valor predeterminado"
+                                                      : "=3 ; valor predeterminado");
+        for (const std::string& valor : valores) {
+            if (valor.starts_with(std::string(clave) + "=")) {
+                linea = valor;
+            }
+        }
+        lineas += linea + "\n";
+    }
+    return lineas;
 }
 
-TEST_F(ConfigDelEquipo, OptionsRuleOverTheSettingsFileWhichRulesOverTheRepository) {
+struct Precedencia {
+    const char* nombre;
+    std::vector<std::string> argumentos;  // --print-config's path last
+    std::vector<std::string> valores;     // those not at their defaults
+};
+
+void PrintTo(const Precedencia& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
+
+class FuentesDeConfig : public ConfigDelEquipo, public testing::WithParamInterface<Precedencia> {};
+
+TEST_P(FuentesDeConfig, EachKeyComesFromTheStrongestSourceThatApplies) {
 #ifdef _WIN32
     GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
                     "starts does not share with it";
 #endif
-    const Ejecucion e = CliSinConfig({"--settings", "otros.ini", "--widths", "Select=7",
-                                      "--blank-line=1", "--print-config", "arriba/repo/a/b"});
-    const std::string otros = Ruta("otros.ini");
+    std::vector<std::string> argumentos = GetParam().argumentos;
+    argumentos.insert(argumentos.end() - 1, "--print-config");
+    const Ejecucion e = CliSinConfig(argumentos);
+    EXPECT_EQ(e.estado, 0) << e.errores;
+    std::string esperada = ConfigEsperada(GetParam().valores);
+    for (const auto& [marca, ruta] : {std::pair<std::string, std::string>{"{raiz}", Ruta("")},
+                                      {"{usuario}", AlmacenDelUsuario()}}) {
+        for (std::size_t donde; (donde = esperada.find(marca)) != std::string::npos;) {
+            esperada.replace(donde, marca.size(), ruta);
+        }
+    }
+    EXPECT_EQ(e.salida, esperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FuentesDeConfig,
+    testing::Values(
+        Precedencia{"RepositoryFileRulesAloneAndTheStoreIsNotRead",
+                    {"arriba/repo/a/b/x.bas"},
+                    {"If=2 ; {raiz}arriba/repo/.sangrix.ini",
+                     "SubFunction=4 ; {raiz}arriba/repo/.sangrix.ini"}},
+        Precedencia{"NearestFileWinsWhole",
+                    {"arriba/repo/c"},
+                    {"SubFunction=5 ; {raiz}arriba/repo/c/.sangrix.ini"}},
+        Precedencia{"KeysAndSectionAnyCase",
+                    {"arriba/repo/d/z.bas"},
+                    {"If=5 ; {raiz}arriba/repo/d/.sangrix.ini",
+                     "Select=6 ; {raiz}arriba/repo/d/.sangrix.ini"}},
+        Precedencia{"SearchEndsAtTheTopOfARepositoryWithoutAFileAndTheStoreApplies",
+                    {"arriba/otro/z.bas"},
+                    {"If=1 ; {usuario}", "For=1 ; {usuario}", "LineaVacia=0 ; {usuario}"}},
+        Precedencia{"OptionsOverTheSettingsFileOverTheRepository",
+                    {"--settings", "otros.ini", "--widths", "Select=7", "--blank-line=1",
+                     "arriba/repo/a/b"},
+                    {"If=2 ; {raiz}arriba/repo/.sangrix.ini", "Select=7 ; --widths",
+                     "SubFunction=6 ; {raiz}otros.ini", "LineaVacia=1 ; --blank-line"}},
+        Precedencia{"IsolatedReadsNeitherTheStoreNorTheRepository",
+                    {"--isolated", "arriba/repo/a/b/x.bas"},
+                    {}},
+        Precedencia{
+            "IsolatedKeepsTheSettingsFileAndTheOptions",
+            {"--isolated", "--settings", "otros.ini", "--widths", "If=5", "arriba/otro/z.bas"},
+            {"If=5 ; --widths", "Select=6 ; {raiz}otros.ini", "SubFunction=6 ; {raiz}otros.ini"}}),
+    [](const testing::TestParamInfo<Precedencia>& info) { return std::string(info.param.nombre); });
+
+// Where a repository's file applies, a store that cannot be used stops
+// nothing: it is not read.
+TEST_F(ConfigDelEquipo, StoreThatCannotBeUsedIsNotReadWhereARepositoryFileApplies) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
+                    "starts does not share with it";
+#endif
+    EscribirAlmacenDelUsuario("[Config]\nIf=100\n");
+    const Ejecucion e = CliSinConfig({"--stdout", "arriba/repo/c/y.bas"});
+    EXPECT_EQ(e.estado, 0) << e.errores;
     EXPECT_EQ(e.salida,
-              Lineas({"DoWhile=3\t(valor predeterminado)",
-                      "If=2\t(" + Ruta("arriba/repo/.sangrix.ini") + ")", "Select=7\t(--widths)",
-                      "SubFunction=6\t(" + otros + ")", "TypeEnum=3\t(valor predeterminado)",
-                      "For=1\t(" + AlmacenDelUsuario() + ")", "With=3\t(valor predeterminado)",
-                      "Property=3\t(valor predeterminado)", "LineaVacia=1\t(--blank-line)"}));
+              "Attribute VB_Name = \"R\"\r\n\r\nSub A()\r\n     If x Then\r\n        y\r\n"
+              "     End If\r\nEnd Sub\r\n");
+    // An editor's buffer gets the settings of the file it names.
+    EXPECT_EQ(CliConEntrada({"--stdin-filepath", "arriba/repo/c/y.bas", "-"}, kRutina).salida,
+              e.salida);
+    // It still rules the files outside any repository's file.
+    Escribir("arriba/otro/z.bas", kRutina);
+    EXPECT_EQ(CliSinConfig({"--check", "arriba/otro"}).estado, 2);
+}
+
+// What --print-config prints is a settings file: read back, it gives the
+// same values.
+TEST_F(ConfigDelEquipo, PrintedConfigReadBackGivesTheSameValues) {
+    const std::vector<std::string> argumentos = {
+        "--settings", "otros.ini", "--widths", "For=8", "--print-config", "arriba/repo/a/b/x.bas"};
+    const Ejecucion impresa = CliSinConfig(argumentos);
+    ASSERT_EQ(impresa.estado, 0) << impresa.errores;
+    Escribir("impresa.ini", impresa.salida);
+    const Ejecucion leida =
+        CliSinConfig({"--isolated", "--settings", "impresa.ini", "--print-config", "x.bas"});
+    ASSERT_EQ(leida.estado, 0) << leida.errores;
+    const auto valores = [](const std::string& texto) {
+        std::string soloValores;
+        for (const std::string& linea : LineasConSalto(texto)) {
+            soloValores += linea.substr(0, linea.find(" ;")) + "\n";
+        }
+        return soloValores;
+    };
+    EXPECT_EQ(valores(leida.salida), valores(impresa.salida));
+    EXPECT_THAT(leida.salida, testing::HasSubstr("For=8 ; " + Ruta("impresa.ini") + "\n"));
 }
 
 struct AnchoMalo {
@@ -362,7 +483,7 @@ TEST_P(AnchosMalos, BadValueIsToldWithItsSourceBeforeAnyFileIsTouched) {
     Escribir("Otra/M.bas", kUno);
     const Ejecucion e = CliSinConfig(argumentos);
     EXPECT_EQ(e.estado, 2);
-    EXPECT_EQ(e.errores, fuente + ": " + caso.error + "\n");
+    EXPECT_EQ(e.errores, fuente + caso.error + "\n");
     EXPECT_EQ(e.salida, "");
     EsperarIntactos();
     EXPECT_EQ(Leer("Otra/M.bas"), kUno);
@@ -376,37 +497,71 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Config]\nIf=100\n",
                   {},
                   "{usuario}",
-                  "el valor de \"If\" no es un ancho de 0 a 99 espacios: \"100\""},
-        AnchoMalo{"RepositoryFileOfOneFolderOnly",
-                  "Otra/.sangrix.ini",
-                  "[Config]\nSubFunction=200000000\n",
-                  {},
-                  "",
-                  "el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"200000000\""},
+                  ": el valor de \"If\" no es un ancho de 0 a 99 espacios: \"100\""},
+        AnchoMalo{
+            "RepositoryFileOfOneFolderOnly",
+            "Otra/.sangrix.ini",
+            "[Config]\nSubFunction=200000000\n",
+            {},
+            "",
+            ":2: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"200000000\""},
         AnchoMalo{"RepositoryFileBlankLine",
                   ".sangrix.ini",
                   "[Config]\nLineaVacia=si\n",
                   {},
                   "",
-                  "el valor de \"LineaVacia\" no es un número entero: \"si\""},
+                  ":2: el valor de \"LineaVacia\" no es un número entero: \"si\""},
         AnchoMalo{"SettingsFile",
                   "malo.ini",
                   "[Config]\nSelect=-1\n",
                   {"--settings", "malo.ini"},
                   "",
-                  "el valor de \"Select\" no es un ancho de 0 a 99 espacios: \"-1\""},
+                  ":2: el valor de \"Select\" no es un ancho de 0 a 99 espacios: \"-1\""},
         AnchoMalo{"WidthsOption",
                   "",
                   "",
                   {"--widths", "For=3,With=dos"},
                   "--widths",
-                  "el valor de \"With\" no es un ancho de 0 a 99 espacios: \"dos\""},
+                  ": el valor de \"With\" no es un ancho de 0 a 99 espacios: \"dos\""},
         AnchoMalo{"BlankLineOption",
                   "",
                   "",
                   {"--blank-line", "si"},
                   "--blank-line",
-                  "el valor de \"LineaVacia\" no es un número entero: \"si\""}),
+                  ": el valor de \"LineaVacia\" no es un número entero: \"si\""},
+        // A mistake in a settings file never passes for a default.
+        AnchoMalo{"UnknownKey",
+                  ".sangrix.ini",
+                  "[Config]\nIf=2\nIff=4\n",
+                  {},
+                  "",
+                  ":3: clave desconocida \"Iff\" (claves: DoWhile, If, Select, SubFunction, "
+                  "TypeEnum, For, With, Property, LineaVacia)"},
+        AnchoMalo{"EmptyValue",
+                  ".sangrix.ini",
+                  "[Config]\nif=\n",
+                  {},
+                  "",
+                  ":2: el valor de \"If\" no es un ancho de 0 a 99 espacios: \"\""},
+        AnchoMalo{"UnknownSection",
+                  "malo.ini",
+                  "[Configuracion]\nIf=2\n",
+                  {"--settings", "malo.ini"},
+                  "",
+                  ":1: sección desconocida \"[Configuracion]\" (solo vale [Config])"},
+        AnchoMalo{"KeyBeforeTheSection",
+                  ".sangrix.ini",
+                  "If=2\n[Config]\n",
+                  {},
+                  "",
+                  ":1: la clave \"If\" está fuera de la sección [Config]"},
+        AnchoMalo{"LineThatIsNoSetting",
+                  ".sangrix.ini",
+                  "[Config]\n\n# otro comentario\n",
+                  {},
+                  "",
+                  ":3: no es \"clave=valor\", una sección ni un comentario (;): "
+                  "\"# otro comentario\""}),
     [](const testing::TestParamInfo<AnchoMalo>& info) { return std::string(info.param.nombre); });
 
 // The settings file of the folder a run starts in rules only the files
@@ -447,6 +602,38 @@ TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
     }
 }
 
+// Pre-commit names the files: --force-exclude lets the patterns rule them
+// too. In a folder walk, what git ignores is left out, as git itself says.
+TEST_F(EquiposCli, ForceExcludeRulesNamedFilesAndMembersAndWalksSkipWhatGitIgnores) {
+    const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+    if (git.isEmpty() ||
+        EjecutarPrograma(git.toStdString(), {"init", "-q", "repo"}, raiz_.generic_string())
+                .estado != 0) {
+        GTEST_SKIP() << "git is not installed";
+    }
+    Escribir("repo/.gitignore", "build/\n*.tmp.bas\n");
+    for (const char* archivo : {"repo/build/a.bas", "repo/src/b.bas", "repo/src/c.tmp.bas",
+                                "repo/Vendor/d.bas", "repo/src/vendor/e.FRM"}) {
+        Escribir(archivo, kDos);
+    }
+    Escribir("repo/P.vbp", "Type=Exe\r\nModule=D; Vendor\\d.bas\r\nModule=B; src\\b.bas\r\n");
+    const auto lista = [&](const std::vector<std::string>& argumentos) {
+        std::vector<std::string> conCheck{"--check", "-q"};
+        conCheck.insert(conCheck.end(), argumentos.begin(), argumentos.end());
+        return Cli(conCheck, "repo").salida;
+    };
+    EXPECT_EQ(lista({"."}),
+              "por formatear: Vendor/d.bas\npor formatear: src/b.bas\n"
+              "por formatear: src/vendor/e.FRM\n");
+    EXPECT_EQ(lista({"build/a.bas"}), "por formatear: build/a.bas\n");
+    EXPECT_EQ(lista({"--exclude", "Vendor/", "--exclude", "*.frm", "."}),
+              "por formatear: src/b.bas\n");
+    EXPECT_EQ(lista({"--exclude", "Vendor", "Vendor/d.bas"}), "por formatear: Vendor/d.bas\n");
+    EXPECT_EQ(lista({"--exclude", "Vendor", "--exclude", "src/*/*.frm", "--force-exclude",
+                     "Vendor/d.bas", "src/vendor/e.FRM", "src/b.bas", "P.vbp"}),
+              "por formatear: src/b.bas\n");
+}
+
 // A file under a folder that cannot be read would pass the check unseen.
 TEST_F(EquiposCli, FolderThatCannotBeReadIsAnErrorAndTheOthersAreStillChecked) {
     SALTAR_SIN_PERMISOS();
@@ -474,7 +661,7 @@ TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
               "grupo/../Otro/OTRO.VBP: aviso: nombra un miembro fuera de su carpeta: " +
                   Ruta("grupo/../App/Dos.frm") +
                   "\ngrupo/G.vbg:4: no se encuentra el proyecto \"Project=Falta\\F.vbp\"\n" +
-                  "grupo/../App/Mal.cls:3: If abierto en la línea 3 sin End If\n"
+                  "grupo/../App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n"
                   "Archivos: 3 escritos, 1 ya formateado, 1 sin cuadrar, 1 con error.\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);

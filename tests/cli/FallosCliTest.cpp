@@ -219,15 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "el archivo está dañado\n"},
         CasoFallo{"AlmacenConUnaSeccionRota", Averia::AlmacenConUnaSeccionRota,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "{ini}: no se pudo leer la configuración del archivo: "
-                  "el archivo está dañado\n"},
+                  "{ini}:1: falta el \"]\" de la sección: \"[Config\"\n"},
         CasoFallo{"AlmacenConUnValorDeUnMegabyte", Averia::AlmacenConUnValorDeUnMegabyte,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "{ini}: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
+                  "{ini}:2: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
                   "\"7777777777777777777777777777777777777777…\"\n"},
         CasoFallo{"AlmacenConUnAnchoDeCienMil", Averia::AlmacenConUnAnchoDeCienMil,
                   Queda::Original, Queda::Original, Queda::Original, 2,
-                  "{ini}: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
+                  "{ini}:2: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: "
                   "\"100000\"\n"},
         CasoFallo{"AlmacenDelUsuarioConBytesAlAzar", Averia::AlmacenDelUsuarioConBytesAlAzar,
                   Queda::Original, Queda::Original, Queda::Original, 2,

@@ -59,7 +59,7 @@ class MatarCliTest : public testing::Test {
             viejos_.push_back(Modulo(i));
             const TextoFormateado nuevo = FormatearTexto(viejos_.back(), config);
             ASSERT_TRUE(Escribible(nuevo.veredicto));
-            nuevos_.push_back(nuevo.texto + std::string(TextoSalto(nuevo.salto)));
+            nuevos_.push_back(nuevo.texto);
             proyecto +=
                 "Module=M" + std::to_string(i) + "; " + nombres_.back().toStdString() + "\r\n";
         }

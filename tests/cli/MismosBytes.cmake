@@ -32,11 +32,8 @@ foreach(texto IN LISTS casos)
         OUTPUT_FILE "${TMP}/${nombre}.salida"
         ERROR_VARIABLE errores
         RESULT_VARIABLE estado)
-    # The engine's text ends without its last line break; the program writes
-    # it with one of its kind, CR LF in every fixture here.
     string(REGEX REPLACE "^(.*)(\\.[^.]+)$" "\\1.esperado\\2" esperado "${nombre}")
     file(COPY "${DATOS}/${esperado}" DESTINATION "${TMP}")
-    file(APPEND "${TMP}/${esperado}" "\r\n")
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E compare_files "${TMP}/${nombre}.salida" "${TMP}/${esperado}"
         RESULT_VARIABLE distintos)

@@ -20,8 +20,8 @@ inline const std::string kUno =
     "Attribute VB_Name = \"Uno\"\r\nOption Explicit\r\n\r\nPublic Sub A()\r\nx = 1\r\n"
     "If x Then\r\ny = 2\r\nEnd If\r\nEnd Sub\r\n";
 inline const std::string kUnoEscrito =
-    "Attribute VB_Name = \"Uno\"\r\nOption Explicit\r\n\r\n\r\nPublic Sub A()\r\n   x = 1\r\n"
-    "   If x Then\r\n      y = 2\r\n   End If\r\nEnd Sub\r\n\r\n";
+    "Attribute VB_Name = \"Uno\"\r\nOption Explicit\r\n\r\nPublic Sub A()\r\n   x = 1\r\n"
+    "   If x Then\r\n      y = 2\r\n   End If\r\nEnd Sub\r\n";
 
 inline const std::string kDos = "Attribute VB_Name = \"Dos\"\r\nSub B()\r\nz = 3\r\nEnd Sub";
 inline const std::string kDosEscrito =
@@ -31,8 +31,8 @@ inline const std::string kDosEscrito =
 inline const std::string kMal =
     "Attribute VB_Name = \"Mal\"\r\nSub C()\r\nIf a Then\r\nEnd Sub\r\n";
 
-// Already as the run writes it: what it wrote for another text.
-inline const std::string kHecho = "Attribute VB_Name = \"Hecho\"\r\nOption Explicit\r\n\r\n";
+// Already as the run writes it.
+inline const std::string kHecho = "Attribute VB_Name = \"Hecho\"\r\nOption Explicit\r\n";
 
 // Widths of 3 and the blank line before routines, the defaults, in a file
 // of their own so that no test depends on the user's store.

@@ -29,7 +29,7 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
     EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
     EXPECT_EQ(e.salida, "");
     EXPECT_EQ(e.errores,
-              "App/Mal.cls:3: If abierto en la línea 3 sin End If"
+              "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3"
               "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
               "errores.\n");
 }
@@ -85,12 +85,13 @@ TEST_F(SangrixCli, DiffShowsExactlyWhatInPlaceWouldWriteAndWritesNothing) {
     EXPECT_EQ(e.estado, 0) << e.errores;
     EXPECT_EQ(e.errores, "");
     const std::string dos =
-        "--- App/Dos.frm\n+++ App/Dos.frm\n@@ -1,4 +1,5 @@\n Attribute VB_Name = \"Dos\"\r\n"
+        "--- App/Dos.frm\t\n+++ App/Dos.frm\t\n@@ -1,4 +1,5 @@\n Attribute VB_Name = \"Dos\"\r\n"
         "+\r\n Sub B()\r\n-z = 3\r\n-End Sub\n\\ No newline at end of file\n+   z = 3\r\n"
         "+End Sub\r\n";
-    ASSERT_TRUE(e.salida.starts_with(dos)) << e.salida;
-    const std::string uno = e.salida.substr(dos.size());
-    EXPECT_TRUE(uno.starts_with("--- App/Uno.bas\n+++ App/Uno.bas\n")) << uno;
+    const std::string salida = SinHoras(e.salida);
+    ASSERT_TRUE(salida.starts_with(dos)) << e.salida;
+    const std::string uno = salida.substr(dos.size());
+    EXPECT_TRUE(uno.starts_with("--- App/Uno.bas\t\n+++ App/Uno.bas\t\n")) << uno;
     EXPECT_EQ(AplicarDiferencia(kUno, uno), kUnoEscrito);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
     EXPECT_EQ(Leer("App/Dos.frm"), kDos);
@@ -105,7 +106,7 @@ TEST_F(SangrixCli, StdoutPrintsOneFileAndTouchesNothing) {
     const Ejecucion mal = Cli({"--stdout", "App/Mal.cls"});
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.salida, kMal);
-    EXPECT_EQ(mal.errores, "App/Mal.cls:3: If abierto en la línea 3 sin End If\n");
+    EXPECT_EQ(mal.errores, "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n");
 }
 
 TEST_F(SangrixCli, ReadOnlyMemberIsReportedAndKeptWhileTheOthersAreWritten) {
@@ -162,7 +163,7 @@ TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
     const Ejecucion e = Cli({"--kind", "Class", "App/App.vbp"});
     EXPECT_EQ(e.estado, 1);
     EXPECT_EQ(e.errores,
-              "App/Mal.cls:3: If abierto en la línea 3 sin End If"
+              "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3"
               "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n");
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
@@ -212,7 +213,7 @@ TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
         const std::string nombre = modo.empty() ? "in place" : modo.front();
         EXPECT_EQ(uno.estado, 2) << nombre;
         EXPECT_EQ(cuatro.estado, uno.estado) << nombre;
-        EXPECT_EQ(cuatro.salida, uno.salida) << nombre;
+        EXPECT_EQ(SinHoras(cuatro.salida), SinHoras(uno.salida)) << nombre;
         // The member found nowhere is named by where it was looked for.
         std::string errores = cuatro.errores;
         errores.replace(errores.find(Ruta("cuatro")), Ruta("cuatro").size(), Ruta("uno"));
@@ -282,7 +283,7 @@ TEST_F(SangrixCli, WidthOutsideZeroToNinetyNineStopsBeforeAnyFile) {
          "--widths: el valor de \"If\" no es un ancho de 0 a 99 espacios: \"100\"\n"},
         {{"--settings", Ruta("alto.ini"), "App/App.vbp"},
          Ruta("alto.ini") +
-             ": el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"100000\"\n"},
+             ":11: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"100000\"\n"},
     };
     for (const auto& [argumentos, mensaje] : casos) {
         const Ejecucion e = Cli(argumentos);
@@ -314,7 +315,8 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
 // that cannot be started are fewer threads. Nothing aborts.
 TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartAreFewer) {
     Escribir("App/Grande.bas",
-             "Sub A()\r\nx = \"" + std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
+             "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
+                 std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
     std::vector<std::string> argumentos{"--settings", Ruta("config.ini"), "-j",
                                         "64",         "App/Grande.bas",   "App/Uno.bas"};
     for (int i = 0; i < 100; ++i) {
@@ -386,9 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
         Uso{"StdinWithOtherPaths",
             {"-", "App/Uno.bas"},
             "\"-\" (la entrada estándar) va sola, sin otras rutas"},
-        Uso{"StdinPathWithoutStdin",
+        Uso{"StdinPathWithOtherPaths",
             {"--stdin-filepath", "a.bas", "App/Uno.bas"},
-            "--stdin-filepath solo vale con \"-\" (la entrada estándar)"},
+            "--stdin-filepath nombra la entrada estándar, que va sola, sin otras rutas"},
         Uso{"UnknownKind",
             {"--kind", "Formulario", "App/App.vbp"},
             "tipo de miembro desconocido en --kind: \"Formulario\" (tipos: \"< Todo >\", Form, "

@@ -37,7 +37,7 @@ class CodigoRealTest : public testing::TestWithParam<Caso> {};
 
 TEST_P(CodigoRealTest, FormatsWhatTheCompilerSees) {
     const Caso& c = GetParam();
-    ComprobarFormato(Crlf(c.entrada), Tres(), Crlf(c.esperado), c.veredicto);
+    ComprobarFormato(Crlf(c.entrada), Tres(), prueba::ConSaltoFinal(Crlf(c.esperado)), c.veredicto);
 }
 
 #define A "Attribute VB_Name = \"m\"\n"
@@ -49,21 +49,21 @@ const Caso kCasos[] = {
     {"IfDirectiveGivesOneProcedureTwoHeaders",
      A "#If Win64 Then\nPrivate Sub X(ByVal p As LongPtr)\n#Else\nPrivate Sub X(ByVal p As Long)\n#End If\n"
        "y = p\nEnd Sub",
-     A "#If Win64 Then\n   Private Sub X(ByVal p As LongPtr)\n#Else\n   Private Sub X(ByVal p As Long)\n"
+     A "#If Win64 Then\nPrivate Sub X(ByVal p As LongPtr)\n#Else\nPrivate Sub X(ByVal p As Long)\n"
        "#End If\n   y = p\nEnd Sub"},
     {"IfDirectiveBranchesNestAndElseIfStartsWhereTheFirstDid",
      A "Sub A()\n#If VBA7 Then\n#If Win64 Then\nDim h As LongPtr\n#Else\nDim h As Long\n#End If\n"
        "#ElseIf Mac Then\nFor i = 1 To 2\n#Else\nDim h As Long\n#End If\nx\nEnd Sub",
      A "Sub A()\n   #If VBA7 Then\n      #If Win64 Then\n         Dim h As LongPtr\n      #Else\n"
-       "         Dim h As Long\n      #End If\n   #ElseIf Mac Then\n      For i = 1 To 2\n   #Else\n"
+       "         Dim h As Long\n      #End If\n   #ElseIf Mac Then\n   For i = 1 To 2\n   #Else\n"
        "      Dim h As Long\n   #End If\n   x\nEnd Sub"},
     {"IfDirectiveGoesOnFromTheFirstBranchNotTheLast",
      A "Sub A()\n#If VBA7 Then\nIf x Then\n#Else\nIf x Then y = 1\n#End If\nz = 2\nEnd If\nEnd Sub",
-     A "Sub A()\n   #If VBA7 Then\n      If x Then\n   #Else\n      If x Then y = 1\n   #End If\n"
+     A "Sub A()\n   #If VBA7 Then\n   If x Then\n   #Else\n      If x Then y = 1\n   #End If\n"
        "      z = 2\n   End If\nEnd Sub"},
-    {"IfDirectiveWithoutItsIfGoesBelowZero",
+    {"IfDirectiveWithoutItsIfIsTold",
      A "#Else\nx\n#End If",
-     A "'''#Else\nx\n'''#End If", {Motivo::BajoCero, 2, "#Else sin #If abierto"}},
+     A "#Else\nx\n#End If", {Motivo::BajoCero, 2, "#Else sin #If abierto"}},
 
     // Several statements on one line act in order.
     {"RoutineOpenedAndClosedOnOneLine",
@@ -104,7 +104,7 @@ const Caso kCasos[] = {
     // Refusals name the first line that goes wrong.
     {"ClosingWithoutOpeningIsToldAtItsLine",
      A "Sub A()\nx\nEnd Sub\nEnd If\ny",
-     A "Sub A()\n   x\nEnd Sub\n'''End If\n'''y", {Motivo::BajoCero, 5, "End If sin If abierto"}},
+     A "Sub A()\n   x\nEnd Sub\nEnd If\ny", {Motivo::BajoCero, 5, "End If sin If abierto"}},
     {"RoutineLeftOpenIsToldByItsHeader",
      A "Sub A()\nx\nSub B()\ny\nEnd Sub",
      A "Sub A()\n   x\n   Sub B()\n      y\n   End Sub",
@@ -132,25 +132,35 @@ TEST(CodigoReal, ContinuedStatementTooLongToJoinKeepsItsLines) {
                      Tres(),
                      cabecera + "   x = " + a400 + " & _\r\n       " + a400 +
                          " & _\r\n\"b\" & _\r\n " + a400 + "\r\nEnd Sub\r\n");
+    // A last line left empty by the continuation before it stays empty:
+    // written with the spaces of its neighbours, the next formatting would
+    // find it moved.
+    ComprobarFormato(cabecera + "    x = " + a400 + " & _\r\n        " + a400 + " & _\r\n" + a400 +
+                         " & _\r\n\r\nEnd Sub\r\n",
+                     Tres(),
+                     cabecera + "   x = " + a400 + " & _\r\n       " + a400 + " & _\r\n" + a400 +
+                         " & _\r\n\r\nEnd Sub\r\n");
     // Short enough, it is joined as ever.
     const std::string a100 = "\"" + std::string(100, 'a') + "\"";
     ComprobarFormato(
         cabecera + "x = " + a100 + " & _\r\n    " + a100 + " & _\r\n    " + a100 + "\r\nEnd Sub",
-        Tres(), cabecera + "   x = " + a100 + " & " + a100 + " & " + a100 + "\r\nEnd Sub");
+        Tres(), cabecera + "   x = " + a100 + " & " + a100 + " & " + a100 + "\r\nEnd Sub\r\n");
 }
 
-TEST(CodigoReal, LineTheEditorCouldNotLoadRefusesTheFile) {
-    const std::string cabecera = "Attribute VB_Name = \"m\"\r\nSub A()\r\n";
-    const std::string linea = "x = \"" + std::string(1016, 'a') + "\"";  // 1,022 bytes
-    const TextoFormateado largo = FormatearTexto(cabecera + linea + "\r\nEnd Sub", Tres());
-    EXPECT_EQ(largo.veredicto.motivo, Motivo::LineaDemasiadoLarga);
-    EXPECT_EQ(largo.veredicto.linea, 3u);
-    EXPECT_EQ(DescribirMotivo(largo.veredicto), "la línea pasaría de 1.023 bytes");
+// A long line gets as much of its indentation as the editor's 1,023 bytes
+// leave room for, never less than it had: the file is not refused for it.
+TEST(CodigoReal, LongLineGetsTheIndentationThatFits) {
+    const std::string cabecera = "Attribute VB_Name = \"m\"\r\nSub A()\r\nFor i = 1 To 2\r\n";
+    const std::string linea = "Print #1, \"" + std::string(1010, 'a') + "\"";  // 1,022 bytes
+    ComprobarFormato(cabecera + linea + "\r\nNext\r\nEnd Sub", Tres(),
+                     "Attribute VB_Name = \"m\"\r\nSub A()\r\n   For i = 1 To 2\r\n " + linea +
+                         "\r\n   Next\r\nEnd Sub\r\n");
 
-    // A line already too long in the input is not the formatting's doing.
-    const std::string yaLarga = linea + std::string(10, 'b');
-    ComprobarFormato(cabecera + yaLarga + "\r\nEnd Sub", Tres(),
-                     cabecera + "   " + yaLarga + "\r\nEnd Sub");
+    // A line already too long in the input stays as it is.
+    const std::string yaLarga = "  " + linea + std::string(10, 'b');
+    ComprobarFormato(cabecera + yaLarga + "\r\nNext\r\nEnd Sub", Tres(),
+                     "Attribute VB_Name = \"m\"\r\nSub A()\r\n   For i = 1 To 2\r\n" + yaLarga +
+                         "\r\n   Next\r\nEnd Sub\r\n");
 
     std::string hondo = "Attribute VB_Name = \"m\"\r\n";
     for (int i = 0; i < 86; ++i) {  // 86 levels of 3 spaces: 258
@@ -189,7 +199,7 @@ std::string Sentencia(std::size_t largo) {
 
 // `lineas` as line 3 of a module, inside a Sub: written at three spaces.
 std::string EnUnaRutina(const std::string& lineas) {
-    return "Attribute VB_Name = \"m\"\r\nSub A()\r\n" + lineas + "\r\nEnd Sub";
+    return "Attribute VB_Name = \"m\"\r\nSub A()\r\n" + lineas + "\r\nEnd Sub\r\n";
 }
 
 // Four Ifs of 64 spaces put a line at 256, and a With of one space inside
@@ -227,21 +237,17 @@ std::vector<CasoLimite> CasosLimite() {
     return {
         {"LineOf1023BytesWithItsIndentationIsWrittenWhole", EnUnaRutina(Sentencia(1020)),
          EnUnaRutina("   " + Sentencia(1020))},
-        {"LineOf1024BytesWithItsIndentationIsRefused",
-         EnUnaRutina(Sentencia(1021)),
-         EnUnaRutina("   " + Sentencia(1021)),
-         {Motivo::LineaDemasiadoLarga, 3}},
+        {"LineOf1024BytesWithItsIndentationGetsTheSpacesThatFit", EnUnaRutina(Sentencia(1021)),
+         EnUnaRutina("  " + Sentencia(1021))},
         {"JoinedLineOf1023BytesWithItsIndentationIsJoined", EnUnaRutina(continuada(1020)),
          EnUnaRutina("   " + Sentencia(1014) + " & \"b\"")},
         {"JoinedLineOf1024BytesWithItsIndentationKeepsItsLines", EnUnaRutina(continuada(1021)),
          EnUnaRutina("   " + Sentencia(1015) + " & _\r\n   \"b\"")},
+        {"InputLineOf1023BytesKeepsNoMoreThanFits", EnUnaRutina(" " + Sentencia(1022)),
+         EnUnaRutina(" " + Sentencia(1022))},
         // The input already held a line that long: the editor loaded it.
-        {"InputLineOf1023BytesPushedPastTheLimitIsRefused",
-         EnUnaRutina(Sentencia(1023)),
-         EnUnaRutina("   " + Sentencia(1023)),
-         {Motivo::LineaDemasiadoLarga, 3}},
-        {"InputLineOf1024BytesIsKeptWithItsIndentation", EnUnaRutina(Sentencia(1024)),
-         EnUnaRutina("   " + Sentencia(1024))},
+        {"InputLineOf1024BytesIsKeptWithItsIndentation", EnUnaRutina("  " + Sentencia(1022)),
+         EnUnaRutina("  " + Sentencia(1022))},
         {"IndentationOf256SpacesIsWritten",
          Anidados(false, false),
          Anidados(false, true),

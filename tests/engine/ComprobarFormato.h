@@ -27,6 +27,16 @@ inline std::string Crlf(std::string_view texto) {
     return s;
 }
 
+// The tables write an expected text without the line break that the engine
+// ends every text with (an empty text has none): the break of `salto`.
+inline std::string ConSaltoFinal(std::string_view esperado, std::string_view salto = "\r\n") {
+    std::string s(esperado);
+    if (!s.empty()) {
+        s += salto;
+    }
+    return s;
+}
+
 // The verdict a case expects: its reason, the input line it names and, when
 // given, the words that tell it.
 struct Esperado {
@@ -36,11 +46,9 @@ struct Esperado {
 };
 
 // Formats `entrada` and checks the text and the verdict; for a result that
-// may be written, with the blank line before routines off, also checks that
-// formatting it again changes nothing.
+// may be written, also checks that formatting it again changes nothing.
 inline void ComprobarFormato(std::string_view entrada, const ConfigIndentacion& config,
-                             std::string_view esperado, const Esperado& veredicto = {},
-                             bool estable = true) {
+                             std::string_view esperado, const Esperado& veredicto = {}) {
     const TextoFormateado r = FormatearTexto(entrada, config);
     EXPECT_EQ(r.texto, esperado);
     EXPECT_EQ(r.veredicto.motivo, veredicto.motivo);
@@ -48,7 +56,7 @@ inline void ComprobarFormato(std::string_view entrada, const ConfigIndentacion& 
     if (veredicto.explicacion != nullptr) {
         EXPECT_EQ(DescribirMotivo(r.veredicto), veredicto.explicacion);
     }
-    if (estable && Escribible(r.veredicto) && !config.LineaVacia) {
+    if (Escribible(r.veredicto)) {
         SCOPED_TRACE("formatting the result again");
         const TextoFormateado otra = FormatearTexto(r.texto, config);
         EXPECT_EQ(otra.texto, r.texto);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -159,36 +160,6 @@ inline std::string Contenido(std::string_view texto, std::string_view salto, boo
     return contenido;
 }
 
-// A line other than the last that ends in " _" once trimmed: the single
-// joining pass makes one out of "x _" followed by a line "_" alone, and the
-// next formatting joins it.
-inline bool QuedaContinuacion(std::string_view texto, std::string_view salto) {
-    std::size_t inicio = 0;
-    for (std::size_t fin; (fin = texto.find(salto, inicio)) != std::string_view::npos;
-         inicio = fin + salto.size()) {
-        std::string_view linea = texto.substr(inicio, fin - inicio);
-        while (!linea.empty() && linea.front() == ' ') {
-            linea.remove_prefix(1);
-        }
-        while (!linea.empty() && linea.back() == ' ') {
-            linea.remove_suffix(1);
-        }
-        if (linea.size() >= 2 && linea.substr(linea.size() - 2) == " _") {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The result holds a break of the other kind than the one it was formatted
-// with, so the next formatting splits it elsewhere: an LF-only text whose
-// line kept a CR before its trimmed spaces ("x\r  \n" gives "x\r\n"), or a
-// CR LF text whose every break was a continuation while an LF stays inside a
-// line ("a _\r\nb\nc" gives "a b\nc").
-inline bool CambiaElSalto(const TextoFormateado& r) {
-    return DetectarSalto(r.texto) != r.salto && r.texto.find('\n') != std::string::npos;
-}
-
 // How many lines the input has, as the verdict counts them.
 inline std::size_t LineasDeEntrada(std::string_view texto) {
     const std::string_view salto = TextoSalto(DetectarSalto(texto));
@@ -224,6 +195,8 @@ inline std::string Reemplazar(std::string_view s, std::string_view buscado, std:
     return r.append(s.substr(desde));
 }
 
+// Trims every line; in a text whose break is LF alone, the spaces after a CR
+// that would end a line stay (a CR and a LF would read as a CR LF).
 inline std::string RecortarLineas(std::string_view s, std::string_view salto) {
     std::string r;
     bool primera = true;
@@ -234,10 +207,26 @@ inline std::string RecortarLineas(std::string_view s, std::string_view salto) {
         primera = false;
         const std::size_t inicio = linea.find_first_not_of(' ');
         if (inicio != std::string_view::npos) {
-            r += linea.substr(inicio, linea.find_last_not_of(' ') - inicio + 1);
+            const std::size_t fin = linea.find_last_not_of(' ') + 1;
+            const bool retornoAlFinal = salto.size() == 1 && linea[fin - 1] == '\r';
+            r += linea.substr(inicio, retornoAlFinal ? std::string_view::npos : fin - inicio);
         }
     });
     return r;
+}
+
+// The line begins with the word Attribute, in any case.
+inline bool EmpiezaPorAttribute(std::string_view linea) {
+    const std::string_view palabra = linea.substr(0, linea.find(' '));
+    if (palabra.size() != 9) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 9; ++i) {
+        if (std::tolower(static_cast<unsigned char>(palabra[i])) != "attribute"[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
@@ -249,14 +238,25 @@ inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
     while (s.find(continuacion) != std::string::npos) {
         s = Reemplazar(s, continuacion, " ");
     }
-    s = RecortarLineas(s, salto);
-    const std::string tres = std::string(salto).append(salto).append(salto);
-    while (s.find(tres) != std::string::npos) {
-        s = Reemplazar(s, tres, salto);
+    // A continuation that ends the text runs on into nothing.
+    if (s.ends_with(" _")) {
+        s.pop_back();
     }
+    s = RecortarLineas(s, salto);
+    std::vector<std::string> todas;
+    ParaCadaLineaDe(s, salto, [&](std::string_view linea) { todas.emplace_back(linea); });
+    // After the header one empty line of every run stays; none at the end.
     std::vector<std::string> lineas;
-    if (!s.empty()) {
-        ParaCadaLineaDe(s, salto, [&](std::string_view linea) { lineas.emplace_back(linea); });
+    bool enCabecera = true;
+    for (const std::string& linea : todas) {
+        if (linea.empty() && !enCabecera && !lineas.empty() && lineas.back().empty()) {
+            continue;
+        }
+        enCabecera = enCabecera && !EmpiezaPorAttribute(linea);
+        lineas.push_back(linea);
+    }
+    while (!lineas.empty() && lineas.back().empty()) {
+        lineas.pop_back();
     }
     return lineas;
 }
@@ -355,17 +355,15 @@ inline std::string IlegibleParaElEditor(std::string_view entrada, const TextoFor
 }
 
 // With every width 0 and no blank line before routines nothing is ever
-// indented, so no line can go below zero or begin with a space.
+// indented: no line begins with a space, but one that the editor's limit
+// made keep the spaces it had.
 inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const TextoFormateado& r) {
     if (!TodosLosAnchosCero(config) || config.LineaVacia) {
         return {};
     }
-    if (!Escribible(r.veredicto)) {
-        return "with every width 0 the result is marked not valid";
-    }
     std::string incumplida;
     ParaCadaLineaDe(r.texto, TextoSalto(r.salto), [&](std::string_view linea) {
-        if (incumplida.empty() && !linea.empty() && linea.front() == ' ') {
+        if (incumplida.empty() && !linea.empty() && linea.front() == ' ' && linea.size() <= 1023) {
             incumplida = "with every width 0 a line begins with a space";
         }
     });
@@ -373,13 +371,10 @@ inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const Texto
 }
 
 // A valid result formatted again with the same settings comes back the
-// same. Not with the blank line before routines, which adds a line every
-// time, and not for the two shapes described above, where the next
-// formatting legitimately sees other lines.
+// same, byte for byte: formatting a formatted file changes nothing.
 inline std::string Inestable(const ConfigIndentacion& config, const TextoFormateado& r,
                              bool& comparado) {
-    if (!Escribible(r.veredicto) || config.LineaVacia ||
-        QuedaContinuacion(r.texto, TextoSalto(r.salto)) || CambiaElSalto(r)) {
+    if (!Escribible(r.veredicto)) {
         return {};
     }
     const TextoFormateado otra = FormatearTexto(r.texto, config);
@@ -401,19 +396,18 @@ inline std::string Inestable(const ConfigIndentacion& config, const TextoFormate
 
 }  // namespace detalle
 
-// Any input and any widths end in a result or in one of the engine's own
-// failures, never in anything else; then the properties above hold.
-inline Comprobacion ComprobarPropiedades(std::string_view entrada,
-                                         const ConfigIndentacion& config) {
+namespace detalle {
+
+inline Comprobacion ComprobarUnTexto(std::string_view entrada, const ConfigIndentacion& config) {
     Comprobacion resultado;
-    resultado.incumplida = detalle::NormalizacionDistinta(entrada);
+    resultado.incumplida = NormalizacionDistinta(entrada);
     if (!resultado.incumplida.empty()) {
         return resultado;
     }
     const TextoFormateado r = FormatearTexto(entrada, config);
     if (!VeredictoCoherente(entrada, r)) {
-        resultado.incumplida = "the verdict names no line of the input or no reason: " +
-                               detalle::DescribirFallo(r.veredicto);
+        resultado.incumplida =
+            "the verdict names no line of the input or no reason: " + DescribirFallo(r.veredicto);
         return resultado;
     }
     if (EsFallo(r.veredicto)) {
@@ -424,16 +418,40 @@ inline Comprobacion ComprobarPropiedades(std::string_view entrada,
         resultado.incumplida = "the result does not use the input's line break";
     }
     for (const std::string& incumplida :
-         {detalle::BytesAjenos(entrada, r), detalle::ContenidoPerdido(entrada, r),
-          detalle::SangriaSinAnchos(config, r), detalle::IlegibleParaElEditor(entrada, r)}) {
+         {BytesAjenos(entrada, r), ContenidoPerdido(entrada, r), SangriaSinAnchos(config, r),
+          IlegibleParaElEditor(entrada, r)}) {
         if (resultado.incumplida.empty()) {
             resultado.incumplida = incumplida;
         }
     }
     if (resultado.incumplida.empty()) {
-        resultado.incumplida = detalle::Inestable(config, r, resultado.estable);
+        resultado.incumplida = Inestable(config, r, resultado.estable);
     }
     return resultado;
+}
+
+}  // namespace detalle
+
+// Any input and any widths end in a result or in one of the engine's own
+// failures, never in anything else; then the properties above hold. They are
+// checked on the text as it comes and on the text put after an Attribute
+// line, where every rule applies.
+inline Comprobacion ComprobarPropiedades(std::string_view entrada,
+                                         const ConfigIndentacion& config) {
+    Comprobacion resultado = detalle::ComprobarUnTexto(entrada, config);
+    if (!resultado.incumplida.empty()) {
+        return resultado;
+    }
+    const std::string conAtributo =
+        std::string("Attribute VB_Name = \"f\"").append(TextoSalto(DetectarSalto(entrada))) +
+        std::string(entrada);
+    Comprobacion codigo = detalle::ComprobarUnTexto(conAtributo, config);
+    if (!codigo.incumplida.empty()) {
+        codigo.incumplida += " (after an Attribute line)";
+    }
+    codigo.fallo = codigo.fallo || resultado.fallo;
+    codigo.estable = codigo.estable || resultado.estable;
+    return codigo;
 }
 
 // The bytes of `s` as a C string literal, for messages that must show CR, LF

@@ -131,7 +131,7 @@ class GeneradorVb {
                                                          "Public Static ",
                                                          "Private Friend "};
         const char* mod = UnoDe(kModificadores);
-        switch (Entre(0, 12)) {
+        switch (Entre(0, 13)) {
             case 0:
                 Bloque(profundidad, "If x > 1 Then", "End If",
                        {"ElseIf x = 0 Then", "Else", "ElseIf bThen Then ' nota"});
@@ -179,8 +179,26 @@ class GeneradorVb {
             case 11:
                 Bloque(profundidad, std::string(mod) + "Enum Color", "End Enum", {});
                 break;
-            default:
+            case 12:
                 Bloque(profundidad, "Select Case n", "End Select", {});  // no Case at all
+                break;
+            default:  // one routine, a header in each branch of an #If
+                Linea("#If VBA7 Then");
+                for (const char* tipo : {"LongPtr", "Long"}) {
+                    if (tipo[4] == '\0') {
+                        Linea(Uno({"#Else", "#ElseIf Win32 Then"}));
+                    }
+                    Linea(std::string(mod) + "Function Tarea(ByVal h As " + tipo + ") As Long");
+                    if (Probable(0.5)) {
+                        Linea("Attribute Tarea.VB_Description = \"d\"");
+                    }
+                    if (Probable(0.2)) {
+                        Sentencia();
+                    }
+                }
+                Linea("#End If");
+                Cuerpo(profundidad);
+                Linea("End Function");
                 break;
         }
     }

@@ -32,10 +32,7 @@ QString DeCrlf(const char* texto) {
 // or the bytes themselves when they are formatted already.
 std::string LoQueSeEscribe(const std::string& bytes, const ConfigIndentacion& config) {
     const Juicio juicio = Juzgar(bytes, config);
-    if (juicio.desenlace != Desenlace::PorFormatear) {
-        return bytes;
-    }
-    return juicio.formateado.texto + std::string(TextoSalto(juicio.formateado.salto));
+    return juicio.desenlace == Desenlace::PorFormatear ? juicio.formateado.texto : bytes;
 }
 
 class FixtureFormateada : public testing::TestWithParam<const char*> {};
@@ -97,12 +94,13 @@ TEST(FormatearLsp, ABufferWithoutAttributeLinesIsFormattedAsTheCodeAfterThem) {
     EXPECT_EQ(ConEdiciones(texto, sesion.Formatear(kUri).toArray()),
               DeCrlf("Sub A()\n   If x Then\n      y = 1\n   End If\nEnd Sub\n"));
 
-    // Refused at the buffer's own lines.
+    // Refused at the buffer's own lines, and the message counts them.
     sesion.Abrir("untitled:Untitled-1", DeCrlf("Sub A()\nIf x Then\nEnd Sub\n"));
     const QJsonArray diagnosticos = sesion.cliente.Diagnosticos("untitled:Untitled-1");
     ASSERT_EQ(diagnosticos.size(), 1);
-    EXPECT_EQ(diagnosticos[0]["range"]["start"]["line"].toInt(), 1);
-    EXPECT_EQ(diagnosticos[0]["message"].toString(), "If abierto en la línea 2 sin End If");
+    EXPECT_EQ(diagnosticos[0]["range"]["start"]["line"].toInt(), 2);
+    EXPECT_EQ(diagnosticos[0]["message"].toString(),
+              "End Sub, pero está abierto el If de la línea 2");
 }
 
 // The settings are those of the document's path, read for each request;
@@ -215,10 +213,11 @@ TEST(FormatearLsp, ARangeChangesOnlyTheIndentationOfItsLines) {
     };
     const Caso casos[] = {
         // Lines 3 to 7: the continued line moves with its first line, the
-        // line of spaces is emptied, not removed; trailing spaces stay.
+        // line of spaces gets the spaces of its level and stays; trailing
+        // spaces stay.
         {Rango(3, 0, 7, 2),
          "Attribute VB_Name = \"M\"\nSub A()\nx = 1\n   If x Then\n      y = f(1, _\n"
-         "            2)\n\n      z = 3   \n   \nEnd If\nEnd Sub\n"},
+         "            2)\n      \n      z = 3   \n   \nEnd If\nEnd Sub\n"},
         // A range that ends at the start of a line leaves that line out.
         {Rango(2, 4, 3, 0),
          "Attribute VB_Name = \"M\"\nSub A()\n   x = 1\nIf x Then\ny = f(1, _\n      2)\n"
@@ -232,9 +231,13 @@ TEST(FormatearLsp, ARangeChangesOnlyTheIndentationOfItsLines) {
     }
 }
 
+// With the line of the block it concerns, for a client that shows it.
 TEST(FormatearLsp, ARefusedBufferGetsNoEditsAndItsDiagnostic) {
     SesionLsp sesion;
-    sesion.Iniciar();
+    sesion.Iniciar({{"capabilities",
+                     QJsonObject{{"textDocument",
+                                  QJsonObject{{"publishDiagnostics",
+                                               QJsonObject{{"relatedInformation", true}}}}}}}});
     const QString texto = DeCrlf("Attribute VB_Name = \"M\"\nSub A()\nFor i = 1 To 2\nEnd Sub\n");
     sesion.Abrir(kUri, texto);
     sesion.cliente.Diagnosticos(kUri);
@@ -245,8 +248,12 @@ TEST(FormatearLsp, ARefusedBufferGetsNoEditsAndItsDiagnostic) {
         EXPECT_EQ(respuesta.value("result"), QJsonArray());
         const QJsonArray diagnosticos = sesion.cliente.Diagnosticos(kUri);
         ASSERT_EQ(diagnosticos.size(), 1);
-        EXPECT_EQ(diagnosticos[0]["range"].toObject(), Rango(2, 0, 2, 14));
-        EXPECT_EQ(diagnosticos[0]["message"].toString(), "For abierto en la línea 3 sin Next");
+        EXPECT_EQ(diagnosticos[0]["range"].toObject(), Rango(3, 0, 3, 7));
+        EXPECT_EQ(diagnosticos[0]["message"].toString(),
+                  "End Sub, pero está abierto el For de la línea 3");
+        const QJsonValue bloque = diagnosticos[0]["relatedInformation"].toArray().at(0);
+        EXPECT_EQ(bloque["location"]["uri"].toString(), kUri);
+        EXPECT_EQ(bloque["location"]["range"].toObject(), Rango(2, 0, 2, 14));
     }
 }
 
@@ -299,9 +306,9 @@ const Tecleo kTecleos[] = {
     {"EnterInTheMiddleOfALineIndentsBothHalves",
      A "Sub A()\nWith x\n|.Y = 1\n", "\n",
      A "Sub A()\n   With x\n      .Y = 1\n"},
-    {"EnterEmptiesTheLineJustLeftBlank",
+    {"EnterGivesTheLineJustLeftBlankTheSpacesOfItsLevel",
      A "Sub A()\n      \n|", "\n",
-     A "Sub A()\n\n   "},
+     A "Sub A()\n   \n   "},
     {"EnterAfterAContinuedLineLeavesTheNextOneAlone",
      A "Sub A()\n   x = f(1, _\n|", "\n",
      A "Sub A()\n   x = f(1, _\n"},

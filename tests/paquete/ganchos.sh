@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The pre-commit hooks, run by git commit in a scratch repository: the git
-# hook of the README and the pre-commit framework's hooks of this repository.
-# Each must judge the staged content of every member file, of all seven
-# extensions in any case, and leave other files alone.
+# hook of the README, as the README writes it, and the pre-commit
+# framework's hooks of this repository. Each must judge the staged content
+# of every member file, of all seven extensions in any case, under the
+# staged .sangrix.ini files whatever the user's own settings, and leave
+# other files alone.
 #   ganchos.sh SOURCE-ROOT SANGRIX-CLI
 set -uo pipefail
 fuente=$(realpath "$1")
@@ -21,6 +23,14 @@ printf '%s' "$sin_formato" >"$tmp/muestra.bas"
 con_formato=$(sangrix-cli --stdout "$tmp/muestra.bas"; printf x)
 con_formato=${con_formato%x}
 [[ $con_formato != "$sin_formato" ]] || { echo "FALLO: la muestra ya está formateada" >&2; exit 1; }
+# As the team's settings format it, and the team's file.
+equipo=$'[Config]\nSubFunction=7\n'
+con_equipo=$(sangrix-cli --isolated --widths SubFunction=7 --stdout "$tmp/muestra.bas"; printf x)
+con_equipo=${con_equipo%x}
+[[ $con_equipo != "$con_formato" ]] || { echo "FALLO: el equipo formatea igual" >&2; exit 1; }
+mal=$'Attribute VB_Name = "mal"\r\nSub A()\r\nIf x Then\r\nEnd Sub\r\n'
+# The user's own settings, which differ from both.
+almacen=$XDG_CONFIG_HOME/Sangrix/Sangrix.conf
 
 # The framework's hooks as a team's remote would serve them.
 git init -q "$tmp/ganchos" && cp "$fuente/.pre-commit-hooks.yaml" "$tmp/ganchos/" &&
@@ -83,6 +93,46 @@ for gancho in git pre-commit; do
         printf '%s' "$sin_formato" >"$nombre" && git add "$nombre"
         rechaza "$nombre"
     done
+
+    # The team's file staged with the member rules it, not the user's own
+    # settings.
+    mkdir -p "$(dirname "$almacen")"
+    printf '[Config]\nSubFunction=2\nLineaVacia=0\n' >"$almacen"
+    repositorio
+    printf '%s' "$equipo" >.sangrix.ini && printf '%s' "$con_equipo" >Equipo.bas
+    git add .sangrix.ini Equipo.bas
+    confirmar || falla "rechazó un archivo con el formato del equipo: $(cat "$tmp/salida")"
+
+    # A file formatted with the defaults is not formatted for the team.
+    repositorio
+    printf '%s' "$equipo" >.sangrix.ini && git add .sangrix.ini &&
+        git commit -q --no-verify -m equipo
+    printf '%s' "$con_formato" >Predeterminado.bas && git add Predeterminado.bas
+    rechaza Predeterminado.bas
+
+    # The staged team's file rules, not the one in the working folder, and a
+    # folder's own file its files; partly staged members are judged staged.
+    repositorio
+    mkdir -p sub/dentro
+    printf '%s' "$equipo" >.sangrix.ini
+    printf '[Config]\nSubFunction=0\n' >sub/.sangrix.ini
+    sin_sangria=$(sangrix-cli --isolated --widths SubFunction=0 --stdout "$tmp/muestra.bas"; printf x)
+    printf '%s' "${sin_sangria%x}" >sub/dentro/Cero.bas
+    printf '%s' "$con_equipo" >Equipo.bas
+    git add .sangrix.ini sub Equipo.bas
+    printf '[Config]\nSubFunction=3\n' >.sangrix.ini
+    printf '%s' "$sin_formato" >Equipo.bas
+    confirmar || falla "no juzgó con los archivos del equipo preparados: $(cat "$tmp/salida")"
+
+    # A file that cannot be formatted is refused, without the hint that
+    # formatting would fix it.
+    repositorio
+    printf '%s' "$mal" >Mal.bas && git add Mal.bas
+    rechaza Mal.bas
+    if [[ $gancho == git ]] && grep -q 'Formatee' "$tmp/salida"; then
+        falla "sugiere formatear un archivo que no se puede formatear: $(cat "$tmp/salida")"
+    fi
+    rm -f "$almacen"
 
     # A project file or a text is no member: never judged.
     repositorio

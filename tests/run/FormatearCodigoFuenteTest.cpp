@@ -68,7 +68,7 @@ TEST_F(FormatearCodigoFuenteTest, ConfirmedRunTakesItsStepsInOrder) {
     EXPECT_EQ(resumen_.tiempo, "00:00:07");
     EXPECT_EQ(resumen_.escritos, 2);
     EXPECT_EQ(resumen_.sinCambios + resumen_.fallidos + resumen_.rechazados.size(), 0u);
-    const QByteArray escrito("Attribute x\r\n\r\nSub A()\r\n  x\r\nEnd Sub\r\n\r\n");
+    const QByteArray escrito("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n  x\r\nEnd Sub\r\n");
     EXPECT_EQ(Leer(a), escrito);
     EXPECT_EQ(Leer(b), QByteArray(kRutina));
     EXPECT_EQ(Leer(c), escrito);
@@ -167,26 +167,30 @@ TEST_F(FormatearCodigoFuenteTest, SignalEndsTheRunAfterTheFileAtHand) {
     }
 }
 
-// A team's .sangrix.ini in the project's folder or above rules over the
-// user's values for the run, and the log says which file it was; a bad
-// value there stops the run before any file is touched.
+// A team's .sangrix.ini in the project's folder or above rules the run
+// alone: the user's store is not even opened, so a value there that could
+// not be used stops nothing, and keys the file leaves out take their
+// defaults. The log says which file it was; a bad value there stops the run
+// before any file is touched.
 TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheLog) {
     ASSERT_TRUE(QDir(carpeta_.path()).mkpath(QStringLiteral("repo/.git")));
     ASSERT_TRUE(QDir(carpeta_.path()).mkpath(QStringLiteral("repo/App")));
     const QString ini = Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=5\n");
     const QString a = AgregarArchivo(QStringLiteral("repo/App/a.bas"), true);
     Guardar("SubFunction", "2");
-    Guardar("If", "4");
+    Guardar("LineaVacia", "0");
+    Guardar("If", "tres");
     interaccion_.respuestas = {RespuestaMensaje::Si};
     const QString proyecto = carpeta_.filePath(QStringLiteral("repo/App/App.vbp"));
 
     FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, marcados_, {},
                           proyecto);
 
+    EXPECT_FALSE(diario_.contains(QStringLiteral("AbrirAlmacen")));
     const qsizetype empezando = diario_.indexOf(QStringLiteral("Log: Empezando formateo"));
     ASSERT_GE(empezando, 0);
     EXPECT_EQ(diario_.value(empezando + 1), "Log: Con la configuración del proyecto " + ini);
-    EXPECT_EQ(Leer(a), QByteArray("Attribute x\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n\r\n"));
+    EXPECT_EQ(Leer(a), QByteArray("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n"));
 
     Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=200000000\n");
     Crear(QStringLiteral("repo/App/a.bas"), kRutina);

@@ -75,11 +75,11 @@ TEST_F(FormatearObjetosTest, FailingBarNamesTheFileBeingProcessedAndEndsTheLoop)
 }
 
 TEST_F(FormatearObjetosTest, FileReadWithLfOnlyIsWrittenBackWithLf) {
-    const QString ruta = Crear("lf.bas", "Attribute x\nSub A()\nx\nEnd Sub");
+    const QString ruta = Crear("lf.bas", "Attribute VB_Name = \"x\"\nSub A()\nx\nEnd Sub");
     marcados_.push_back({ruta});
     config_.LineaVacia = false;
     FormatearObjetos(ventana_, marcados_, config_);
-    EXPECT_EQ(Leer(ruta), QByteArray("Attribute x\nSub A()\n   x\nEnd Sub\n"));
+    EXPECT_EQ(Leer(ruta), QByteArray("Attribute VB_Name = \"x\"\nSub A()\n   x\nEnd Sub\n"));
 }
 
 TEST_F(FormatearObjetosTest, FileGoneSinceTheListingIsNotCreatedAgain) {

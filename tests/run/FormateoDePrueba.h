@@ -73,7 +73,7 @@ class FormateoDePrueba : public testing::Test {
         return ruta;
     }
 
-    static constexpr const char* kRutina = "Attribute x\r\nSub A()\r\nx\r\nEnd Sub\r\n";
+    static constexpr const char* kRutina = "Attribute VB_Name = \"x\"\r\nSub A()\r\nx\r\nEnd Sub\r\n";
 
     QTemporaryDir carpeta_;
     QStringList diario_;

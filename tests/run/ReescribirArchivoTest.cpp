@@ -34,8 +34,8 @@ using prueba::AvisosAnotados;
 using prueba::Reporte;
 
 // A member that formatting changes, and what the write-back makes of it.
-constexpr const char* kOriginal = "Attribute x\r\nSub A()\r\nx\r\nEnd Sub\r\n";
-constexpr const char* kEscrito = "Attribute x\r\n\r\nSub A()\r\n   x\r\nEnd Sub\r\n\r\n";
+constexpr const char* kOriginal = "Attribute VB_Name = \"m\"\r\nSub A()\r\nx\r\nEnd Sub\r\n";
+constexpr const char* kEscrito = "Attribute VB_Name = \"m\"\r\n\r\nSub A()\r\n   x\r\nEnd Sub\r\n";
 
 using prueba::Escribir;
 using prueba::Leer;
@@ -53,16 +53,17 @@ class ReescribirArchivoTest : public testing::Test {
     ConfigIndentacion config_;
 };
 
-TEST_F(ReescribirArchivoTest, WritesTheTextAndOneBreakOfItsKindKeepingCodePageBytes) {
+TEST_F(ReescribirArchivoTest, WritesTheFormattedTextWholeKeepingItsBreakAndCodePageBytes) {
     struct Caso {
         const char* original;
         const char* escrito;
     };
     for (const Caso& caso : {
              Caso{kOriginal, kEscrito},
-             Caso{"Attribute x\nSub A()\nEnd Sub\n", "Attribute x\n\nSub A()\nEnd Sub\n\n"},
-             Caso{"", "\r\n"},
-             Caso{"  A\xF1o = \x80\r\n", "A\xF1o = \x80\r\n\r\n"},
+             Caso{"Attribute VB_Name = \"m\"\nSub A()\nEnd Sub\n\n\n",
+                  "Attribute VB_Name = \"m\"\n\nSub A()\nEnd Sub\n"},
+             Caso{"Attribute VB_Name = \"m\"\r\n  A\xF1o = \x80",
+                  "Attribute VB_Name = \"m\"\r\nA\xF1o = \x80\r\n"},
          }) {
         SCOPED_TRACE(caso.original);
         const std::string ruta = Crear("m.bas", caso.original);
@@ -73,20 +74,34 @@ TEST_F(ReescribirArchivoTest, WritesTheTextAndOneBreakOfItsKindKeepingCodePageBy
     EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
 
-// Both forms a formatted file alternates between are left alone, by the
-// window as by sangrix-cli: neither rewrites what the other calls formatted.
+// A file that formatting gives back the same is left alone, by the window
+// as by sangrix-cli.
 TEST_F(ReescribirArchivoTest, FileAlreadyAsItWouldBeWrittenIsNotWrittenAgain) {
-    const TextoFormateado otraVez = FormatearTexto(kEscrito, config_);
-    const std::string segunda = otraVez.texto + std::string(TextoSalto(otraVez.salto));
-    ASSERT_NE(segunda, kEscrito);
-    for (const std::string& formateado : {std::string(kEscrito), segunda}) {
-        SCOPED_TRACE(formateado);
-        const std::string ruta = Crear("m.bas", formateado);
-        fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
-        const auto antes = fs::last_write_time(ruta);
-        EXPECT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::SinCambios);
-        EXPECT_EQ(fs::last_write_time(ruta), antes);
-        EXPECT_EQ(Leer(ruta), formateado);
+    ASSERT_EQ(FormatearTexto(kEscrito, config_).texto, kEscrito);
+    const std::string ruta = Crear("m.bas", kEscrito);
+    fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
+    const auto antes = fs::last_write_time(ruta);
+    EXPECT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::SinCambios);
+    EXPECT_EQ(fs::last_write_time(ruta), antes);
+    EXPECT_EQ(Leer(ruta), kEscrito);
+}
+
+// A member without the Attribute VB_Name line the editor writes is another
+// tool's file: refused and left byte for byte, whatever it holds.
+TEST_F(ReescribirArchivoTest, FileThatIsNoVisualBasicCodeIsRefusedUntouched) {
+    for (const char* contenido :
+         {"", "  A\xF1o = \x80\r\n", "LOAD DATA\nINFILE 'a.csv'\n   INTO TABLE t\n\n\n"}) {
+        SCOPED_TRACE(contenido);
+        const std::string ruta = Crear("m.ctl", contenido);
+        AvisosAnotados avisos;
+        const ResultadoReescritura r = FormatearArchivo(ruta, config_, avisos);
+        EXPECT_EQ(r.desenlace, Desenlace::Rechazado);
+        EXPECT_EQ(r.veredicto.motivo, Motivo::NoEsCodigoVb);
+        EXPECT_EQ(Leer(ruta), contenido);
+        EXPECT_EQ(avisos.log, std::vector<std::string>{"No se formateó el archivo " + ruta +
+                                                       ": no es código de Visual Basic 6 (no "
+                                                       "tiene la línea Attribute VB_Name)"});
+        EXPECT_TRUE(avisos.reportes.empty());
     }
 }
 
@@ -98,7 +113,7 @@ TEST_F(ReescribirArchivoTest, CheckOnlyReadsAndKeepsBothTexts) {
     const ResultadoReescritura r = ReescribirArchivo(ruta, config_, como);
     EXPECT_EQ(r.desenlace, Desenlace::PorFormatear);
     EXPECT_EQ(r.original, kOriginal);
-    EXPECT_EQ(r.formateado.texto + "\r\n", kEscrito);
+    EXPECT_EQ(r.formateado.texto, kEscrito);
     EXPECT_EQ(Leer(ruta), kOriginal);
 }
 
@@ -111,8 +126,8 @@ TEST_F(ReescribirArchivoTest, WindowLogsTheRefusedFileAndReportsWhatCannotBeRead
         const char* rechazo;
     };
     const Caso casos[] = {
-        {"Attribute x\r\nSub A()\r\nx", ": Sub abierto en la línea 2 sin End Sub"},
-        {"Attribute x\r\n\r\nEnd If\r\nx", ": línea 3: End If sin If abierto"},
+        {"Attribute VB_Name = \"m\"\r\nSub A()\r\nx", ":2: Sub abierto en la línea 2 sin End Sub"},
+        {"Attribute VB_Name = \"m\"\r\n\r\nEnd If\r\nx", ":3: End If sin If abierto"},
     };
     config_.LineaVacia = false;
     for (const Caso& c : casos) {
@@ -238,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                         std::ofstream(r, std::ios::binary | std::ios::app) << "y = 2\r\n";
                     },
                     Desenlace::Fallido, 57, "el archivo cambió mientras se formateaba",
-                    "Attribute x\r\nSub A()\r\nx\r\nEnd Sub\r\ny = 2\r\n"},
+                    "Attribute VB_Name = \"m\"\r\nSub A()\r\nx\r\nEnd Sub\r\ny = 2\r\n"},
         CasoArchivo{"CambiadoPorUnEnlaceAOtroArchivoAlFormatear", {},
                     [](const fs::path& c, const fs::path& r) {
                         Escribir(c / "ajeno.txt", "ajeno");

@@ -73,7 +73,7 @@ class FallosDelProyectoTest : public VentanaDePrueba,
 
     static std::string Formateado() {
         const TextoFormateado texto = FormatearTexto(kRutina, ConfigIndentacion{});
-        return texto.texto + std::string(TextoSalto(texto.salto));
+        return texto.texto;
     }
 
     static constexpr const char* kRutina =

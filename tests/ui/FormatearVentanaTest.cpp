@@ -36,7 +36,7 @@ class FormatearVentanaTest : public VentanaDePrueba {
     // The engine's text for Rutina with the widths stored by default.
     static std::string Escrita(const char* nombre) {
         return std::string("Attribute VB_Name = \"") + nombre +
-               "\"\r\n\r\nSub A()\r\n   x = 1\r\nEnd Sub";
+               "\"\r\n\r\nSub A()\r\n   x = 1\r\nEnd Sub\r\n";
     }
     static constexpr const char* kAbierto =
         "Attribute VB_Name = \"a2\"\r\nSub B()\r\nIf x Then\r\n";
@@ -60,8 +60,8 @@ class FormatearVentanaTest : public VentanaDePrueba {
     QString a1_, a2_, a3_, a4_, a5_;
 };
 
-// A file that ended with a line break keeps it in the engine's text, and the
-// write-back adds one more.
+// Every file written ends with its last line and one break, whether it
+// ended with one or not.
 TEST_F(FormatearVentanaTest, RunWritesTheTickedFilesInListOrderAndLogsThem) {
     Crear("a5.bas", QByteArray::fromStdString(Rutina("a5") + "\r\n"));
     ClicEnMarca(4);
@@ -81,8 +81,8 @@ TEST_F(FormatearVentanaTest, RunWritesTheTickedFilesInListOrderAndLogsThem) {
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
                   "Escritos 2, ya formateados 0, no formateados 0, con error 0, en 00:00:03\n");
-    EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
-    EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n\r\n");
+    EXPECT_EQ(Leer(a1_), Escrita("a1"));
+    EXPECT_EQ(Leer(a5_), Escrita("a5"));
     EXPECT_EQ(Leer(a3_), Rutina("a3"));
     EXPECT_EQ(ventana_->ValorProgreso(), 0.0f);
     EXPECT_EQ(Barra()->value(), 0);
@@ -124,7 +124,7 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "\n"
                   "No se formateó el archivo " +
                   a2_ +
-                  ": If abierto en la línea 3 sin End If\n"
+                  ":3: If abierto en la línea 3 sin End If\n"
                   "Formateando archivo " +
                   a3_ +
                   "\n"
@@ -134,7 +134,7 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
                   "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n");
-    EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
+    EXPECT_EQ(Leer(a1_), Escrita("a1"));
     EXPECT_EQ(Leer(a2_), kAbierto);
     EXPECT_FALSE(QFile::exists(a3_));
     EXPECT_EQ(Leer(a4_), Rutina("a4"));
@@ -154,7 +154,7 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
     EXPECT_TRUE(log.contains("\"Proc./Func. : frmMain - FormatearArchivo()\"\r\n"));
     EXPECT_TRUE(log.contains("\"Proc./Func. : frmMain - FormatearObjetos()\"\r\n"));
     EXPECT_TRUE(log.contains("solo lectura"));
-    EXPECT_TRUE(log.contains("a2.bas: If abierto en la l"));  // the refused file, on record
+    EXPECT_TRUE(log.contains("a2.bas:3: If abierto en la l"));  // the refused file, on record
     EXPECT_FALSE(log.contains("Hubo un error"));  // the log keeps the failure, not the message
 
     EXPECT_EQ(ventana_->ValorProgreso(), 80.0f);  // four of five shares
@@ -170,7 +170,7 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
     for (const char* nombre : {"a1", "a2", "a3", "a4"}) {
         lineas += QByteArray("Module=") + nombre + "; " + nombre + ".bas\r\n";
     }
-    Crear("a3.bas", QByteArray::fromStdString(Escrita("a3") + "\r\n"));
+    Crear("a3.bas", QByteArray::fromStdString(Escrita("a3")));
     ElegirProyecto(EscribirProyecto(lineas));
     ASSERT_EQ(Entradas(), (QStringList{"", a1_, a2_, a3_, a4_}));
     ASSERT_TRUE(QFile::setPermissions(a4_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
@@ -184,8 +184,8 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
         "Tiempo: 00:00:03\n"
         "Escritos 1, ya formateados 1, no formateados 1, con error 2, en 00:00:03\n"))
         << Log()->toPlainText().toStdString();
-    EXPECT_EQ(Leer(a1_), Escrita("a1") + "\r\n");
-    EXPECT_EQ(Leer(a3_), Escrita("a3") + "\r\n");
+    EXPECT_EQ(Leer(a1_), Escrita("a1"));
+    EXPECT_EQ(Leer(a3_), Escrita("a3"));
     EXPECT_EQ(Leer(a4_), Rutina("a4"));
     ASSERT_EQ(interaccion_.mensajes.size(), 3u);
     EXPECT_EQ(interaccion_.mensajes[1].texto,
@@ -243,7 +243,7 @@ TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunWaitsForItsEnd) {
     Formatear(RespuestaMensaje::Si);
 
     EXPECT_TRUE(ventana_->isVisible());
-    EXPECT_EQ(Leer(a5_), Escrita("a5") + "\r\n");
+    EXPECT_EQ(Leer(a5_), Escrita("a5"));
     EXPECT_TRUE(Log()->toPlainText().contains("Tiempo: 00:00:03\nEscritos "));
     ventana_->close();
     EXPECT_FALSE(ventana_->isVisible());

@@ -1,7 +1,6 @@
 Attribute VB_Name = "modEjemplo"
 Option Explicit
 
-
 Public Function Suma(ByVal n As Long) As Long
    Dim i As Long, total As Long
    For i = 1 To n
@@ -13,6 +12,7 @@ Public Function Suma(ByVal n As Long) As Long
          total = total + 2 * i
       End If
    Next i
+   
    Select Case total
       Case 0
          Suma = -1

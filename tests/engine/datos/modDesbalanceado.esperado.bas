@@ -6,6 +6,5 @@ Public Sub Procesar()
    For i = 1 To 10
       If i Mod 2 = 0 Then
          Debug.Print i
-      Next i
-   End Sub
-   
+   Next i
+End Sub

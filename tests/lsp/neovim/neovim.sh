@@ -50,7 +50,7 @@ cmp -s "$carpeta/rango.bas" "$carpeta/rango-esperado.bas" ||
     fallo "el rango formateado en Neovim no es el esperado:
 $(diff "$carpeta/rango-esperado.bas" "$carpeta/rango.bas" | cat -A | head -20)"
 
-esperado='6:1:If abierto en la línea 7 sin End If'
+esperado='8:1:Next, pero está abierto el If de la línea 7'
 [[ $(cat "$carpeta/diagnosticos.txt") == "$esperado" ]] ||
     fallo "diagnósticos: se esperaba «$esperado», llegó «$(cat "$carpeta/diagnosticos.txt")»"
 
