@@ -115,7 +115,8 @@ void Stdout(benchmark::State& estado, bool formateado) {
     for (auto _ : estado) {
         std::ostringstream salida;
         std::ostringstream errores;
-        sangrix::cli::MostrarResultado(modulo.ruta.string(), {}, salida, errores);
+        sangrix::cli::Mensajero mensajes(sangrix::cli::Formato::Texto, salida, errores);
+        sangrix::cli::MostrarResultado(modulo.ruta.string(), {}, salida, mensajes);
         benchmark::DoNotOptimize(salida.str().size());
     }
 }

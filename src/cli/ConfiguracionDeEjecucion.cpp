@@ -98,7 +98,7 @@ const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
     return aplicadas_.emplace(delProyecto, AplicarFuentes(Fuentes(delProyecto))).first->second;
 }
 
-ConfigAplicada ConfiguracionDeEjecucion::SinProyecto() const {
+ConfigAplicada ConfiguracionDeEjecucion::SinProyecto() {
     return AplicarFuentes(Fuentes({}));
 }
 

@@ -31,7 +31,7 @@ class ConfiguracionDeEjecucion {
 
     // What applies where no .sangrix.ini does. Throws Fallo as the
     // constructor.
-    ConfigAplicada SinProyecto() const;
+    ConfigAplicada SinProyecto();
 
   private:
     // From the weakest: the .sangrix.ini at `delProyecto`, or the user's

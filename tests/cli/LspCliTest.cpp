@@ -117,7 +117,7 @@ TEST_F(LspCli, FormatsAsStdoutWithTheNearestIniReadAgainAtEachRequest) {
     ASSERT_EQ(diagnosticos.size(), 1);
     EXPECT_EQ(diagnosticos[0]["message"].toString().toStdString(),
               Ruta("App/.sangrix.ini") +
-                  ": el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"cien\"");
+                  ":2: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"cien\"");
 
     EXPECT_TRUE(cliente.Pedir("shutdown").value("result").isNull());
     cliente.Notificar("exit");
