@@ -27,7 +27,6 @@
 
 #include "GenerarModulo.h"
 #include "cli/MostrarResultado.h"
-#include "engine/Lineas.h"
 #include "lsp/BytesDelDocumento.h"
 #include "lsp/Servidor.h"
 #include "lsp/Transporte.h"
@@ -56,8 +55,7 @@ const Modulo& Generado(bool formateado) {
     static const std::array<Modulo, 2> modulos = [] {
         const std::string crudo = sangrix::bench::GenerarModulo(1'500'000);
         const sangrix::Juicio juicio = sangrix::Juzgar(crudo, {});
-        const std::string hecho =
-            juicio.formateado.texto + std::string(sangrix::TextoSalto(juicio.formateado.salto));
+        const std::string& hecho = juicio.formateado.texto;
         const fs::path carpeta = fs::temp_directory_path() / "sangrix-bench-lsp";
         fs::create_directories(carpeta);
         std::ofstream(carpeta / "crudo.bas", std::ios::binary) << crudo;
