@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "GenerarModulo.h"
-#include "cli/DiferenciaUnificada.h"
+#include "diferencias/DiferenciaUnificada.h"
 
 extern char** environ;
 
@@ -64,7 +64,8 @@ double Segundos(std::chrono::steady_clock::time_point desde) {
 
 double DiferenciaPropia(const fs::path& a, const fs::path& b) {
     const auto inicio = std::chrono::steady_clock::now();
-    const std::string diferencia = sangrix::cli::DiferenciaUnificada(Leer(a), Leer(b), "a.bas");
+    const std::string diferencia =
+        sangrix::diferencias::DiferenciaUnificada(Leer(a), Leer(b), "a.bas");
     std::FILE* nulo = std::fopen("/dev/null", "wb");
     std::fwrite(diferencia.data(), 1, diferencia.size(), nulo);
     std::fclose(nulo);
@@ -135,9 +136,10 @@ double MemoriaAnadida(const fs::path& a, const fs::path& b) {
 int MedirMemoria(const char* a, const char* b) {
     const std::string antes = Leer(a);
     const std::string despues = Leer(b);
-    (void)sangrix::cli::DiferenciaUnificada("a\n", "b\n", "a.bas");
+    (void)sangrix::diferencias::DiferenciaUnificada("a\n", "b\n", "a.bas");
     const double base = Memoria("VmRSS:");
-    const std::string diferencia = sangrix::cli::DiferenciaUnificada(antes, despues, "a.bas");
+    const std::string diferencia =
+        sangrix::diferencias::DiferenciaUnificada(antes, despues, "a.bas");
     std::printf("%f\n", Memoria("VmHWM:") - base);
     return diferencia.empty() ? 1 : 0;
 }

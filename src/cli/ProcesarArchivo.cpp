@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "DiferenciaUnificada.h"
 #include "LineaDeError.h"
+#include "diferencias/DiferenciaUnificada.h"
 #include "engine/FormatearTexto.h"
 #include "errors/CitarNombre.h"
 #include "errors/FalloActual.h"
@@ -64,8 +64,8 @@ void Mostrar(const ResultadoReescritura& reescrito, const std::string& nombre,
              const std::string& cabecera, Modo modo, ResultadoArchivo& resultado) {
     const bool porFormatear = reescrito.desenlace == Desenlace::PorFormatear;
     if (modo == Modo::Diferencias && porFormatear) {
-        resultado.salida =
-            DiferenciaUnificada(reescrito.original, reescrito.formateado.texto, cabecera);
+        resultado.salida = diferencias::DiferenciaUnificada(reescrito.original,
+                                                            reescrito.formateado.texto, cabecera);
     } else if (modo == Modo::Stdout) {
         resultado.salida = porFormatear ? reescrito.formateado.texto : reescrito.original;
     }

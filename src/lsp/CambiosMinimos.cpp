@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/CompararTextos.h"
+#include "diferencias/CompararTextos.h"
 
 namespace sangrix::lsp {
 
 namespace {
+
+using diferencias::BloqueCambiado;
+using diferencias::Comparacion;
+using diferencias::CompararTextos;
+using diferencias::LineasDeTexto;
 
 // The change of `viejo`, which begins at `desde` in the old text, into
 // `nuevo`, without what both begin and end with; none when they are equal.

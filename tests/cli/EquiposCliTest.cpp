@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "AplicarDiferencia.h"
+#include "apoyo/AplicarDiferencia.h"
 #ifndef _WIN32
 #include <unistd.h>
 

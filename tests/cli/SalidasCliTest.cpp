@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "AplicarDiferencia.h"
+#include "apoyo/AplicarDiferencia.h"
 #include "ProyectoCli.h"
 
 namespace sangrix::prueba {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AplicarDiferencia.h"
+#include "apoyo/AplicarDiferencia.h"
 #ifndef _WIN32
 #ifndef _WIN32
 #include "CliEnMarcha.h"

@@ -28,14 +28,16 @@ falla() {
 tmux -L "$socket" -f /dev/null new-session -d -x 220 -y 30 \
     "env -i HOME=$carpeta/casa TERM=xterm LANG=C.UTF-8 PATH=$(dirname "$cli"):/usr/bin:/bin \
      PS1='$ ' INPUTRC=/dev/null bash --norc --noprofile -i" || { echo "FALLO: tmux" >&2; exit 1; }
-pantalla() { tmux -L "$socket" capture-pane -p | sed '/^$/d'; }
+# -N keeps the spaces that end a line: the prompt "$ " alone would read "$".
+pantalla() { tmux -L "$socket" capture-pane -p -N | sed '/^ *$/d'; }
 tmux -L "$socket" send-keys "source /usr/share/bash-completion/bash_completion 2>/dev/null; \
 source '$empaquetado/sangrix-cli.bash'; cd '$carpeta'; clear" Enter
 
-# Waits until the screen's last lines hold `esperado`, for at most 3 s.
+# Waits until the screen's last lines hold `esperado`, for at most 10 s: a
+# loaded CI machine can take seconds to start bash with bash-completion.
 esperar() {
     local esperado=$1 i
-    for ((i = 0; i < 30; i++)); do
+    for ((i = 0; i < 100; i++)); do
         pantalla | tail -3 | grep -qF -- "$esperado" && return 0
         sleep 0.1
     done

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sangrix {
+namespace sangrix::diferencias {
 
 // The lines of a text, each with its LF: a last line without one then
 // differs from the same line with one, as it should, and a CR before the LF
@@ -48,4 +48,4 @@ enum class Comparacion { Exacta, SinBordes };
 std::vector<BloqueCambiado> CompararTextos(const LineasDeTexto& antes, const LineasDeTexto& despues,
                                            Comparacion comparacion = Comparacion::Exacta);
 
-}  // namespace sangrix
+}  // namespace sangrix::diferencias

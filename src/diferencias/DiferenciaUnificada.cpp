@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/CompararTextos.h"
+#include "CompararTextos.h"
 
-namespace sangrix::cli {
+namespace sangrix::diferencias {
 
 namespace {
 
@@ -136,4 +136,4 @@ std::string DiferenciaUnificada(std::string_view antes, std::string_view despues
     return salida;
 }
 
-}  // namespace sangrix::cli
+}  // namespace sangrix::diferencias

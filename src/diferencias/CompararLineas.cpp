@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace sangrix {
+namespace sangrix::diferencias {
 
 namespace {
 
@@ -261,4 +261,4 @@ LineasCambiadas CompararLineas(std::vector<std::uint32_t> antes,
     return cambios;
 }
 
-}  // namespace sangrix
+}  // namespace sangrix::diferencias

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace sangrix::cli {
+namespace sangrix::diferencias {
 
 // The differences from `antes` to `despues` in the unified format of
 // "diff -u", both named `ruta`, with three lines of context; empty when the
@@ -14,4 +14,4 @@ namespace sangrix::cli {
 std::string DiferenciaUnificada(std::string_view antes, std::string_view despues,
                                 std::string_view ruta);
 
-}  // namespace sangrix::cli
+}  // namespace sangrix::diferencias

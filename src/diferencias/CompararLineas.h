@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sangrix {
+namespace sangrix::diferencias {
 
 // The lines of two texts that are not in a common subsequence of both: what
 // was removed from the first and what was put in the second.
@@ -23,4 +23,4 @@ struct LineasCambiadas {
 LineasCambiadas CompararLineas(std::vector<std::uint32_t> antes,
                                std::vector<std::uint32_t> despues);
 
-}  // namespace sangrix
+}  // namespace sangrix::diferencias

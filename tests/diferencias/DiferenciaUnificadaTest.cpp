@@ -1,13 +1,13 @@
-#include "cli/DiferenciaUnificada.h"
+#include "diferencias/DiferenciaUnificada.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "AplicarDiferencia.h"
+#include "apoyo/AplicarDiferencia.h"
 
-namespace sangrix::cli {
+namespace sangrix::diferencias {
 namespace {
 
 struct Caso {
@@ -82,4 +82,4 @@ TEST(DiferenciaUnificada, AppliesBackToTheExactBytesOfRandomTexts) {
 }
 
 }  // namespace
-}  // namespace sangrix::cli
+}  // namespace sangrix::diferencias

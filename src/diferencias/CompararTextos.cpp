@@ -8,7 +8,7 @@
 
 #include "CompararLineas.h"
 
-namespace sangrix {
+namespace sangrix::diferencias {
 
 namespace {
 
@@ -223,4 +223,4 @@ std::vector<BloqueCambiado> CompararTextos(const LineasDeTexto& antes, const Lin
     return Bloques(CompararLineas(std::move(a), std::move(b)));
 }
 
-}  // namespace sangrix
+}  // namespace sangrix::diferencias
