@@ -98,8 +98,12 @@ _sangrix_cli() {
             done
             compopt -o nospace 2>/dev/null
             ;;
-        --blank-line)
+        --blank-line | --keep-header | --attributes-at-margin | --labels-at-margin | \
+            --join-lines | --directives-at-margin)
             valores=(0 1)
+            ;;
+        --if-width)
+            return
             ;;
         --output-format)
             valores=(text github json)
@@ -119,6 +123,8 @@ _sangrix_cli() {
 
     if [[ $actual == -* ]]; then
         _sangrix_ofrecer "$actual" --check --diff --stdout --lsp --kind --widths --blank-line= \
+            --keep-header= --attributes-at-margin= --labels-at-margin= --join-lines= \
+            --if-width= --directives-at-margin= \
             --settings --isolated --stdin-filepath --files-from --null -0 --exclude \
             --force-exclude --output-format= --print-config --jobs= -j --quiet -q --help -h \
             --version -V --

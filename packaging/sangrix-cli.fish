@@ -29,6 +29,12 @@ complete -c sangrix-cli -l kind -x -d 'tipo de miembro de los proyectos' \
     -a "'< Todo >' Form Module Class UserControl PropertyPage Designer UserDocument"
 complete -c sangrix-cli -l widths -x -d 'anchos en espacios' -a '(__sangrix_cli_anchos)'
 complete -c sangrix-cli -l blank-line -x -d 'línea vacía antes de cada rutina' -a '0 1'
+complete -c sangrix-cli -l keep-header -x -d 'la cabecera del editor byte a byte' -a '0 1'
+complete -c sangrix-cli -l attributes-at-margin -x -d 'las líneas Attribute en la columna 0' -a '0 1'
+complete -c sangrix-cli -l labels-at-margin -x -d 'etiquetas y números de línea en la columna 0' -a '0 1'
+complete -c sangrix-cli -l join-lines -x -d 'une las líneas continuadas' -a '0 1'
+complete -c sangrix-cli -l if-width -x -d 'ancho de los bloques #If'
+complete -c sangrix-cli -l directives-at-margin -x -d 'las líneas #If en la columna 0' -a '0 1'
 complete -c sangrix-cli -l settings -r -F -d 'archivo INI de configuración'
 complete -c sangrix-cli -l isolated -d 'sin la configuración del usuario ni .sangrix.ini'
 complete -c sangrix-cli -l stdin-filepath -r -F -d 'nombre de la entrada estándar'

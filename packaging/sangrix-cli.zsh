@@ -23,6 +23,12 @@ _sangrix-cli() {
             UserDocument))' \
         '*--widths=[anchos en espacios]:anchos:_sangrix-cli_anchos' \
         '--blank-line=[línea vacía antes de cada rutina]:valor:(0 1)' \
+        '--keep-header=[la cabecera del editor byte a byte]:valor:(0 1)' \
+        '--attributes-at-margin=[las líneas Attribute en la columna 0]:valor:(0 1)' \
+        '--labels-at-margin=[etiquetas y números de línea en la columna 0]:valor:(0 1)' \
+        '--join-lines=[une las líneas continuadas]:valor:(0 1)' \
+        '--if-width=[ancho de los bloques #If]:ancho: ' \
+        '--directives-at-margin=[las líneas #If en la columna 0]:valor:(0 1)' \
         '--settings=[archivo INI de configuración]:archivo:_files' \
         '--isolated[sin la configuración del usuario ni .sangrix.ini]' \
         '--stdin-filepath=[nombre de la entrada estándar]:ruta:_files' \

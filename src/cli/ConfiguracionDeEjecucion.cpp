@@ -104,13 +104,29 @@ ConfigAplicada ConfiguracionDeEjecucion::SinProyecto() {
 
 std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {
     std::string lineas = "[" + std::string(config::kSeccion) + "]\n";
+    const ConfigIndentacion& valores = aplicada.config;
+    const auto origen = [&](const config::Entrada& entrada) {
+        return CitarNombre(RutaDelSistema(aplicada.origenes[config::IndiceDe(entrada)]));
+    };
     for (const config::Entrada& entrada : config::kEntradas) {
-        const ConfigIndentacion& valores = aplicada.config;
-        const std::int32_t valor = entrada.tipo == config::TipoEntrada::Ancho
-                                       ? valores.*entrada.ancho
-                                       : (valores.*entrada.interruptor ? 1 : 0);
-        lineas += std::string(entrada.clave) + "=" + std::to_string(valor) + " ; " +
-                  CitarNombre(RutaDelSistema(aplicada.origenes[config::IndiceDe(entrada)])) + "\n";
+        std::int32_t valor = 0;
+        std::string donde = origen(entrada);
+        switch (entrada.tipo) {
+            case config::TipoEntrada::Ancho:
+                valor = valores.*entrada.ancho;
+                break;
+            case config::TipoEntrada::Interruptor:
+                valor = valores.*entrada.interruptor ? 1 : 0;
+                break;
+            case config::TipoEntrada::AnchoOpcional:
+                // The width in force; without one of its own, the If width's.
+                valor = valores.AnchoDirectivas();
+                if (!(valores.*entrada.opcional)) {
+                    donde = "el ancho de If, " + origen(*config::BuscarEntrada("If"));
+                }
+                break;
+        }
+        lineas += std::string(entrada.clave) + "=" + std::to_string(valor) + " ; " + donde + "\n";
     }
     return lineas;
 }

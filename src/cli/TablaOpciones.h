@@ -44,6 +44,34 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "línea vacía antes de cada rutina con 1; sin ella con\n"
      "0 (u otro número entero, como en la configuración)",
      false},
+    {nullptr, "keep-header", "0|1",
+     "con 1, deja la cabecera anterior a la primera línea\n"
+     "Attribute (el diseño de un formulario, el BEGIN de\n"
+     "una clase) byte a byte, como la escribe el editor",
+     false},
+    {nullptr, "attributes-at-margin", "0|1",
+     "con 1, las líneas Attribute de los procedimientos en la\n"
+     "columna 0, donde las escribe el editor",
+     false},
+    {nullptr, "labels-at-margin", "0|1",
+     "con 1, las etiquetas y los números de línea en la\n"
+     "columna 0; la sentencia de una línea numerada, en su\n"
+     "columna",
+     false},
+    {nullptr, "join-lines", "0|1",
+     "con 0, cada línea de una sentencia continuada (\" _\")\n"
+     "queda como línea, movida con la primera; con 1 (sin\n"
+     "indicar) se unen en una",
+     false},
+    {nullptr, "if-width", "N",
+     "ancho de los bloques #If, de 0 a 99 (sin indicar o\n"
+     "vacío, el de If; 0 deja el código de cada rama a la\n"
+     "altura del que rodea el #If)",
+     false},
+    {nullptr, "directives-at-margin", "0|1",
+     "con 1, #If, #ElseIf, #Else, #End If y #Const en la\n"
+     "columna 0",
+     false},
     {nullptr, "settings", "ARCHIVO",
      "toma la configuración de un archivo INI (sección\n"
      "\"Config\"), por encima de .sangrix.ini y de la del\n"

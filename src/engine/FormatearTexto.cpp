@@ -17,7 +17,7 @@ TextoFormateado FormatearTexto(std::string_view texto, const ConfigIndentacion& 
         Indentador indentador(salto, config);
         indentador.Reservar(texto.size() + texto.size() / 4);
         indentador.Fuente(texto);
-        Normalizar(texto, salto, indentador);
+        Normalizar(texto, salto, indentador, config.MantenerCabecera);
         TextoIndentado indentado = std::move(indentador).Resultado();
         resultado.texto = std::move(indentado.texto);
         resultado.veredicto = std::move(indentado.veredicto);

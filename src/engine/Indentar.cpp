@@ -97,7 +97,10 @@ Clave NombreDe(Clave clave) {
 
 Indentador::Indentador(std::string_view salto, const ConfigIndentacion& config,
                        std::size_t tamanoMaximo)
-    : salto_(salto), config_(config), tamanoMaximo_(tamanoMaximo) {}
+    : salto_(salto),
+      config_(config),
+      tamanoMaximo_(tamanoMaximo),
+      estilo_(config.AtributosAlMargen || config.EtiquetasAlMargen || config.DirectivasAlMargen) {}
 
 void Indentador::Reservar(std::size_t bytes) {
     texto_.reserve(std::min(bytes, tamanoMaximo_));
@@ -116,10 +119,14 @@ void Indentador::Linea(std::string_view linea, const Origen& origen) {
     if (!linea.empty()) {
         AplicarReglas(linea);
     }
+    const Margen margen = estilo_ && !linea.empty() && !origen.intacta && origen.piezas.empty()
+                              ? MargenDe(linea)
+                              : Margen::Ninguno;
     // Most lines are statements or empty lines that nothing holds back (no
     // line is held while an #If is open or a routine may follow) and that no
     // routine below can own: written at once.
-    if (retenidos_.empty() && !origen.intacta && origen.piezas.empty() && !prefijo_) [[likely]] {
+    if (retenidos_.empty() && !origen.intacta && origen.piezas.empty() && !prefijo_ &&
+        margen == Margen::Ninguno) [[likely]] {
         const char c = linea.empty() ? ' ' : linea.front();
         const bool suelta = !cabeceraDeRutina_ && c != '\'' && c != '#' && c != 'r' && c != 'R';
         if (suelta || TipoDe(linea) == Tipo::Otra) {
@@ -128,13 +135,14 @@ void Indentador::Linea(std::string_view linea, const Origen& origen) {
             return;
         }
     }
-    OtraLinea(linea, origen);
+    OtraLinea(linea, origen, margen);
 }
 
-// A line that may be held back, may get the empty line before a routine, or
-// is written as it is or as its pieces.
-void Indentador::OtraLinea(std::string_view linea, const Origen& origen) {
+// A line that may be held back, may get the empty line before a routine,
+// stands at the margin, or is written as it is or as its pieces.
+void Indentador::OtraLinea(std::string_view linea, const Origen& origen, Margen margen) {
     Renglon renglon{};
+    renglon.margen = margen;
     renglon.nivel = nivel_;
     renglon.numero = origen.numero;
     renglon.sangria = origen.sangria;
@@ -153,8 +161,12 @@ void Indentador::OtraLinea(std::string_view linea, const Origen& origen) {
         renglon.forma = Renglon::Forma::Vacio;
         Entregar(renglon, {});
     } else if (origen.piezas.size() > 1 && nivel_ >= 0 &&
-               (static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea ||
+               (!config_.UnirLineas ||
+                static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea ||
                 EsMarca(linea))) {
+        // Kept as its lines in the project's style: written as its lines,
+        // as a joined line is that would be too long for the editor or read
+        // as a mark that the input did not have.
         // Joined, it would be too long for the editor, or read as a mark
         // that the input did not have: it is written as its lines.
         EscribirPiezas(renglon, origen);
@@ -419,8 +431,8 @@ void Indentador::CerrarSelect(std::string_view palabra, std::string_view segunda
 // first branch ended. #ElseIf, #Else and #End If stand where their #If
 // stands, and the lines of a branch one If width in.
 void Indentador::AbrirDirectiva(std::int32_t nivel) {
-    directivas_.push_back(
-        {lineaEntrada_, nivel, Sumar(nivel, config_.If), ++aperturas_, bloques_, std::nullopt});
+    directivas_.push_back({lineaEntrada_, nivel, Sumar(nivel, config_.AnchoDirectivas()),
+                           ++aperturas_, bloques_, std::nullopt});
     nivelPendiente_ = directivas_.back().cuerpo;
 }
 
@@ -491,6 +503,41 @@ std::int32_t Indentador::NivelDeContexto() const {
         return directiva->cuerpo;
     }
     return bloque != nullptr ? bloque->cuerpo : 0;
+}
+
+// Where a line stands in the project's style: the directives of conditional
+// compilation, procedure attribute lines and labels at column 0, a numbered
+// line's number there.
+Indentador::Margen Indentador::MargenDe(std::string_view linea) const {
+    const char primera = linea.front();
+    if (config_.DirectivasAlMargen && primera == '#') {
+        const std::string_view palabra = linea.substr(0, linea.find(' '));
+        for (const std::string_view directiva : {"#if", "#elseif", "#else", "#end", "#const"}) {
+            if (texto::EsPalabra(palabra, directiva)) {
+                return Margen::Columna;
+            }
+        }
+    }
+    if (!atributoVisto_) {
+        return Margen::Ninguno;
+    }
+    if (config_.AtributosAlMargen && (primera == 'A' || primera == 'a') &&
+        EsLineaDeAtributo(linea)) {
+        return Margen::Columna;
+    }
+    if (config_.EtiquetasAlMargen) {
+        std::size_t digitos = 0;
+        while (digitos < linea.size() && EsDigito(linea[digitos])) {
+            ++digitos;
+        }
+        if (digitos > 0 && (digitos == linea.size() || linea[digitos] == ' ')) {
+            return Margen::Numero;
+        }
+        if (InicioDeSentencias(linea) > 0) {
+            return Margen::Columna;
+        }
+    }
+    return Margen::Ninguno;
 }
 
 // What a line is to the routine below it: a comment and a directive of
@@ -648,8 +695,8 @@ void Indentador::EscribirSentencia(std::string_view linea, const Origen& origen)
     if (nivel_ < 0 || nivel_ > kSangriaMaxima ||
         static_cast<std::size_t>(nivel_) + linea.size() > kLargoMaximoLinea) [[unlikely]] {
         const auto forma = linea.empty() ? Renglon::Forma::Vacio : Renglon::Forma::Texto;
-        Escribir(Renglon{forma, false, false, nivel_, 0, 0, origen.sangria, origen.numero, nullptr,
-                         0, 0},
+        Escribir(Renglon{forma, Margen::Ninguno, false, false, nivel_, 0, 0, origen.sangria,
+                         origen.numero, nullptr, 0, 0},
                  linea);
         return;
     }
@@ -687,7 +734,11 @@ void Indentador::Escribir(const Renglon& renglon, std::string_view bytes) {
         }
         espacios(renglon.nivelVacia, ' ', 0);
     }
-    if (renglon.nivel < 0) {
+    if (renglon.margen == Margen::Numero) {
+        EscribirNumerada(renglon, bytes);
+        return;
+    }
+    if (renglon.nivel < 0 && renglon.margen == Margen::Ninguno) {
         Rechazar(Motivo::BajoCero, renglon.numero);
     }
     const std::size_t largo = bytes.size() + (renglon.guion ? 1 : 0);
@@ -698,6 +749,9 @@ void Indentador::Escribir(const Renglon& renglon, std::string_view bytes) {
             break;
         case Renglon::Forma::Vacio:
         case Renglon::Forma::Texto:
+            if (renglon.margen == Margen::Columna) {
+                break;
+            }
             if (renglon.nivel < 0) {
                 sangria = -static_cast<std::int64_t>(renglon.nivel);
                 relleno = '\'';
@@ -729,6 +783,35 @@ void Indentador::Escribir(const Renglon& renglon, std::string_view bytes) {
     if (renglon.guion) {
         *destino = '_';
     }
+}
+
+// A numbered line: its number at column 0, then spaces up to the column its
+// statement would stand at without it, one at least, as many as fit.
+void Indentador::EscribirNumerada(const Renglon& renglon, std::string_view bytes) {
+    if (renglon.nivel < 0) {
+        Rechazar(Motivo::BajoCero, renglon.numero);
+    }
+    std::size_t digitos = 0;
+    while (digitos < bytes.size() && EsDigito(bytes[digitos])) {
+        ++digitos;
+    }
+    const std::string_view sentencia = texto::Recortar(bytes.substr(digitos));
+    std::int64_t espacios = 0;
+    if (!sentencia.empty()) {
+        const auto columna = static_cast<std::int64_t>(std::max<std::int32_t>(renglon.nivel, 0));
+        const auto cabe = static_cast<std::int64_t>(kLargoMaximoLinea) -
+                          static_cast<std::int64_t>(digitos + sentencia.size());
+        espacios =
+            std::max<std::int64_t>(1, std::min(columna - static_cast<std::int64_t>(digitos), cabe));
+    }
+    const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
+    hayEscrito_ = true;
+    char* destino =
+        HacerLugar(separador + digitos + static_cast<std::size_t>(espacios) + sentencia.size());
+    destino = std::copy_n(salto_.data(), separador, destino);
+    destino = std::copy_n(bytes.data(), digitos, destino);
+    destino = std::fill_n(destino, espacios, ' ');
+    std::copy_n(sentencia.data(), sentencia.size(), destino);
 }
 
 // A text that holds anything ends with its last line and one break. In a

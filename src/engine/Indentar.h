@@ -92,9 +92,15 @@ class Indentador {
 
     // A physical line to write: its bytes (held in `retenido_` while it is
     // held), its level and how its indentation follows from it.
+    // Where a line stands whatever its level, in a project's own style: at
+    // column 0, or, for a numbered line, its number there and its statement
+    // at the statement's column.
+    enum class Margen : std::uint8_t { Ninguno, Columna, Numero };
+
     struct Renglon {
         enum class Forma : std::uint8_t { Texto, Vacio, Intacto };
         Forma forma;
+        Margen margen;
         bool vaciaEncima;         // an empty line goes before it
         bool guion;               // it ends with the " _" of a continued statement
         std::int32_t nivel;       // the level of the statement it belongs to
@@ -122,7 +128,9 @@ class Indentador {
         bool trasCabecera;   // the last of them is a routine's header
     };
 
-    [[gnu::noinline]] void OtraLinea(std::string_view linea, const Origen& origen);
+    [[gnu::noinline]] void OtraLinea(std::string_view linea, const Origen& origen, Margen margen);
+    [[gnu::noinline]] Margen MargenDe(std::string_view linea) const;
+    void EscribirNumerada(const Renglon& renglon, std::string_view bytes);
 
     // The rules.
     void AplicarReglas(std::string_view linea);
@@ -174,6 +182,7 @@ class Indentador {
     const ConfigIndentacion& config_;
     std::size_t tamanoMaximo_;
 
+    bool estilo_;                       // some line may stand at the margin
     std::int32_t nivel_ = 0;            // level of the line being written
     std::int32_t nivelPendiente_ = 0;   // level the next line starts at
     std::int32_t nivelDeUnaVacia_ = 0;  // where an empty line before this one would stand

@@ -190,24 +190,36 @@ class ColapsarVacias {
 };
 
 // Sends the normalised lines of `texto`, whose line break is `salto`, to
-// `receptor`, followed by its end.
+// `receptor`, followed by its end. With `mantenerCabecera` the lines before
+// the first Attribute line go as they are, neither trimmed nor joined.
 template <ReceptorLineas Receptor>
-void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor) {
+void Normalizar(std::string_view texto, std::string_view salto, Receptor& receptor,
+                bool mantenerCabecera = false) {
     ColapsarVacias<Receptor> colapsar(receptor);
     UnirContinuadas<ColapsarVacias<Receptor>> unir(colapsar, salto);
     std::size_t numero = 0;
     bool apagado = false;  // between the two marks
+    bool enCabecera = mantenerCabecera;
     const bool soloLf = salto.size() == 1;
     ParaCadaLinea(texto, salto, [&](std::string_view linea) {
         const std::string_view recortada = texto::RecortarLinea(linea, soloLf);
         const std::size_t sangria =
             recortada.empty() ? 0 : static_cast<std::size_t>(recortada.data() - linea.data());
+        ++numero;
+        if (enCabecera) [[unlikely]] {
+            enCabecera = !EsLineaDeAtributo(recortada);
+            if (enCabecera) {
+                colapsar.Linea(recortada,
+                               Origen{numero, linea.size(), {}, {}, true, linea, sangria});
+                return;
+            }
+        }
         // The marks themselves are formatted; what lies between them is not.
         const bool apaga = !apagado && texto::EsPalabra(recortada, kMarcaApagar);
         if (apagado && texto::EsPalabra(recortada, kMarcaEncender)) {
             apagado = false;
         }
-        unir.Linea(recortada, ++numero, sangria, linea.size(), linea, apagado);
+        unir.Linea(recortada, numero, sangria, linea.size(), linea, apagado);
         apagado = apagado || apaga;
     });
     unir.Fin();

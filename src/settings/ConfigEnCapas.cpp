@@ -58,6 +58,12 @@ void Aplicar(const config::Entrada& entrada, const FuenteConfig& fuente, const Q
         case config::TipoEntrada::Interruptor:
             config.*entrada.interruptor = LeerInterruptor(fuente, clave, texto);
             break;
+        case config::TipoEntrada::AnchoOpcional:
+            // Empty: the width of the block it goes with.
+            config.*entrada.opcional = texto.trimmed().isEmpty()
+                                           ? std::nullopt
+                                           : std::optional(LeerAncho(fuente, clave, texto));
+            break;
     }
 }
 

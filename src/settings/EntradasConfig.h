@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/ConfigIndentacion.h"
@@ -14,8 +15,9 @@ inline constexpr const char* kSeccion = "Config";
 
 // How the text of an entry is read.
 enum class TipoEntrada {
-    Ancho,        // a whole number of spaces, from 0 to kAnchoMaximo
-    Interruptor,  // a whole number: 1 is on, any other is off
+    Ancho,          // a whole number of spaces, from 0 to kAnchoMaximo
+    Interruptor,    // a whole number: 1 is on, any other is off
+    AnchoOpcional,  // a width, or nothing (empty) for another setting's width
 };
 
 // One setting: its key in the store and in settings files, how its text is
@@ -29,6 +31,8 @@ struct Entrada {
     std::int32_t ConfigIndentacion::*ancho = nullptr;  // for TipoEntrada::Ancho
     bool ConfigIndentacion::*interruptor = nullptr;    // for TipoEntrada::Interruptor
     const char* opcion = nullptr;
+    // for TipoEntrada::AnchoOpcional
+    std::optional<std::int32_t> ConfigIndentacion::*opcional = nullptr;
 };
 
 // The number of widths the settings dialog shows: the first entries of
@@ -49,6 +53,19 @@ inline constexpr std::array kEntradas{
     Entrada{"Property", TipoEntrada::Ancho, "3", &ConfigIndentacion::Property},
     Entrada{"LineaVacia", TipoEntrada::Interruptor, "1", nullptr, &ConfigIndentacion::LineaVacia,
             "blank-line"},
+    // A project's own style; the defaults keep the rules above as they are.
+    Entrada{"MantenerCabecera", TipoEntrada::Interruptor, "0", nullptr,
+            &ConfigIndentacion::MantenerCabecera, "keep-header"},
+    Entrada{"AtributosAlMargen", TipoEntrada::Interruptor, "0", nullptr,
+            &ConfigIndentacion::AtributosAlMargen, "attributes-at-margin"},
+    Entrada{"EtiquetasAlMargen", TipoEntrada::Interruptor, "0", nullptr,
+            &ConfigIndentacion::EtiquetasAlMargen, "labels-at-margin"},
+    Entrada{"UnirLineas", TipoEntrada::Interruptor, "1", nullptr, &ConfigIndentacion::UnirLineas,
+            "join-lines"},
+    Entrada{"DirectivaIf", TipoEntrada::AnchoOpcional, "", nullptr, nullptr, "if-width",
+            &ConfigIndentacion::DirectivaIf},
+    Entrada{"DirectivasAlMargen", TipoEntrada::Interruptor, "0", nullptr,
+            &ConfigIndentacion::DirectivasAlMargen, "directives-at-margin"},
 };
 
 inline constexpr std::size_t kNumeroEntradas = kEntradas.size();

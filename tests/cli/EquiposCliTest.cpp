@@ -34,7 +34,8 @@ using testing::StartsWith;
 
 constexpr const char* kNoEsMiembro =
     "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
-constexpr const char* kMalRechazado = "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n";
+constexpr const char* kMalRechazado =
+    "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n";
 const std::string kFrx = std::string("\x00\x01binario\r\n\xFF", 12);
 // A member whose formatting cannot finish: "Public" with nothing after it.
 constexpr const char* kPublico = "Attribute VB_Name = \"Publico\"\r\nPublic\r\n";
@@ -260,7 +261,8 @@ TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
     const Ejecucion mal = CliConEntrada({"--settings", Ruta("config.ini"), "-"}, kMal);
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.salida, kMal);
-    EXPECT_EQ(mal.errores, "<entrada estándar>:4: End Sub, pero está abierto el If de la línea 3\n");
+    EXPECT_EQ(mal.errores,
+              "<entrada estándar>:4: End Sub, pero está abierto el If de la línea 3\n");
 
     const Ejecucion diferencias =
         CliConEntrada({"--settings", Ruta("config.ini"), "--check", "--diff", "-"}, kDos);
@@ -314,6 +316,9 @@ class ConfigDelEquipo : public EquiposCli {
         Escribir("arriba/repo/c/y.bas", kRutina);
         Escribir("arriba/repo/d/.sangrix.ini", "[ config ]\nif = 5\r\nSELECT=6 ; del equipo\n");
         Escribir("otros.ini", "[Config]\nSelect=6\nSubFunction=6\n");
+        Escribir("arriba/repo/e/.sangrix.ini",
+                 "[Config]\nMantenerCabecera=1\nDirectivaIf=0\nunirlineas=0\n");
+        Escribir("arriba/repo/e/w.bas", kRutina);
         EscribirAlmacenDelUsuario("[Config]\nIf=1\nFor=1\nLineaVacia=0\n");
     }
 
@@ -323,19 +328,39 @@ class ConfigDelEquipo : public EquiposCli {
 
 // The lines of --print-config: every key with its default value and
 // source, but those of `valores` ("If=2 ; {repo}"); in the sources "{raiz}"
-// stands for the test's folder and "{usuario}" for the user's store.
+// stands for the test's folder and "{usuario}" for the user's store. The
+// #If width is the If width, from where that comes, unless it is given.
 std::string ConfigEsperada(const std::vector<std::string>& valores) {
-    const char* claves[] = {"DoWhile", "If",   "Select",   "SubFunction", "TypeEnum",
-                            "For",     "With", "Property", "LineaVacia"};
+    const std::pair<const char*, const char*> claves[] = {{"DoWhile", "3"},
+                                                          {"If", "3"},
+                                                          {"Select", "3"},
+                                                          {"SubFunction", "3"},
+                                                          {"TypeEnum", "3"},
+                                                          {"For", "3"},
+                                                          {"With", "3"},
+                                                          {"Property", "3"},
+                                                          {"LineaVacia", "1"},
+                                                          {"MantenerCabecera", "0"},
+                                                          {"AtributosAlMargen", "0"},
+                                                          {"EtiquetasAlMargen", "0"},
+                                                          {"UnirLineas", "1"},
+                                                          {"DirectivaIf", nullptr},
+                                                          {"DirectivasAlMargen", "0"}};
     std::string lineas = "[Config]\n";
-    for (const char* clave : claves) {
-        std::string linea = std::string(clave) + (std::string_view(clave) == "LineaVacia"
-                                                      ? "=1 ; valor predeterminado"
-                                                      : "=3 ; valor predeterminado");
+    std::string lineaDelIf;
+    for (const auto& [clave, predeterminado] : claves) {
+        std::string linea =
+            predeterminado != nullptr
+                ? std::string(clave) + "=" + predeterminado + " ; valor predeterminado"
+                : std::string(clave) + "=" + lineaDelIf.substr(3, lineaDelIf.find(' ') - 3) +
+                      " ; el ancho de If, " + lineaDelIf.substr(lineaDelIf.find(" ; ") + 3);
         for (const std::string& valor : valores) {
             if (valor.starts_with(std::string(clave) + "=")) {
                 linea = valor;
             }
+        }
+        if (std::string_view(clave) == "If") {
+            lineaDelIf = linea;
         }
         lineas += linea + "\n";
     }
@@ -395,6 +420,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "arriba/repo/a/b"},
                     {"If=2 ; {raiz}arriba/repo/.sangrix.ini", "Select=7 ; --widths",
                      "SubFunction=6 ; {raiz}otros.ini", "LineaVacia=1 ; --blank-line"}},
+        Precedencia{
+            "StyleSettingsFromTheRepositoryFileAndTheirOptions",
+            {"--labels-at-margin=1", "--if-width", "2", "arriba/repo/e/w.bas"},
+            {"MantenerCabecera=1 ; {raiz}arriba/repo/e/.sangrix.ini",
+             "EtiquetasAlMargen=1 ; --labels-at-margin",
+             "UnirLineas=0 ; {raiz}arriba/repo/e/.sangrix.ini", "DirectivaIf=2 ; --if-width"}},
+        Precedencia{"IfWidthOfItsOwnFromTheRepositoryFile",
+                    {"arriba/repo/e/w.bas"},
+                    {"MantenerCabecera=1 ; {raiz}arriba/repo/e/.sangrix.ini",
+                     "UnirLineas=0 ; {raiz}arriba/repo/e/.sangrix.ini",
+                     "DirectivaIf=0 ; {raiz}arriba/repo/e/.sangrix.ini"}},
         Precedencia{"IsolatedReadsNeitherTheStoreNorTheRepository",
                     {"--isolated", "arriba/repo/a/b/x.bas"},
                     {}},
@@ -523,6 +559,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--widths", "For=3,With=dos"},
                   "--widths",
                   ": el valor de \"With\" no es un ancho de 0 a 99 espacios: \"dos\""},
+        AnchoMalo{"IfWidthOption",
+                  "",
+                  "",
+                  {"--if-width", "100"},
+                  "--if-width",
+                  ": el valor de \"DirectivaIf\" no es un ancho de 0 a 99 espacios: \"100\""},
+        AnchoMalo{"StyleSwitchInTheRepositoryFile",
+                  ".sangrix.ini",
+                  "[Config]\nMantenerCabecera=si\n",
+                  {},
+                  "",
+                  ":2: el valor de \"MantenerCabecera\" no es un número entero: \"si\""},
         AnchoMalo{"BlankLineOption",
                   "",
                   "",
@@ -536,7 +584,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "",
                   ":3: clave desconocida \"Iff\" (claves: DoWhile, If, Select, SubFunction, "
-                  "TypeEnum, For, With, Property, LineaVacia)"},
+                  "TypeEnum, For, With, Property, LineaVacia, MantenerCabecera, "
+                  "AtributosAlMargen, EtiquetasAlMargen, UnirLineas, DirectivaIf, "
+                  "DirectivasAlMargen)"},
         AnchoMalo{"EmptyValue",
                   ".sangrix.ini",
                   "[Config]\nif=\n",

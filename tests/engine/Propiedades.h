@@ -25,9 +25,14 @@ namespace sangrix::prueba {
 // ---------------------------------------------------------------------------
 // Settings and text in one run of bytes, as the fuzzer hands them over.
 //
-//   byte 0        switches: bit 0 LineaVacia, bit 1 one width for all eight
+//   byte 0        switches: bit 0 LineaVacia, bit 1 one width for all eight,
+//                 bit 7 a byte of the project's style follows
+//   style         when bit 7: bit 0 MantenerCabecera, bit 1 AtributosAlMargen,
+//                 bit 2 EtiquetasAlMargen, bit 3 continued lines not joined,
+//                 bit 4 DirectivasAlMargen, bit 5 a width selector for #If
+//                 blocks comes after the others
 //   selectors     one, or eight in declared order (If, With, SubFunction, For,
-//                 DoWhile, TypeEnum, Select, Property)
+//                 DoWhile, TypeEnum, Select, Property), then the #If one
 //   the rest      the text
 //
 // A selector is a digit for that width, 0xFF followed by four bytes of a
@@ -105,6 +110,12 @@ inline EntradaFuzz DecodificarEntrada(std::string_view bytes) {
     const unsigned char interruptores = lector.Byte();
     ConfigIndentacion& c = entrada.config;
     c.LineaVacia = (interruptores & 1) != 0;
+    const unsigned char estilo = (interruptores & 0x80) != 0 ? lector.Byte() : 0;
+    c.MantenerCabecera = (estilo & 1) != 0;
+    c.AtributosAlMargen = (estilo & 2) != 0;
+    c.EtiquetasAlMargen = (estilo & 4) != 0;
+    c.UnirLineas = (estilo & 8) == 0;
+    c.DirectivasAlMargen = (estilo & 16) != 0;
     std::int32_t ConfigIndentacion::*const campos[] = {
         &ConfigIndentacion::If,     &ConfigIndentacion::With,    &ConfigIndentacion::SubFunction,
         &ConfigIndentacion::For,    &ConfigIndentacion::DoWhile, &ConfigIndentacion::TypeEnum,
@@ -119,6 +130,9 @@ inline EntradaFuzz DecodificarEntrada(std::string_view bytes) {
             c.*campo = lector.Ancho();
         }
     }
+    if ((estilo & 32) != 0) {
+        c.DirectivaIf = lector.Ancho();
+    }
     entrada.texto = lector.Resto();
     return entrada;
 }
@@ -129,7 +143,7 @@ inline EntradaFuzz DecodificarEntrada(std::string_view bytes) {
 
 inline bool TodosLosAnchosCero(const ConfigIndentacion& c) {
     return c.If == 0 && c.With == 0 && c.SubFunction == 0 && c.For == 0 && c.DoWhile == 0 &&
-           c.TypeEnum == 0 && c.Select == 0 && c.Property == 0;
+           c.TypeEnum == 0 && c.Select == 0 && c.Property == 0 && c.AnchoDirectivas() == 0;
 }
 
 // Calls `f(linea)` for every line of `texto` split at `salto`.
@@ -356,9 +370,11 @@ inline std::string IlegibleParaElEditor(std::string_view entrada, const TextoFor
 
 // With every width 0 and no blank line before routines nothing is ever
 // indented: no line begins with a space, but one that the editor's limit
-// made keep the spaces it had.
+// made keep the spaces it had. (A header kept as it is and a continued
+// statement kept as its lines keep theirs.)
 inline std::string SangriaSinAnchos(const ConfigIndentacion& config, const TextoFormateado& r) {
-    if (!TodosLosAnchosCero(config) || config.LineaVacia) {
+    if (!TodosLosAnchosCero(config) || config.LineaVacia || config.MantenerCabecera ||
+        !config.UnirLineas) {
         return {};
     }
     std::string incumplida;

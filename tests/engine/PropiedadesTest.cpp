@@ -64,6 +64,20 @@ class GeneradorVb {
     }
 
     std::string Cabecera() {
+        std::string anchos = Anchos();
+        if (Probable(0.3)) {
+            // A project's style: every switch at random, and perhaps an #If width.
+            const int estilo = Entre(0, 63);
+            anchos[0] = static_cast<char>(anchos[0] | 0x80);
+            anchos.insert(1, 1, static_cast<char>(estilo));
+            if ((estilo & 32) != 0) {
+                anchos += static_cast<char>('0' + Entre(0, 9));
+            }
+        }
+        return anchos;
+    }
+
+    std::string Anchos() {
         const int modo = Entre(0, 99);
         if (modo < 20) {
             return "20";  // every width 0, no blank line

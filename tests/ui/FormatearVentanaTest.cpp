@@ -102,6 +102,21 @@ TEST_F(FormatearVentanaTest, StoredWidthsTakeEffectAtTheNextRun) {
     EXPECT_EQ(Leer(a1_), "Attribute VB_Name = \"a1\"\r\nSub A()\r\n     x = 1\r\nEnd Sub\r\n");
 }
 
+// The switches of a project's style that the dialog does not show are taken
+// from the store all the same.
+TEST_F(FormatearVentanaTest, StoredStyleSwitchesTakeEffectToo) {
+    Guardar("AtributosAlMargen", "1");
+    Guardar("LineaVacia", "0");
+    Crear("a1.bas",
+          "Attribute VB_Name = \"a1\"\r\nSub A()\r\nAttribute A.VB_UserMemId = 0\r\n"
+          "x = 1\r\nEnd Sub\r\n");
+    ClicEnMarca(0);
+    Formatear(RespuestaMensaje::Si);
+    EXPECT_EQ(Leer(a1_),
+              "Attribute VB_Name = \"a1\"\r\nSub A()\r\nAttribute A.VB_UserMemId = 0\r\n"
+              "   x = 1\r\nEnd Sub\r\n");
+}
+
 // a2 is left open, a3 is gone, a4 cannot be written: the run goes on past
 // the first two and stops at the third, leaving a5 as it was.
 TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLog) {
