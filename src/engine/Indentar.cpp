@@ -804,6 +804,9 @@ void Indentador::EscribirNumerada(const Renglon& renglon, std::string_view bytes
         espacios =
             std::max<std::int64_t>(1, std::min(columna - static_cast<std::int64_t>(digitos), cabe));
     }
+    if (observador_) {
+        observador_(renglon.numero, 0);  // the number stands at the margin
+    }
     const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
     hayEscrito_ = true;
     char* destino =

@@ -112,7 +112,9 @@ SangriasDelTexto SangriaDeLineas(std::string_view texto, const ConfigIndentacion
         }
     });
     Medidor medidor(indentador, anotadas);
-    Normalizar(texto, salto, medidor);
+    // As FormatearTexto runs the passes.
+    indentador.Fuente(texto);
+    Normalizar(texto, salto, medidor, config.MantenerCabecera);
     medidor.Rellenar(anotadas.size());
 
     SangriasDelTexto resultado;

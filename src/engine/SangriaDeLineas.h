@@ -17,11 +17,13 @@ struct SangriaDeLinea {
     // The line goes on with the statement of the line above, which ends in
     // " _".
     bool continuacion = false;
-    // The spaces formatting writes in front of it, when it is not kept. A
-    // line that continues a statement, which formatting may join to it,
-    // moves as the statement's first line moves; an empty line formatting
-    // takes away stands where the empty one it keeps of the run does, that
-    // is where a statement written on it would stand.
+    // The spaces formatting writes in front of it, when it is not kept (none
+    // for a line it puts at the margin: a numbered line, whose number stands
+    // there, a label, a directive or an attribute line in a project's own
+    // style). A line that continues a statement, which formatting may join
+    // to it, moves as the statement's first line moves; an empty line
+    // formatting takes away stands where the empty one it keeps of the run
+    // does, that is where a statement written on it would stand.
     std::int32_t espacios = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ComprobarFormato.h"
@@ -36,22 +37,42 @@ std::int32_t Delante(std::string_view linea) {
                                          : linea.find_first_not_of(' '));
 }
 
+// The project's own styles a formatted file may be written in.
+std::vector<std::pair<const char*, ConfigIndentacion>> Estilos() {
+    std::vector<std::pair<const char*, ConfigIndentacion>> estilos;
+    for (const std::int32_t ancho : {2, 3, 4}) {
+        estilos.emplace_back("widths", Anchos(ancho));
+    }
+    ConfigIndentacion propio = Anchos(4);
+    propio.MantenerCabecera = true;
+    propio.AtributosAlMargen = true;
+    propio.EtiquetasAlMargen = true;
+    propio.UnirLineas = false;
+    propio.DirectivasAlMargen = true;
+    propio.DirectivaIf = 2;
+    estilos.emplace_back("own style", propio);
+    return estilos;
+}
+
 // A formatted file, its lines pushed to the left or the right at random, gets
 // back line by line the indentation it had: what formatting the whole file
-// gives each line. The lines of a continued statement, and the empty ones,
-// are left as they are, since their indentation follows from others.
+// gives each line. The lines of a continued statement, the empty ones and
+// those formatting keeps as they are, are left alone, since their
+// indentation follows from others or is their own.
 class SangriaDeFixture : public testing::TestWithParam<const char*> {};
 
 TEST_P(SangriaDeFixture, GivesEachLineWhatFormattingTheWholeFileGivesIt) {
-    for (const std::int32_t ancho : {2, 3, 4}) {
-        SCOPED_TRACE("widths " + std::to_string(ancho));
-        const ConfigIndentacion config = Anchos(ancho);
+    unsigned semilla = 0;
+    for (const auto& [estilo, config] : Estilos()) {
+        SCOPED_TRACE(std::string(estilo) + " " + std::to_string(config.If));
         const TextoFormateado formateado = FormatearTexto(LeerDatos(GetParam()), config);
         ASSERT_TRUE(Escribible(formateado.veredicto));
         const std::string salto(TextoSalto(formateado.salto));
         const std::vector<std::string_view> lineas = Partir(formateado.texto);
+        const SangriasDelTexto propias = SangriaDeLineas(formateado.texto, config);
+        ASSERT_EQ(propias.lineas.size(), lineas.size());
 
-        std::mt19937 azar(static_cast<unsigned>(ancho));
+        std::mt19937 azar(++semilla);
         std::string revuelto;
         bool continua = false;
         for (std::size_t i = 0; i < lineas.size(); ++i) {
@@ -59,7 +80,7 @@ TEST_P(SangriaDeFixture, GivesEachLineWhatFormattingTheWholeFileGivesIt) {
             const bool abre = linea.ends_with(" _");
             const std::string_view texto = texto::Recortar(linea);
             revuelto += i > 0 ? salto : "";
-            revuelto += continua || abre || texto.empty()
+            revuelto += continua || abre || texto.empty() || propias.lineas[i].conservada
                             ? std::string(linea)
                             : std::string(azar() % 9, ' ') + std::string(texto);
             continua = abre;
@@ -69,7 +90,8 @@ TEST_P(SangriaDeFixture, GivesEachLineWhatFormattingTheWholeFileGivesIt) {
         EXPECT_TRUE(Escribible(sangrias.veredicto));
         ASSERT_EQ(sangrias.lineas.size(), lineas.size());
         for (std::size_t i = 0; i < lineas.size(); ++i) {
-            if (!texto::Recortar(lineas[i]).empty()) {
+            EXPECT_EQ(sangrias.lineas[i].conservada, propias.lineas[i].conservada) << i + 1;
+            if (!sangrias.lineas[i].conservada) {
                 EXPECT_EQ(sangrias.lineas[i].espacios, Delante(lineas[i]))
                     << "line " << i + 1 << ": " << lineas[i];
             }
