@@ -18,9 +18,12 @@ paquetes=(
     # dependency scan (dpkg-shlibdeps, file) and the desktop files' validators.
     git pre-commit patch tmux bash-completion zsh fish
     dpkg-dev file appstream desktop-file-utils shared-mime-info
-    # Qt's own Spanish texts, and the window's tests under a real X server.
+    # Qt's own Spanish texts, and the window's tests under a real X server
+    # with a window manager, in a D-Bus session whose accessibility bus a
+    # script reads as a screen reader does.
     qt6-translations-l10n
     xvfb xauth openbox xdotool
+    dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
     # The language server's end-to-end test with a real editor's client.
     neovim
 )

@@ -1,17 +1,24 @@
 // Draws the main window as it looks after a run over a small sample project,
-// offscreen, into the PNG file named by the only argument.
+// offscreen, into the PNG file named by the first argument; with two more,
+// the view of that run's changes, before it, and the window once the run is
+// undone.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPixmap>
 #include <iostream>
 #include <memory>
 
 #include "errors/ReporteroErrores.h"
+#include "run/AlmacenDeshacer.h"
+#include "run/ConfigDelFormateo.h"
 #include "run/Cronometro.h"
+#include "run/PreverCambios.h"
 #include "settings/AlmacenConfig.h"
+#include "ui/frmCambios.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -65,11 +72,40 @@ QString CrearMuestra(const QString& carpeta) {
     return proyecto;
 }
 
+bool Guardar(QWidget& ventana, const char* ruta) {
+    QApplication::processEvents();
+    if (ventana.grab().save(QString::fromLocal8Bit(ruta), "PNG")) {
+        return true;
+    }
+    std::cerr << "sangrix-retrato: no se pudo guardar " << ruta << '\n';
+    return false;
+}
+
+// The view as "Ver cambios..." opens it for the ticked files, the first
+// one's diff shown.
+bool RetratarCambios(sangrix::frmMain& ventana, const QString& ini, const char* ruta) {
+    std::vector<sangrix::ArchivoMarcado> marcados;
+    auto* lista = ventana.findChild<QListWidget*>("lstVBProj");
+    for (int i = 0; i < lista->count(); ++i) {
+        if (lista->item(i)->checkState() == Qt::Checked) {
+            marcados.push_back({lista->item(i)->text(), {}});
+        }
+    }
+    QString delProyecto;
+    const sangrix::ConfigIndentacion config =
+        sangrix::ConfigDelFormateo([ini] { return std::make_unique<sangrix::AlmacenConfig>(ini); },
+                                   ventana.RutaProyecto(), delProyecto);
+    sangrix::frmCambios vista(sangrix::PreverCambios(marcados, config), config,
+                              QFileInfo(ventana.RutaProyecto()).absolutePath());
+    vista.show();
+    return Guardar(vista, ruta);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "uso: sangrix-retrato ARCHIVO.png\n";
+    if (argc != 2 && argc != 4) {
+        std::cerr << "uso: sangrix-retrato ARCHIVO.png [CAMBIOS.png DESHACER.png]\n";
         return 2;
     }
     QApplication aplicacion(argc, argv);
@@ -80,9 +116,10 @@ int main(int argc, char** argv) {
     sangrix::Cronometro cronometro(
         [&lectura] { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)).addSecs(2 * lectura++); });
     const QString ini = carpeta + "/Sangrix.ini";
+    sangrix::AlmacenDeshacer deshacer(carpeta + "/d");
     sangrix::frmMain ventana(
         interaccion, reportero, [ini] { return std::make_unique<sangrix::AlmacenConfig>(ini); },
-        cronometro);
+        cronometro, &deshacer);
     ventana.show();
 
     ventana.findChild<QAction*>("mnuArch0")->trigger();
@@ -92,14 +129,13 @@ int main(int argc, char** argv) {
         lista->item(i)->setCheckState(i == 1 ? Qt::Unchecked : Qt::Checked);
     }
     lista->setCurrentRow(0);
+    bool guardados = argc == 2 || RetratarCambios(ventana, ini, argv[2]);
     ventana.findChild<QAction*>("mnuArch3")->trigger();
-    QApplication::processEvents();
-
-    const bool guardado = ventana.grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
-    QDir(carpeta).removeRecursively();
-    if (!guardado) {
-        std::cerr << "sangrix-retrato: no se pudo guardar " << argv[1] << '\n';
-        return 1;
+    guardados = Guardar(ventana, argv[1]) && guardados;
+    if (argc == 4) {
+        ventana.findChild<QAction*>("mnuDeshacer")->trigger();
+        guardados = Guardar(ventana, argv[3]) && guardados;
     }
-    return 0;
+    QDir(carpeta).removeRecursively();
+    return guardados ? 0 : 1;
 }

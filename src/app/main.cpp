@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 #include <iostream>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "errors/ReporteroErrores.h"
 #include "plataforma/Senales.h"
 #include "plataforma/Terminal.h"
+#include "run/AlmacenDeshacer.h"
+#include "run/CarpetaDeDeshacer.h"
 #include "run/Cronometro.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/CargarTraducciones.h"
@@ -68,9 +71,10 @@ int main(int argc, char** argv) {
     sangrix::InteraccionQt interaccion;
     sangrix::ReporteroErrores reportero(interaccion, sangrix::CarpetaDelRegistro());
     sangrix::Cronometro cronometro;
+    sangrix::AlmacenDeshacer deshacer(sangrix::CarpetaDeDeshacer());
     sangrix::frmMain ventana(
         interaccion, reportero, [] { return std::make_unique<sangrix::AlmacenConfig>(); },
-        cronometro);
+        cronometro, &deshacer, [] { return std::make_unique<QSettings>(); });
     interaccion.SetPadre(&ventana);
     ventana.show();
     if (!argumentos.proyecto.isEmpty()) {

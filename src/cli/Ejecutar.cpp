@@ -7,6 +7,7 @@
 
 #include "ConfiguracionDeEjecucion.h"
 #include "Informe.h"
+#include "Iniciar.h"
 #include "LineaDeError.h"
 #include "ListarArchivos.h"
 #include "MostrarResultado.h"
@@ -142,6 +143,9 @@ int EjecutarModo(const Opciones& opciones, std::istream& entrada, std::ostream& 
     if (opciones.modo == Modo::ImprimirConfig) {
         salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));
         return 0;
+    }
+    if (opciones.modo == Modo::Iniciar) {
+        return IniciarConfiguracion(opciones, salida, mensajes);
     }
     if (!opciones.rutas.empty() && opciones.rutas.front() == kEntradaEstandar) {
         const std::string nombre = opciones.rutaEntrada.value_or(kNombreDeLaEntrada);

@@ -120,11 +120,12 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
     const bool diferencias = lector.isSet(QStringLiteral("diff"));
     const bool porSalida = lector.isSet(QStringLiteral("stdout"));
     const bool imprimir = lector.isSet(QStringLiteral("print-config"));
+    const bool iniciar = lector.isSet(QStringLiteral("init"));
     const bool servidor = lector.isSet(QStringLiteral("lsp"));
-    if (comprobar + diferencias + porSalida + imprimir + servidor > 1 &&
-        !(comprobar && diferencias && !porSalida && !imprimir && !servidor)) {
+    if (comprobar + diferencias + porSalida + imprimir + iniciar + servidor > 1 &&
+        !(comprobar && diferencias && !porSalida && !imprimir && !iniciar && !servidor)) {
         throw ErrorDeUso(
-            "--stdout, --print-config y --lsp no se pueden combinar con otro modo (solo "
+            "--stdout, --print-config, --init y --lsp no se pueden combinar con otro modo (solo "
             "--check con --diff)");
     }
     opciones.estricto = comprobar;
@@ -136,12 +137,23 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
         opciones.modo = Modo::Stdout;
     } else if (imprimir) {
         opciones.modo = Modo::ImprimirConfig;
+    } else if (iniciar) {
+        opciones.modo = Modo::Iniciar;
     } else if (servidor) {
         opciones.modo = Modo::Lsp;
     }
 }
 
 void ComprobarRutas(const Opciones& opciones) {
+    if (opciones.forzar && opciones.modo != Modo::Iniciar) {
+        throw ErrorDeUso("--force solo vale con --init");
+    }
+    if (opciones.modo == Modo::Iniciar) {
+        if (opciones.rutas.size() > 1 || opciones.archivoDeRutas) {
+            throw ErrorDeUso("--init lleva una sola ruta, o ninguna para la carpeta actual");
+        }
+        return;
+    }
     if (opciones.modo == Modo::ImprimirConfig) {
         if (!opciones.rutas.empty() || opciones.archivoDeRutas) {
             throw ErrorDeUso("--print-config lleva una sola ruta, como valor");
@@ -381,6 +393,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
             LeerHilos(Texto(lector.value(QStringLiteral("jobs"))), NombreDeHilos(argumentos));
     }
     opciones.silencioso = lector.isSet(QStringLiteral("quiet"));
+    opciones.forzar = lector.isSet(QStringLiteral("force"));
     for (const QString& ruta : lector.positionalArguments()) {
         opciones.rutas.push_back(Texto(ruta));
     }

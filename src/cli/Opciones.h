@@ -16,6 +16,7 @@ enum class Modo {
     Stdout,          // --stdout, or "-": prints the result for one file
     ImprimirConfig,  // --print-config: the settings that apply to a path
     Lsp,             // --lsp: the language server, on standard input and output
+    Iniciar,         // --init: proposes a project's settings as its .sangrix.ini
     Ayuda,
     Version,
 };
@@ -49,6 +50,7 @@ struct Opciones {
     Formato formato = Formato::Texto;           // --output-format
     unsigned hilos = 0;                         // 0: one per core
     bool silencioso = false;
+    bool forzar = false;             // --force: --init replaces a .sangrix.ini
     std::vector<std::string> rutas;  // for ImprimirConfig, the one path asked about
 };
 

@@ -11,8 +11,8 @@ namespace sangrix::cli {
 // of folders; a pattern without a "/" (but at its end) matches a name at
 // any depth, one with a "/" the whole path from the top; a final "/"
 // matches folders only, and a folder left out leaves out all it holds. A
-// leading "./" is taken away; a "[" never closed matches nothing. Names are compared ignoring case on Windows,
-// and a member extension at the end of a pattern ("*.FRM") everywhere.
+// leading "./" is taken away; a "[" never closed matches nothing. Names are compared ignoring case
+// on Windows, and a member extension at the end of a pattern ("*.FRM") everywhere.
 class Exclusiones {
   public:
     explicit Exclusiones(const std::vector<QString>& patrones);

@@ -31,6 +31,14 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "unas líneas, indenta al escribir y señala lo que no\n"
      "cuadra; sin RUTA",
      true},
+    {nullptr, "init", nullptr,
+     "propone la configuración con que los archivos de RUTA\n"
+     "(una carpeta, un proyecto o un grupo; si no, la carpeta\n"
+     "actual) cambian menos y la escribe como .sangrix.ini en\n"
+     "su carpeta; sin la configuración del usuario ni otros\n"
+     ".sangrix.ini",
+     true},
+    {nullptr, "force", nullptr, "con --init, reemplaza el .sangrix.ini que ya haya", false},
     {nullptr, "kind", "TIPO",
      "tipo de miembro de los proyectos: \"< Todo >\" (todos,\n"
      "si no se indica), Form, Module, Class, UserControl,\n"

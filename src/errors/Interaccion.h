@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace sangrix {
 
@@ -18,6 +19,18 @@ struct Mensaje {
     BotonesMensaje botones = BotonesMensaje::Aceptar;
     int predeterminado = 0;
 };
+
+// A question answered Yes or No, with No the default: what the program asks
+// before it acts, so that a stray Enter does nothing.
+inline Mensaje PreguntaSiNo(QString texto, QString titulo) {
+    Mensaje pregunta;
+    pregunta.texto = std::move(texto);
+    pregunta.titulo = std::move(titulo);
+    pregunta.icono = IconoMensaje::Pregunta;
+    pregunta.botones = BotonesMensaje::SiNo;
+    pregunta.predeterminado = 1;  // No
+    return pregunta;
+}
 
 // The open-file dialog: title, one filter entry ("Proyecto VB (*.vbp)") and
 // the file name it opens with.

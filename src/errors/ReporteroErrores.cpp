@@ -52,6 +52,10 @@ void ReporteroErrores::Reportar(Lugar lugar, const std::string& mensaje, const F
     MostrarError(QString::fromStdString(TextoDeLugar(lugar)), QString::fromStdString(mensaje));
 }
 
+QString ReporteroErrores::RutaDelLog() const {
+    return RutaLog(carpetaLog_);
+}
+
 void ReporteroErrores::Anotar(Lugar lugar, const Fallo& fallo) {
     EscribirLog(RutaLog(carpetaLog_),
                 EntradaLog(MarcaDeTiempo(reloj_()), QString::fromStdString(TextoDeLugar(lugar)),

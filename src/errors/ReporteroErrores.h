@@ -32,6 +32,9 @@ class ReporteroErrores {
     // already tells the user, such as a file that was left alone.
     void Anotar(Lugar lugar, const Fallo& fallo);
 
+    // The file the entries go to, for a message that names it.
+    QString RutaDelLog() const;
+
     // The failure being handled: cleared once a report is over.
     const RegistroError& ErrorActual() const { return errorActual_; }
 

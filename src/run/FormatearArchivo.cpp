@@ -15,6 +15,7 @@ ResultadoReescritura FormatearArchivo(const std::string& ruta, const ConfigInden
     const bool sigue = resultado.desenlace == Desenlace::Desaparecido ||
                        (resultado.desenlace == Desenlace::Fallido && !resultado.alEscribir);
     if (sigue) {
+        avisos.SetLog(resultado.fallo->Descripcion());
         avisos.MostrarError(Lugar::FormatearArchivo, "", *resultado.fallo);
     }
     return resultado;

@@ -1,53 +1,52 @@
 #include "FormatearCodigoFuente.h"
 
-#include <QFileInfo>
+#include <QDateTime>
 #include <optional>
 
 #include "Aplicacion.h"
+#include "ConfigDelFormateo.h"
 #include "FormatearObjetos.h"
 #include "HabilitarControles.h"
 #include "errors/FalloActual.h"
 #include "plataforma/Senales.h"
-#include "settings/ConfigDelProyecto.h"
-#include "settings/ConfigEnCapas.h"
 
 namespace sangrix {
 
 namespace {
 
 Mensaje Confirmacion(std::size_t marcados) {
-    Mensaje caja;
-    caja.texto = QStringLiteral("Se va a formatear ") + QString::number(marcados) +
-                 QStringLiteral(" archivo(s).") + QStringLiteral("\r\n") +
-                 QStringLiteral("Antes debería sacar una copia de seguridad. ") +
-                 QStringLiteral("¿Desea continuar?");
-    caja.titulo = QString::fromUtf8(aplicacion::kTitulo);
-    caja.icono = IconoMensaje::Pregunta;
-    caja.botones = BotonesMensaje::SiNo;
-    caja.predeterminado = 1;  // No
-    return caja;
+    return PreguntaSiNo(QStringLiteral("Se va a formatear ") + QString::number(marcados) +
+                            QStringLiteral(" archivo(s).") + QStringLiteral("\r\n") +
+                            QStringLiteral("Antes debería sacar una copia de seguridad. ") +
+                            QStringLiteral("¿Desea continuar?"),
+                        QString::fromUtf8(aplicacion::kTitulo));
 }
 
-// The settings of the project's .sangrix.ini when it has one (whose path
-// goes in `delProyecto`), else the user's: a team's file rules alone, so
-// the window and sangrix-cli judge a file alike on every machine. Widths
-// the user did not choose must not reach the files: a value that cannot be
-// used is reported and the run does not start.
+// A value that cannot be used is reported and the run does not start.
 std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
                                                        const AbrirAlmacen& abrirAlmacen,
                                                        const QString& rutaProyecto,
                                                        QString& delProyecto) {
     try {
-        if (!rutaProyecto.isEmpty()) {
-            delProyecto = ConfigDelProyecto().Buscar(QFileInfo(rutaProyecto).absolutePath());
-        }
-        if (!delProyecto.isEmpty()) {
-            return AplicarFuentes({LeerArchivoConfig(delProyecto)}).config;
-        }
-        const std::unique_ptr<AlmacenConfig> almacen = abrirAlmacen();
-        return AplicarFuentes({LeerFuente(*almacen)}).config;
+        return ConfigDelFormateo(abrirAlmacen, rutaProyecto, delProyecto);
     } catch (...) {
         ventana.MostrarError(Lugar::CargarConfiguracion, "", FalloActual("leer la configuración"));
+        return std::nullopt;
+    }
+}
+
+// Nothing is rewritten without its copy: a store that cannot be opened
+// stops the run before any file is touched.
+std::optional<std::unique_ptr<CopiasDelFormateo>> EmpezarCopias(VentanaFormateo& ventana,
+                                                                AlmacenDeshacer* deshacer) {
+    if (deshacer == nullptr) {
+        return std::unique_ptr<CopiasDelFormateo>();
+    }
+    try {
+        return deshacer->Empezar(QDateTime::currentDateTime());
+    } catch (...) {
+        ventana.MostrarError(Lugar::FormatearObjetos, "",
+                             FalloActual("guardar las copias para deshacer"));
         return std::nullopt;
     }
 }
@@ -57,7 +56,8 @@ std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
 ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& interaccion,
                                       Cronometro& cronometro, const AbrirAlmacen& abrirAlmacen,
                                       const std::vector<ArchivoMarcado>& archivos,
-                                      const Reescritura& como, const QString& rutaProyecto) {
+                                      const Reescritura& como, const QString& rutaProyecto,
+                                      AlmacenDeshacer* deshacer) {
     if (interaccion.MostrarMensaje(Confirmacion(archivos.size())) != RespuestaMensaje::Si) {
         return {};
     }
@@ -68,15 +68,25 @@ ResumenFormateo FormatearCodigoFuente(VentanaFormateo& ventana, Interaccion& int
     if (!config) {
         return {};
     }
+    std::optional<std::unique_ptr<CopiasDelFormateo>> copias = EmpezarCopias(ventana, deshacer);
+    if (!copias) {
+        return {};
+    }
+    Reescritura conCopias = como;
+    conCopias.resguardo = copias->get();
     const plataforma::InterrupcionesAtendidas interrupciones;
     HabilitarControles(false, ventana, interaccion);
     ventana.SetLog("Empezando formateo");
     if (!delProyecto.isEmpty()) {
         ventana.SetLog("Con la configuración del proyecto " + delProyecto.toStdString());
     }
-    ResumenFormateo resumen = FormatearObjetos(ventana, archivos, *config, como);
+    ResumenFormateo resumen = FormatearObjetos(ventana, archivos, *config, conCopias);
     resumen.empezado = true;
     ventana.SetLog("Terminó el formateo");
+    if (*copias) {
+        resumen.copias = (*copias)->Carpeta();
+        deshacer->Recortar();
+    }
     HabilitarControles(true, ventana, interaccion);
     resumen.tiempo = cronometro(false);
     ventana.SetLog("Tiempo: " + resumen.tiempo.toStdString());

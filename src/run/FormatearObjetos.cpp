@@ -11,8 +11,10 @@ namespace {
 
 constexpr const char* kMensaje = "Hubo un error al intentar formatear el archivo:\r\n";
 
-// Counts one file; a failure to write it is thrown, to end the loop.
-void Anotar(const QString& ruta, ResultadoReescritura&& resultado, ResumenFormateo& resumen) {
+// Counts one file; a failure to write it is logged with its reason and
+// thrown, to end the loop.
+void Anotar(const QString& ruta, ResultadoReescritura&& resultado, VentanaFormateo& ventana,
+            ResumenFormateo& resumen) {
     switch (resultado.desenlace) {
         case Desenlace::Escrito:
             ++resumen.escritos;
@@ -30,10 +32,27 @@ void Anotar(const QString& ruta, ResultadoReescritura&& resultado, ResumenFormat
         case Desenlace::Fallido:
             ++resumen.fallidos;
             if (resultado.alEscribir) {
+                ventana.SetLog(resultado.fallo->Descripcion());
                 throw std::move(*resultado.fallo);
             }
             return;
     }
+}
+
+// How the log names an entry: its path, or for a member found nowhere what
+// the project wrote.
+QString Nombre(const ArchivoMarcado& archivo) {
+    return archivo.noEncontrado.isEmpty() ? archivo.ruta : archivo.noEncontrado;
+}
+
+void FormatearNoEncontrado(const ArchivoMarcado& archivo, VentanaFormateo& ventana,
+                           ResumenFormateo& resumen) {
+    ++resumen.fallidos;
+    const Fallo fallo(numero_fallo::kArchivoNoEncontrado, "No se pudo abrir el archivo " +
+                                                              archivo.noEncontrado.toStdString() +
+                                                              ": el archivo no existe");
+    ventana.SetLog(fallo.Descripcion());
+    ventana.MostrarError(Lugar::FormatearArchivo, "", fallo);
 }
 
 }  // namespace
@@ -42,7 +61,8 @@ ResumenFormateo FormatearObjetos(VentanaFormateo& ventana,
                                  const std::vector<ArchivoMarcado>& archivos,
                                  const ConfigIndentacion& config, const Reescritura& como) {
     ResumenFormateo resumen;
-    QString ruta;  // the entry being processed, for the message
+    QString ruta;               // the entry being processed, for the message
+    std::size_t siguiente = 0;  // the first entry not reached
     try {
         ventana.SetValorProgreso(0);
         const int marcados = static_cast<int>(archivos.size());
@@ -51,28 +71,34 @@ ResumenFormateo FormatearObjetos(VentanaFormateo& ventana,
                 ventana.SetLog("Formateo interrumpido: quedan archivos sin formatear");
                 break;
             }
+            if (ventana.DetencionPedida()) {
+                resumen.detenido = true;
+                ventana.SetLog("Formateo detenido: quedan archivos sin formatear");
+                break;
+            }
+            ++siguiente;
             ruta = archivo.ruta;
             AvanzarProgreso(ventana, marcados);
-            ventana.SetLog("Formateando archivo " + ruta.toStdString());
+            ventana.SetLog("Formateando archivo " + Nombre(archivo).toStdString());
             ventana.Refrescar();
-            // An empty entry has no path to read; the message names the member.
+            // An entry found nowhere has no path to read; the message names the member.
             if (!archivo.noEncontrado.isEmpty()) {
-                ++resumen.fallidos;
-                ventana.MostrarError(
-                    Lugar::FormatearArchivo, "",
-                    Fallo(numero_fallo::kArchivoNoEncontrado,
-                          "No se pudo abrir el archivo " + archivo.noEncontrado.toStdString() +
-                              ": el archivo no existe"));
+                FormatearNoEncontrado(archivo, ventana, resumen);
                 continue;
             }
-            Anotar(ruta, FormatearArchivo(ruta.toStdString(), config, ventana, como), resumen);
+            Anotar(ruta, FormatearArchivo(ruta.toStdString(), config, ventana, como), ventana,
+                   resumen);
         }
-        if (plataforma::SenalRecibida() == 0) {
+        if (plataforma::SenalRecibida() == 0 && !resumen.detenido) {
             ventana.SetValorProgreso(0);
         }
     } catch (...) {
         ventana.MostrarError(Lugar::FormatearObjetos, kMensaje + ruta.toStdString(),
                              FalloActual("formatear el archivo " + ruta.toStdString()));
+    }
+    for (std::size_t i = siguiente; i < archivos.size(); ++i) {
+        resumen.noAlcanzados.push_back(Nombre(archivos[i]));
+        ventana.SetLog("No se llegó al archivo " + resumen.noAlcanzados.back().toStdString());
     }
     // Read once the loop is over: a signal that came during the last file, or
     // before a failure ended the loop, ends the program all the same.

@@ -1,5 +1,6 @@
 #include "ReescribirArchivo.h"
 
+#include "EscribirSobreLeido.h"
 #include "FalloDelVeredicto.h"
 #include "Juzgar.h"
 #include "LeerArchivo.h"
@@ -11,10 +12,21 @@ namespace sangrix {
 
 namespace {
 
-void Escribir(const std::string& ruta, const ArchivoLeido& leido, const TextoFormateado& formateado,
-              const Reescritura& como, ResultadoReescritura& resultado) {
-    const std::error_code error = plataforma::ReemplazarArchivo(
-        ruta, leido.descriptor, leido.estado, {formateado.texto}, como.llamadas);
+void Escribir(const std::string& ruta, const ArchivoLeido& leido, std::string_view original,
+              const TextoFormateado& formateado, const Reescritura& como,
+              ResultadoReescritura& resultado) {
+    if (como.resguardo != nullptr) {
+        try {
+            como.resguardo->Guardar(ruta, original, {formateado.texto});
+        } catch (const Fallo& fallo) {
+            resultado.alEscribir = true;
+            resultado.desenlace = Desenlace::Fallido;
+            resultado.fallo = fallo;
+            return;
+        }
+    }
+    const std::error_code error =
+        EscribirSobreLeido(ruta, leido, {formateado.texto}, como.llamadas);
     if (!error) {
         resultado.desenlace = Desenlace::Escrito;
         return;
@@ -55,7 +67,7 @@ void Reescribir(const std::string& ruta, const ConfigIndentacion& config, const 
             if (como.antesDeEscribir) {
                 como.antesDeEscribir(ruta);
             }
-            Escribir(ruta, leido, juicio.formateado, como, resultado);
+            Escribir(ruta, leido, original, juicio.formateado, como, resultado);
             break;
         default:
             resultado.desenlace = juicio.desenlace;

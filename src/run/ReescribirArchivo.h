@@ -10,6 +10,7 @@
 #include "engine/FormatearTexto.h"
 #include "errors/Fallo.h"
 #include "plataforma/Reemplazar.h"
+#include "run/Resguardo.h"
 
 namespace sangrix {
 
@@ -44,6 +45,9 @@ struct Reescritura {
     std::function<void(const std::string& ruta)> antesDeEscribir;
     // The system calls of the replacement; tests make one fail.
     plataforma::LlamadasDeReemplazo llamadas = plataforma::LlamadasDelSistema();
+    // Given the old bytes of each file before it is written, for undo; a
+    // copy it cannot keep is a failure to write, and the file stays as it was.
+    Resguardo* resguardo = nullptr;
 };
 
 // Reads the member file at `ruta`, formats it with `config` and, when the

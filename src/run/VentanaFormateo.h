@@ -31,6 +31,10 @@ class VentanaFormateo : public Avisos {
     // Shows the bar and the log as they are now: the run keeps the thread
     // until it ends, so the window would not repaint on its own.
     virtual void Refrescar() = 0;
+
+    // Whether the person asked, since the run began, to stop it once the
+    // file at hand is done.
+    virtual bool DetencionPedida() const { return false; }
 };
 
 }  // namespace sangrix

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,7 +49,8 @@ bool EnCajaModal(QObject* objeto) {
 
 }  // namespace
 
-BloqueoDeEntrada::BloqueoDeEntrada() {
+BloqueoDeEntrada::BloqueoDeEntrada(std::function<void()> alEscape)
+    : alEscape_(std::move(alEscape)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -62,6 +64,15 @@ BloqueoDeEntrada::~BloqueoDeEntrada() {
 bool BloqueoDeEntrada::eventFilter(QObject* objeto, QEvent* evento) {
     if (!EsEntrada(evento->type()) || EnCajaModal(objeto)) {
         return false;
+    }
+    // Asked once, on the press; a key held down repeats, and is not asked again.
+    if (evento->type() == QEvent::KeyPress && alEscape_) {
+        const auto* tecla = static_cast<const QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Escape && !tecla->isAutoRepeat()) {
+            evento->accept();
+            alEscape_();
+            return true;
+        }
     }
     // An accepted override keeps the key from reaching a shortcut or an
     // access key; the key itself is then dropped here as well.

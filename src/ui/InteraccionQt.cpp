@@ -2,26 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
+
+#include "ArchivosEnEspanol.h"
+#include "CajaMensaje.h"
 
 namespace sangrix {
-
-namespace {
-
-QMessageBox::Icon IconoDe(IconoMensaje icono) {
-    switch (icono) {
-        case IconoMensaje::Critico:
-            return QMessageBox::Critical;
-        case IconoMensaje::Exclamacion:
-            return QMessageBox::Warning;
-        case IconoMensaje::Pregunta:
-            return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
-
-}  // namespace
 
 // Over the dialog that is open, if any, so that a warning from the settings
 // dialog stacks above it.
@@ -31,26 +16,19 @@ QWidget* InteraccionQt::Padre() const {
 }
 
 RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
-    QMessageBox caja(IconoDe(mensaje.icono), mensaje.titulo, mensaje.texto, QMessageBox::NoButton,
-                     Padre());
-    caja.setWindowModality(Qt::ApplicationModal);
-    if (mensaje.botones == BotonesMensaje::Aceptar) {
-        caja.addButton(QMessageBox::Ok)->setText("Aceptar");
-        caja.exec();
-        return RespuestaMensaje::Aceptar;
-    }
-    QPushButton* si = caja.addButton(QMessageBox::Yes);
-    QPushButton* no = caja.addButton(QMessageBox::No);
-    si->setText("&Sí");
-    no->setText("&No");
-    caja.setDefaultButton(mensaje.predeterminado == 1 ? no : si);
-    caja.setEscapeButton(no);
+    CajaMensaje caja(mensaje, Padre());
     caja.exec();
-    return caja.clickedButton() == si ? RespuestaMensaje::Si : RespuestaMensaje::No;
+    return caja.Respuesta();
 }
 
 std::optional<QString> InteraccionQt::ElegirArchivo(const DialogoAbrir& dialogo) {
     QFileDialog selector(Padre(), dialogo.titulo);
+#ifndef _WIN32
+    // Windows' own dialog speaks the system's language; elsewhere Qt's,
+    // which the program puts in Spanish, is used whatever the desktop offers.
+    selector.setOption(QFileDialog::DontUseNativeDialog);
+    selector.setProxyModel(new ArchivosEnEspanol(&selector));
+#endif
     selector.setAcceptMode(QFileDialog::AcceptOpen);
     selector.setFileMode(QFileDialog::ExistingFile);
     selector.setNameFilter(dialogo.filtro);

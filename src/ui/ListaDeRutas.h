@@ -6,6 +6,10 @@
 
 namespace sangrix {
 
+// Where an entry of the member list keeps its path: its text may say more,
+// and a member found nowhere has none.
+inline constexpr int kRolRuta = Qt::UserRole + 1;
+
 // The order of the member list's entries, as indices into `textos`: the way
 // people read a file list, without regard to case, and two texts that differ
 // only in case by their exact text, so that the order does not depend on the

@@ -54,6 +54,8 @@ frmAbout::frmAbout(QWidget* padre)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Acerca de ") + Texto(aplicacion::kNombreProducto));
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(QStringLiteral("El nombre, la versión y el contacto del programa"));
     setFont(FuenteDeVentana(font()));
     setFixedSize(EnPixeles(kAreaCliente, *this));
     CrearControles();
@@ -62,30 +64,34 @@ frmAbout::frmAbout(QWidget* padre)
 }
 
 void frmAbout::CrearControles() {
-    const auto etiqueta = [this](const QString& texto, const LugarTwips& lugar,
-                                 const char* nombre) {
+    const auto etiqueta = [this](const QString& texto, const LugarTwips& lugar, const char* nombre,
+                                 const char* descripcion) {
         // Names and addresses set at build time are shown as they are, never
         // read as markup.
         auto* nueva = new QLabel(texto, this);
         nueva->setTextFormat(Qt::PlainText);
         nueva->setObjectName(QString::fromLatin1(nombre));
         nueva->setGeometry(EnPixeles(lugar, *this));
+        nueva->setAccessibleName(texto);
+        nueva->setAccessibleDescription(QString::fromUtf8(descripcion));
         return nueva;
     };
-    lblProyecto_ = etiqueta(NombreYVersion(), kLblProyecto, "lblProyecto");
+    lblProyecto_ =
+        etiqueta(NombreYVersion(), kLblProyecto, "lblProyecto", "El programa y su versión");
     lblProyecto_->setFont(FuenteDelNombre(font()));
     lblComentario_ =
         etiqueta(QStringLiteral("Formatea el código fuente de un proyecto Visual Basic."),
-                 kLblComentario, "lblComentario");
+                 kLblComentario, "lblComentario", "Lo que hace el programa");
     lblAutor_ = etiqueta(QStringLiteral("Desarrollado por ") + Texto(aplicacion::kDesarrollador),
-                         kLblAutor, "lblAutor");
-    lblEmail_ =
-        etiqueta(QStringLiteral("E-mail: ") + Texto(aplicacion::kEmail), kLblEmail, "lblEmail");
+                         kLblAutor, "lblAutor", "Quién lo hizo");
+    lblEmail_ = etiqueta(QStringLiteral("E-mail: ") + Texto(aplicacion::kEmail), kLblEmail,
+                         "lblEmail", "Dónde escribir");
 
     cmdOk_ = new QPushButton(QStringLiteral("&Aceptar"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setDefault(true);
     cmdOk_->setGeometry(EnPixeles(kCmdOk, *this));
+    cmdOk_->setAccessibleDescription(QStringLiteral("Cierra esta ventana"));
     connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -155,6 +155,9 @@ frmConfig::frmConfig(AlmacenConfig& almacen, Interaccion& interaccion, Reportero
       interaccion_(interaccion),
       reportero_(reportero) {
     setWindowTitle(Texto(kTitulo));
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(
+        QStringLiteral("Los anchos de sangría y la línea vacía antes de cada rutina"));
     setWindowIcon(IconoConfig());
     setFont(FuenteDeVentana(font()));
     setFixedSize(EnPixeles(kAreaCliente, *this));
@@ -169,6 +172,8 @@ void frmConfig::CrearControles() {
     fraIndentar_ = new QGroupBox(QStringLiteral("Indentar (en espacios)"), this);
     fraIndentar_->setObjectName(QStringLiteral("fraIndentar"));
     fraIndentar_->setGeometry(EnPixeles(kFraIndentar, *this));
+    fraIndentar_->setAccessibleDescription(
+        QStringLiteral("Los espacios de sangría de cada tipo de bloque, de 0 a 9"));
     for (std::size_t i = 0; i < config::kNumeroAnchos; ++i) {
         const FilaIndentar& fila = kFilas[i];
         lblIndentar_[i] = CrearEtiqueta(Texto(fila.etiqueta), fraIndentar_);
@@ -184,28 +189,38 @@ void frmConfig::CrearControles() {
             EnPixeles({fila.izquierdaCaja, fila.arriba, kAnchoCaja, kAltoCaja}, *this));
         caja->installEventFilter(this);
         connect(caja, &QLineEdit::textEdited, this, [this, i] { LimitarLargo(i); });
+        // Named after its own label, not after the frame around all eight.
+        lblIndentar_[i]->setBuddy(caja);
+        caja->setAccessibleName(Texto(fila.etiqueta));
+        caja->setAccessibleDescription(QStringLiteral("Espacios de sangría de los bloques ") +
+                                       Texto(fila.etiqueta) + QStringLiteral(", de 0 a 9"));
         txtIndentar_[i] = caja;
     }
 
     fraOtros_ = new QGroupBox(this);
     fraOtros_->setObjectName(QStringLiteral("fraOtros"));
     fraOtros_->setGeometry(EnPixeles(kFraOtros, *this));
+    fraOtros_->setAccessibleName(QStringLiteral("Otros"));
     chkLineaVacia_ = new CasillaTresEstados(Texto(kTextoCasilla), fraOtros_);
     chkLineaVacia_->setObjectName(QStringLiteral("chkLineaVacia"));
     chkLineaVacia_->setTristate(true);
     chkLineaVacia_->setGeometry(EnPixeles(kChkLineaVacia, *this));
+    chkLineaVacia_->setAccessibleDescription(
+        QStringLiteral("Deja una línea vacía antes de cada Sub, Function y Property"));
 
     // Neither button is the default one: Enter in a box presses nothing.
     cmdAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
     cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar_->setAutoDefault(false);
     cmdAceptar_->setGeometry(EnPixeles(kCmdAceptar, *this));
+    cmdAceptar_->setAccessibleDescription(QStringLiteral("Guarda los valores y cierra"));
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmConfig::Aceptar);
 
     cmdCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
     cmdCancelar_->setAutoDefault(false);
     cmdCancelar_->setGeometry(EnPixeles(kCmdCancelar, *this));
+    cmdCancelar_->setAccessibleDescription(QStringLiteral("Cierra sin guardar nada"));
     connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
 }
 

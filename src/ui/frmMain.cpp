@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,8 +22,10 @@
 #include "Aplicacion.h"
 #include "BloqueoDeEntrada.h"
 #include "CentrarEnPantalla.h"
+#include "ComboDeEleccion.h"
 #include "FuenteDeVentana.h"
 #include "ListaDeRutas.h"
+#include "ListaMarcable.h"
 #include "Twips.h"
 #include "plataforma/Senales.h"
 #include "project/CargarTipos.h"
@@ -57,12 +60,15 @@ constexpr LugarTwips kPgbMain{120, 2930, 6615, 255};
 }  // namespace
 
 frmMain::frmMain(Interaccion& interaccion, ReporteroErrores& reportero, AbrirAlmacen abrirAlmacen,
-                 Cronometro& cronometro, QWidget* padre)
+                 Cronometro& cronometro, AlmacenDeshacer* deshacer, AbrirRecientes abrirRecientes,
+                 QWidget* padre)
     : QMainWindow(padre),
       interaccion_(interaccion),
       reportero_(reportero),
       abrirAlmacen_(std::move(abrirAlmacen)),
-      cronometro_(cronometro) {
+      cronometro_(cronometro),
+      deshacer_(deshacer),
+      abrirRecientes_(std::move(abrirRecientes)) {
     IniciarRecursos();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf8(aplicacion::kTitulo));
@@ -71,6 +77,11 @@ frmMain::frmMain(Interaccion& interaccion, ReporteroErrores& reportero, AbrirAlm
     icono.addFile(QStringLiteral(":/sangrix/sangrix-16.png"), QSize(16, 16));
     icono.addFile(QStringLiteral(":/sangrix/sangrix-32.png"), QSize(32, 32));
     setWindowIcon(icono);
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(
+        QStringLiteral("Formatea los archivos marcados de un proyecto de Visual Basic 6"));
+    // A project's .vbp dropped on the window opens it.
+    setAcceptDrops(true);
     // A fixed border with the close box alone.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -96,14 +107,20 @@ void frmMain::CrearControles() {
     txtProyecto_->setObjectName(QStringLiteral("txtProyecto"));
     txtProyecto_->setGeometry(EnPixeles(kTxtProyecto, *this));
     txtProyecto_->setReadOnly(true);
+    txtProyecto_->setAccessibleName(QStringLiteral("Proyecto"));
+    txtProyecto_->setAccessibleDescription(QStringLiteral("La ruta del proyecto elegido"));
 
-    cboObjeto_ = new QComboBox(area);
+    cboObjeto_ = new ComboDeEleccion(area);
     cboObjeto_->setObjectName(QStringLiteral("cboObjeto"));
     cboObjeto_->setGeometry(EnPixeles(kCboObjeto, *this));
     cboObjeto_->setEditable(false);
-    connect(cboObjeto_, &QComboBox::activated, this, [this] { ElegirTipo(); });
+    cboObjeto_->setAccessibleName(QStringLiteral("Tipo de miembro"));
+    cboObjeto_->setAccessibleDescription(
+        QStringLiteral("El tipo de los miembros del proyecto que se listan"));
+    // A kind the user picks lists again what stays of the ticked entries.
+    cboObjeto_->SetAlElegir([this] { ListarTipo(true); });
 
-    lstVBProj_ = new QListWidget(area);
+    lstVBProj_ = new ListaMarcable(area);
     lstVBProj_->setObjectName(QStringLiteral("lstVBProj"));
     lstVBProj_->setGeometry(EnPixeles(kLstVBProj, *this));
     // Every entry takes the measure of the first, which the delegate makes
@@ -114,11 +131,20 @@ void frmMain::CrearControles() {
     lstVBProj_->setItemDelegate(delegado_);
     lstVBProj_->setTextElideMode(Qt::ElideLeft);
     lstVBProj_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The mark of a member found nowhere stands as tall as a line of text.
+    const int lado = lstVBProj_->fontMetrics().height();
+    lstVBProj_->setIconSize(QSize(lado, lado));
+    lstVBProj_->setAccessibleName(QStringLiteral("Archivos del proyecto"));
+    lstVBProj_->setAccessibleDescription(
+        QStringLiteral("Marque los archivos que se van a formatear"));
     lstVBProj_->installEventFilter(this);
     lstVBProj_->viewport()->installEventFilter(this);
     connect(lstVBProj_->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& desde, const QModelIndex& hasta, const QList<int>& roles) {
                 if (!roles.contains(Qt::CheckStateRole)) {
+                    return;
+                }
+                if (restaurandoMarcas_) {
                     return;
                 }
                 for (int fila = desde.row(); fila <= hasta.row(); ++fila) {
@@ -136,6 +162,9 @@ void frmMain::CrearControles() {
     txtLog_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLog_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLog_->setTabChangesFocus(true);
+    txtLog_->setAccessibleName(QStringLiteral("Registro"));
+    txtLog_->setAccessibleDescription(
+        QStringLiteral("Lo que hizo el último formateo, archivo por archivo, con los motivos"));
 
     pgbMain_ = new QProgressBar(area);
     pgbMain_->setObjectName(QStringLiteral("pgbMain"));
@@ -143,6 +172,9 @@ void frmMain::CrearControles() {
     pgbMain_->setRange(0, 100);
     pgbMain_->setValue(0);
     pgbMain_->setTextVisible(false);
+    pgbMain_->setAccessibleName(QStringLiteral("Progreso del formateo"));
+    pgbMain_->setAccessibleDescription(
+        QStringLiteral("La parte de los archivos marcados cuyo formateo empezó"));
 
     setTabOrder(txtProyecto_, txtLog_);
     setTabOrder(txtLog_, cboObjeto_);
@@ -172,6 +204,21 @@ void frmMain::CrearMenus() {
         mnuArch_[i] = accion;
     }
 
+    // Beside the six items, each after the one it goes with.
+    mnuRecientes_ = new QMenu(QStringLiteral("Proyectos &recientes"), mnuArchivo_);
+    mnuRecientes_->setObjectName(QStringLiteral("mnuRecientes"));
+    mnuArchivo_->insertMenu(mnuArch_[kConfiguracion], mnuRecientes_);
+    connect(mnuRecientes_, &QMenu::aboutToShow, this, [this] { LlenarRecientes(); });
+    LlenarRecientes();
+
+    mnuVerCambios_ = new QAction(QStringLiteral("&Ver cambios..."), mnuArchivo_);
+    mnuVerCambios_->setObjectName(QStringLiteral("mnuVerCambios"));
+    connect(mnuVerCambios_, &QAction::triggered, this, [this] { VerCambios(); });
+    mnuDeshacer_ = new QAction(QStringLiteral("&Deshacer el último formateo"), mnuArchivo_);
+    mnuDeshacer_->setObjectName(QStringLiteral("mnuDeshacer"));
+    connect(mnuDeshacer_, &QAction::triggered, this, [this] { Deshacer(); });
+    mnuArchivo_->insertActions(mnuArch_[kFormatear + 1], {mnuVerCambios_, mnuDeshacer_});
+
     mnuAbout_ = menuBar()->addAction(QStringLiteral("Acerca de &Sangrix"));
     mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout_, &QAction::triggered, this, [this] { PulsarAcercaDe(); });
@@ -190,6 +237,7 @@ void frmMain::CrearMenus() {
 
 void frmMain::CargarVentana() {
     SetFormatearHabilitado(false);
+    ActualizarDeshacer();
     tipos_ = std::make_unique<ComboTipos>(*cboObjeto_, [this] { ElegirTipo(); });
     CargarTipos(*tipos_);
 }
@@ -202,13 +250,29 @@ void frmMain::showEvent(QShowEvent* evento) {
     }
 }
 
-// Nothing may stop a run once it is confirmed; the window closes after it.
+// During a run the close box asks whether to stop it after the file at
+// hand; the window stays, to show what was done. While the view of changes
+// reads the files, the window waits for it.
 void frmMain::closeEvent(QCloseEvent* evento) {
-    if (formateando_) {
+    if (formateando_ || juzgando_) {
         evento->ignore();
+        PedirDetencion();
         return;
     }
     QMainWindow::closeEvent(evento);
+}
+
+void frmMain::PedirDetencion() {
+    if (!formateando_ || detener_ || preguntando_) {
+        return;
+    }
+    // No is the default: a stray key keeps the run going.
+    const Mensaje pregunta =
+        PreguntaSiNo(QStringLiteral("¿Detener el formateo después del archivo actual?"),
+                     QString::fromUtf8(aplicacion::kTitulo));
+    preguntando_ = true;
+    detener_ = interaccion_.MostrarMensaje(pregunta) == RespuestaMensaje::Si;
+    preguntando_ = false;
 }
 
 bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {
@@ -298,6 +362,7 @@ void frmMain::PulsarAcercaDe() {
 // A name left from the previous use is the dialog's answer when it is
 // cancelled, so cancelling lists that project again and empties the log.
 void frmMain::ElegirProyecto() {
+    const QPointer<QWidget> foco = QApplication::focusWidget();
     DialogoAbrir dialogo;
     dialogo.titulo = QStringLiteral("Seleccionar proyecto");
     dialogo.filtro = QStringLiteral("Proyecto VB (*.vbp)");
@@ -305,10 +370,10 @@ void frmMain::ElegirProyecto() {
     if (const std::optional<QString> elegido = interaccion_.ElegirArchivo(dialogo)) {
         nombreDialogo_ = *elegido;
     }
-    if (nombreDialogo_.isEmpty()) {
-        return;
+    if (!nombreDialogo_.isEmpty()) {
+        AbrirProyecto(nombreDialogo_);
     }
-    AbrirProyecto(nombreDialogo_);
+    DevolverFoco(foco);
 }
 
 void frmMain::AbrirProyecto(const QString& ruta) {
@@ -317,16 +382,35 @@ void frmMain::AbrirProyecto(const QString& ruta) {
     rutaProyecto_ = ruta;
     txtLog_->clear();
     ElegirTipo();
+    RecordarProyecto(ruta);
 }
 
 void frmMain::ElegirTipo() {
+    ListarTipo(false);
+}
+
+void frmMain::ListarTipo(bool conservarMarcas) {
+    const QSet<QString> marcadas = conservarMarcas ? ClavesMarcadas() : QSet<QString>();
     listando_ = true;
+    listadoFallido_ = false;
+    lineasDeMiembro_ = 0;
     rechazados_.clear();
     ClickTipo(rutaProyecto_, cboObjeto_->currentText(), *this, *this);
     listando_ = false;
     OrdenarLista();
+    RestaurarMarcas(marcadas);
     for (const QString& rechazo : std::exchange(rechazados_, {})) {
         SetLog(rechazo.toStdString());
+    }
+    // A file that is no project (a binary file, another program's) lists
+    // nothing: it is said, not left to an empty list.
+    if (!rutaProyecto_.isEmpty() && !listadoFallido_ && lineasDeMiembro_ == 0) {
+        const QString tipo = cboObjeto_->currentIndex() == 0
+                                 ? QString()
+                                 : QStringLiteral(" de tipo ") + cboObjeto_->currentText();
+        SetLog(
+            ("No se encontró ninguna línea de miembro" + tipo + " en el proyecto " + rutaProyecto_)
+                .toStdString());
     }
 }
 
@@ -414,17 +498,27 @@ void frmMain::PulsarSeleccion(int indice) {
 // kept to act once the window is unlocked. A run that locked the window ends
 // its log with the line that sums it up.
 void frmMain::Formatear() {
+    const QPointer<QWidget> foco = QApplication::focusWidget();
     formateando_ = true;
+    detener_ = false;
     ResumenFormateo resumen;
     {
-        const BloqueoDeEntrada bloqueo;
+        const BloqueoDeEntrada bloqueo([this] { PedirDetencion(); });
         resumen = FormatearCodigoFuente(*this, interaccion_, cronometro_, abrirAlmacen_, Marcados(),
-                                        {}, rutaProyecto_);
+                                        {}, rutaProyecto_, deshacer_);
     }
     formateando_ = false;
     if (resumen.empezado) {
         SetLog(TextoResumen(resumen));
+        if (resumen.escritos > 0 && !resumen.copias.isEmpty()) {
+            SetLog("Copias para deshacer: " + resumen.copias.toStdString());
+        }
+        if (resumen.fallidos > 0 || !resumen.rechazados.empty()) {
+            SetLog("Los detalles quedan anotados en " + reportero_.RutaDelLog().toStdString());
+        }
     }
+    ActualizarDeshacer();
+    DevolverFoco(foco);
     // A SIGINT or SIGTERM during the run ends the program once the run has
     // finished the file at hand, as it would have ended it at once.
     if (resumen.senal != 0) {
@@ -432,8 +526,10 @@ void frmMain::Formatear() {
     }
 }
 
+// "Ver cambios" goes with the command whose changes it shows.
 void frmMain::SetFormatearHabilitado(bool habilitado) {
     mnuArch_[kFormatear]->setEnabled(habilitado);
+    mnuVerCambios_->setEnabled(habilitado);
 }
 
 }  // namespace sangrix

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "errors/ReporteroErrores.h"
 #include "project/ListaArchivos.h"
 #include "run/AbrirAlmacen.h"
+#include "run/AlmacenDeshacer.h"
 #include "run/ArchivoMarcado.h"
 #include "run/Cronometro.h"
 #include "run/FormatearArchivo.h"
@@ -31,8 +36,12 @@ class QProgressBar;
 
 namespace sangrix {
 
+class ComboDeEleccion;
 class ComboTipos;
 class DelegadoDeRutas;
+
+// Opens where the window keeps its list of recent projects.
+using AbrirRecientes = std::function<std::unique_ptr<QSettings>()>;
 
 // The main window: the project line, the kind combo, the ticked list of
 // member files, the log pane and the progress bar, with the "&Archivo" menu
@@ -46,9 +55,12 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
   public:
     // `abrirAlmacen` opens the settings store for each run and for the
     // settings dialog; `cronometro` is the run's clock, which outlives the
-    // window's runs.
+    // window's runs. With `deshacer`, each run keeps its files' old bytes
+    // there and "Deshacer el último formateo" puts them back; with
+    // `abrirRecientes`, the window keeps the last projects opened.
     frmMain(Interaccion& interaccion, ReporteroErrores& reportero, AbrirAlmacen abrirAlmacen,
-            Cronometro& cronometro, QWidget* padre = nullptr);
+            Cronometro& cronometro, AlmacenDeshacer* deshacer = nullptr,
+            AbrirRecientes abrirRecientes = {}, QWidget* padre = nullptr);
     ~frmMain() override;
 
     // Lists the members of the project at `ruta` as if it had been chosen in
@@ -82,11 +94,18 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void SetMenuAcercaDeHabilitado(bool habilitado) override;
     void SetTiposHabilitado(bool habilitado) override;
     void Refrescar() override;
+    bool DetencionPedida() const override { return detener_; }
+
+    // The projects of "Proyectos recientes", the newest first.
+    QStringList ProyectosRecientes() const;
+    static constexpr int kRecientes = 6;
 
   protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
   private:
     void CrearControles();
@@ -105,6 +124,11 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void MostrarMenuDeLista();
 
     void Formatear();
+    void VerCambios();
+    void Deshacer();
+    // The close box or Escape during a run: asks whether to stop it.
+    void PedirDetencion();
+    void ActualizarDeshacer();
     // The ticked entries of lstVBProj, in list order, for the run.
     std::vector<ArchivoMarcado> Marcados() const;
     void SetFormatearHabilitado(bool habilitado);
@@ -114,19 +138,37 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     void MostrarConfiguracion();
     void MostrarAcercaDe();
 
+    // "Proyectos recientes".
+    void RecordarProyecto(const QString& ruta);
+    void LlenarRecientes();
+    void AbrirReciente(const QString& ruta);
+    void GuardarRecientes(const QStringList& rutas);
+
+    // Gives the focus back to what had it, once a dialog or a run is over.
+    void DevolverFoco(QWidget* foco);
+    // What tells the entries apart across listings, for the ticks.
+    QSet<QString> ClavesMarcadas() const;
+    void RestaurarMarcas(const QSet<QString>& claves);
+    void ListarTipo(bool conservarMarcas);
+
     Interaccion& interaccion_;
     ReporteroErrores& reportero_;
     AbrirAlmacen abrirAlmacen_;
     Cronometro& cronometro_;
+    AlmacenDeshacer* deshacer_;
+    AbrirRecientes abrirRecientes_;
 
     QLineEdit* txtProyecto_ = nullptr;
-    QComboBox* cboObjeto_ = nullptr;
+    ComboDeEleccion* cboObjeto_ = nullptr;
     QListWidget* lstVBProj_ = nullptr;
     QPlainTextEdit* txtLog_ = nullptr;
     QProgressBar* pgbMain_ = nullptr;
     QMenu* mnuArchivo_ = nullptr;
     std::array<QAction*, 6> mnuArch_{};
     QAction* mnuAbout_ = nullptr;
+    QMenu* mnuRecientes_ = nullptr;
+    QAction* mnuVerCambios_ = nullptr;
+    QAction* mnuDeshacer_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
     DelegadoDeRutas* delegado_ = nullptr;
     std::array<QAction*, 2> mnuSelec_{};
@@ -142,8 +184,16 @@ class frmMain : public QMainWindow, public VentanaFormateo, public ListaArchivos
     bool centrada_ = false;
     bool listando_ = false;
     bool formateando_ = false;
+    bool juzgando_ = false;     // the view of changes reads the ticked files
+    bool detener_ = false;      // the person asked to stop the run under way
+    bool preguntando_ = false;  // the question to stop it is up
+    bool restaurandoMarcas_ = false;
     // What the listing refused, logged once it ends.
     QStringList rechazados_;
+    // Member lines the listing met, and whether it failed, to say when a
+    // project names no member at all.
+    std::size_t lineasDeMiembro_ = 0;
+    bool listadoFallido_ = false;
 
     // The project and the tick counter, which the listing and the menu share.
     QString rutaProyecto_;

@@ -6,14 +6,17 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <memory>
 #include <new>
 
+#include "ComboDeEleccion.h"
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
 #include "frmMain.h"
 #include "ui/ListaDeRutas.h"
+#include "ui/TextoDeAyuda.h"
 
 namespace sangrix {
 
@@ -33,6 +36,7 @@ void frmMain::SetLog(const std::string& texto) {
 void frmMain::MostrarError(Lugar lugar, const std::string& mensaje, const Fallo& fallo) {
     // A listing that failed half-way shows what it got, in order, behind the box.
     if (listando_) {
+        listadoFallido_ = true;
         OrdenarLista();
     }
     reportero_.Reportar(lugar, mensaje, fallo);
@@ -49,26 +53,35 @@ void frmMain::Vaciar() {
 }
 
 void frmMain::Rechazar(std::size_t, const QString& linea, const QString& motivo) {
+    ++lineasDeMiembro_;
     rechazados_.append("No se lista el miembro " + linea + ": " + motivo);
 }
 
-// The tooltip shows the whole path, however narrow the list.
+// The tooltip shows the whole path, however narrow the list, wrapped so that
+// it fits the screen.
 void frmMain::Agregar(const QString& ruta) {
+    ++lineasDeMiembro_;
     auto entrada = std::make_unique<QListWidgetItem>(ruta);
     entrada->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entrada->setCheckState(Qt::Unchecked);
-    entrada->setToolTip(ruta);
+    entrada->setData(kRolRuta, ruta);
+    entrada->setToolTip(TextoDeAyudaDeRuta(ruta));
     pendientes_.push_back(std::move(entrada));
 }
 
-// The entry stays empty, as a member found nowhere is listed; it keeps what
-// the project wrote, for its tooltip and for the run's message.
+// The entry shows the member as the project writes it, with a mark and the
+// words that say it is missing; it has no path, and keeps the description
+// of where it was looked for, for its tooltip and for the run's message.
 void frmMain::NoEncontrado(std::size_t, const QString&, const MiembroNoEncontrado& miembro) {
     Agregar(QString());
     QListWidgetItem& entrada = *pendientes_.back();
     const QString nombre = DescribirNoEncontrado(miembro);
+    entrada.setText(miembro.escrito + QStringLiteral(" (no se encuentra)"));
+    entrada.setIcon(lstVBProj_->style()->standardIcon(QStyle::SP_MessageBoxWarning));
     entrada.setData(Qt::UserRole, nombre);
-    entrada.setToolTip(QStringLiteral("No se encontró el archivo ") + nombre);
+    entrada.setToolTip(TextoDeAyudaDeRuta(QStringLiteral("No se encontró el archivo ") + nombre));
+    entrada.setData(Qt::AccessibleDescriptionRole,
+                    QStringLiteral("No se encontró el archivo ") + nombre);
 }
 
 std::vector<ArchivoMarcado> frmMain::Marcados() const {
@@ -76,10 +89,35 @@ std::vector<ArchivoMarcado> frmMain::Marcados() const {
     for (int i = 0; i < lstVBProj_->count(); ++i) {
         const QListWidgetItem& entrada = *lstVBProj_->item(i);
         if (entrada.checkState() == Qt::Checked) {
-            marcados.push_back({entrada.text(), entrada.data(Qt::UserRole).toString()});
+            marcados.push_back(
+                {entrada.data(kRolRuta).toString(), entrada.data(Qt::UserRole).toString()});
         }
     }
     return marcados;
+}
+
+QSet<QString> frmMain::ClavesMarcadas() const {
+    QSet<QString> claves;
+    for (const ArchivoMarcado& marcado : Marcados()) {
+        claves.insert(marcado.ruta.isEmpty() ? marcado.noEncontrado : marcado.ruta);
+    }
+    return claves;
+}
+
+// The ticks given back are not counted again: the counter kept them.
+void frmMain::RestaurarMarcas(const QSet<QString>& claves) {
+    if (claves.isEmpty()) {
+        return;
+    }
+    restaurandoMarcas_ = true;
+    for (int i = 0; i < lstVBProj_->count(); ++i) {
+        QListWidgetItem& entrada = *lstVBProj_->item(i);
+        const QString ruta = entrada.data(kRolRuta).toString();
+        if (claves.contains(ruta.isEmpty() ? entrada.data(Qt::UserRole).toString() : ruta)) {
+            entrada.setCheckState(Qt::Checked);
+        }
+    }
+    restaurandoMarcas_ = false;
 }
 
 void frmMain::SetListaHabilitada(bool habilitada) {

@@ -310,13 +310,13 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
 
 // A limit on memory is set the POSIX way.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
-// Under a limit on memory: the file that does not fit is "Memoria
+// Under a limit on memory (the large file and its formatting never fit in
+// it together, whatever the threads took): the file that does not fit is "Memoria
 // insuficiente" and the run goes on and ends with its summary; the threads
 // that cannot be started are fewer threads. Nothing aborts.
 TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartAreFewer) {
-    Escribir("App/Grande.bas",
-             "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
-                 std::string(100'000'000, 'a') + "\"\r\nEnd Sub\r\n");
+    Escribir("App/Grande.bas", "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
+                                   std::string(160'000'000, 'a') + "\"\r\nEnd Sub\r\n");
     std::vector<std::string> argumentos{"--settings", Ruta("config.ini"), "-j",
                                         "64",         "App/Grande.bas",   "App/Uno.bas"};
     for (int i = 0; i < 100; ++i) {
@@ -382,8 +382,16 @@ INSTANTIATE_TEST_SUITE_P(
             "TypeEnum, For, With, Property)"},
         Uso{"TwoModes",
             {"--stdout", "--diff", "App/Uno.bas"},
-            "--stdout, --print-config y --lsp no se pueden combinar con otro modo (solo --check "
-            "con --diff)"},
+            "--stdout, --print-config, --init y --lsp no se pueden combinar con otro modo "
+            "(solo --check con --diff)"},
+        Uso{"InitWithAnotherMode",
+            {"--init", "--check", "App"},
+            "--stdout, --print-config, --init y --lsp no se pueden combinar con otro modo "
+            "(solo --check con --diff)"},
+        Uso{"InitOfTwoPaths",
+            {"--init", "App", "Comun"},
+            "--init lleva una sola ruta, o ninguna para la carpeta actual"},
+        Uso{"ForceWithoutInit", {"--force", "App/Uno.bas"}, "--force solo vale con --init"},
         Uso{"ValueOfASwitch", {"--check=1", "App/Uno.bas"}, "la opción --check no lleva valor"},
         Uso{"StdinWithOtherPaths",
             {"-", "App/Uno.bas"},

@@ -63,7 +63,9 @@ TEST_F(FormatearObjetosTest, FailingBarNamesTheFileBeingProcessedAndEndsTheLoop)
 
     FormatearObjetos(ventana_, marcados_, config_);
 
-    EXPECT_EQ(diario_.filter("Log: "), QStringList{"Log: Formateando archivo " + a});
+    // The file at hand when the bar failed was reached; the one after it is named.
+    EXPECT_EQ(diario_.filter("Log: "),
+              (QStringList{"Log: Formateando archivo " + a, "Log: No se llegó al archivo " + c}));
     EXPECT_EQ(diario_.filter("Error: "),
               QStringList{"Error: frmMain - FormatearObjetos() | Hubo un error al intentar "
                           "formatear el archivo:\r\n" +

@@ -46,11 +46,14 @@ class VentanaSimulada : public VentanaFormateo {
     void SetMenuAcercaDeHabilitado(bool h) override { Anotar("AcercaDe", h); }
     void SetTiposHabilitado(bool h) override { Anotar("Tipos", h); }
     void Refrescar() override { diario_.append("Refrescar"); }
+    bool DetencionPedida() const override { return detener && detener(); }
 
     float valor = 0.0f;
     std::vector<float> valores;  // every value set, in order
     // Called before a value is set; a test throws from it to make the bar fail.
     std::function<void(float)> alFijarProgreso;
+    // Asked before each file whether the person asked to stop.
+    std::function<bool()> detener;
 
   private:
     void Anotar(const char* control, bool habilitado) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -27,6 +28,7 @@ class CargarTraduccionesTest : public testing::Test {
             QCoreApplication::removeTranslator(traductor);
             delete traductor;
         }
+        QLocale::setDefault(QLocale::system());
     }
 };
 

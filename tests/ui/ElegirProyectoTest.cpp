@@ -49,8 +49,11 @@ TEST_F(ElegirProyectoTest, ProjectChosenWithModulesShownListsOnlyModules) {
     ElegirProyecto(proyecto_);
     EXPECT_EQ(Entradas(), QStringList{Miembro("modA.bas")});
 
+    // An arrow only passes a kind; Enter chooses it.
     QTest::keyClick(Combo(), Qt::Key_Up);
     ASSERT_EQ(Combo()->currentText(), "Form");
+    EXPECT_EQ(Entradas(), QStringList{Miembro("modA.bas")});
+    QTest::keyClick(Combo(), Qt::Key_Return);
     EXPECT_EQ(Entradas(), (QStringList{Miembro("frmA.frm"), Miembro("frmB.frm")}));
 }
 

@@ -53,7 +53,7 @@ struct CasoProyecto {
     const char* nombre;
     QByteArray (*contenido)();
     int entradas;          // in the list after the choice
-    int vacias;            // of them, the empty entries of members found nowhere
+    int vacias;            // of them, the entries of members found nowhere, listed last
     bool marcarLasVacias;  // whether the run is also asked to format those
     int rechazadas;        // member lines refused, each with its line in the log
     friend void PrintTo(const CasoProyecto& caso, std::ostream* os) { *os << caso.nombre; }
@@ -89,7 +89,8 @@ TEST_P(FallosDelProyectoTest, ProjectIsOnlyReadAndItsMembersAreFormattedOnce) {
     ElegirProyecto(proyecto);
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
 
-    // Sorted: the empty entries first, then each member as often as named.
+    // Sorted: each member as often as named, then those found nowhere, by
+    // the name the project gives them.
     ASSERT_EQ(Lista()->count(), caso.entradas);
     EXPECT_TRUE(interaccion_.mensajes.empty());
     EXPECT_EQ(Log()->toPlainText().count(": la ruta es demasiado larga\n"), caso.rechazadas)
@@ -99,16 +100,17 @@ TEST_P(FallosDelProyectoTest, ProjectIsOnlyReadAndItsMembersAreFormattedOnce) {
         EXPECT_EQ(Leer(proyecto), contenido.toStdString());
         return;
     }
-    const int porMiembro = (caso.entradas - caso.vacias) / 3;
+    const int encontradas = caso.entradas - caso.vacias;
+    const int porMiembro = encontradas / 3;
     QList<int> marcar;
-    for (int i = caso.marcarLasVacias ? 0 : caso.vacias; i < caso.vacias; ++i) {
-        marcar.append(i);
-    }
     for (int miembro = 0; miembro < 3; ++miembro) {
-        const int fila = caso.vacias + miembro * porMiembro;
+        const int fila = miembro * porMiembro;
         EXPECT_EQ(Lista()->item(fila)->text(),
                   Miembro(QString("%1.bas").arg(QChar(u'a' + miembro))));
         marcar.append(fila);
+    }
+    for (int i = encontradas; caso.marcarLasVacias && i < caso.entradas; ++i) {
+        marcar.append(i);
     }
     for (const int fila : marcar) {
         ClicEnMarca(fila);
@@ -124,7 +126,7 @@ TEST_P(FallosDelProyectoTest, ProjectIsOnlyReadAndItsMembersAreFormattedOnce) {
     EXPECT_EQ(Leer(proyecto), contenido.toStdString());
     EXPECT_EQ(Log()->toPlainText().count("Formateando archivo "), marcar.size());
     EXPECT_TRUE(Log()->toPlainText().contains("Terminó el formateo\nTiempo: "));
-    // An empty entry names no file: the run names the member as the project
+    // An entry found nowhere names no file: the run names the member as the project
     // wrote it, quoting no more than the end of a line of garbage, and goes on.
     ASSERT_EQ(interaccion_.mensajes.size(), 1u + (caso.marcarLasVacias ? caso.vacias : 0));
     for (std::size_t i = 1; i < interaccion_.mensajes.size(); ++i) {

@@ -1,4 +1,5 @@
 #include <QFileDevice>
+#include <algorithm>
 
 #include "VentanaDePrueba.h"
 
@@ -80,7 +81,9 @@ TEST_F(FormatearVentanaTest, RunWritesTheTickedFilesInListOrderAndLogsThem) {
                   "\n"
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
-                  "Escritos 2, ya formateados 0, no formateados 0, con error 0, en 00:00:03\n");
+                  "Escritos 2, ya formateados 0, no formateados 0, con error 0, en 00:00:03\n"
+                  "Copias para deshacer: " +
+                  deshacer_->Ultimo()->carpeta + "\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1"));
     EXPECT_EQ(Leer(a5_), Escrita("a5"));
     EXPECT_EQ(Leer(a3_), Rutina("a3"));
@@ -143,12 +146,27 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
                   "Formateando archivo " +
                   a3_ +
                   "\n"
+                  "No se pudo abrir el archivo " +
+                  a3_ +
+                  ": el archivo no existe\n"
                   "Formateando archivo " +
                   a4_ +
                   "\n"
+                  "No se pudo escribir el archivo " +
+                  a4_ +
+                  ": el archivo es de solo lectura\n"
+                  "No se llegó al archivo " +
+                  a5_ +
+                  "\n"
                   "Terminó el formateo\n"
                   "Tiempo: 00:00:03\n"
-                  "Escritos 1, ya formateados 0, no formateados 1, con error 2, en 00:00:03\n");
+                  "Escritos 1, ya formateados 0, no formateados 1, con error 2, sin llegar a 1, "
+                  "en 00:00:03\n"
+                  "Copias para deshacer: " +
+                  deshacer_->Ultimo()->carpeta +
+                  "\n"
+                  "Los detalles quedan anotados en " +
+                  CarpetaLog() + "/Errores.log\n");
     EXPECT_EQ(Leer(a1_), Escrita("a1"));
     EXPECT_EQ(Leer(a2_), kAbierto);
     EXPECT_FALSE(QFile::exists(a3_));
@@ -178,16 +196,19 @@ TEST_F(FormatearVentanaTest, RunStopsAtAFileThatCannotBeWrittenAndStillEndsItsLo
     EXPECT_FALSE(interaccion_.punteroOcupado);
 }
 
-// A member found nowhere, a1 written, a2 left open, a3 already formatted, a4
-// read-only: one line sums the run up after its time.
+// A member found nowhere (named by the project as it writes it, which sorts
+// it first), a1 written, a2 left open, a3 already formatted, a4 read-only:
+// one line sums the run up after its time, and the next ones say where the
+// copies and the details are.
 TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
-    QByteArray lineas = "Module=F; Comun\\Falta.bas\r\n";
+    QByteArray lineas = "Module=F; ..\\Comun\\Falta.bas\r\n";
     for (const char* nombre : {"a1", "a2", "a3", "a4"}) {
         lineas += QByteArray("Module=") + nombre + "; " + nombre + ".bas\r\n";
     }
     Crear("a3.bas", QByteArray::fromStdString(Escrita("a3")));
     ElegirProyecto(EscribirProyecto(lineas));
-    ASSERT_EQ(Entradas(), (QStringList{"", a1_, a2_, a3_, a4_}));
+    ASSERT_EQ(Entradas(),
+              (QStringList{"..\\Comun\\Falta.bas (no se encuentra)", a1_, a2_, a3_, a4_}));
     ASSERT_TRUE(QFile::setPermissions(a4_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     for (int fila = 0; fila < 5; ++fila) {
         ClicEnMarca(fila);
@@ -197,7 +218,12 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
 
     EXPECT_TRUE(Log()->toPlainText().endsWith(
         "Tiempo: 00:00:03\n"
-        "Escritos 1, ya formateados 1, no formateados 1, con error 2, en 00:00:03\n"))
+        "Escritos 1, ya formateados 1, no formateados 1, con error 2, en 00:00:03\n"
+        "Copias para deshacer: " +
+        deshacer_->Ultimo()->carpeta +
+        "\n"
+        "Los detalles quedan anotados en " +
+        CarpetaLog() + "/Errores.log\n"))
         << Log()->toPlainText().toStdString();
     EXPECT_EQ(Leer(a1_), Escrita("a1"));
     EXPECT_EQ(Leer(a3_), Escrita("a3"));
@@ -205,8 +231,8 @@ TEST_F(FormatearVentanaTest, LastLineSumsUpWhatBecameOfEachFile) {
     ASSERT_EQ(interaccion_.mensajes.size(), 3u);
     EXPECT_EQ(interaccion_.mensajes[1].texto,
               "Nro: 53\r\nOrigen: Sangrix\r\nDescripción: No se pudo abrir el archivo "
-              "\"Comun\\Falta.bas\" del proyecto (buscado como " +
-                  Miembro("Comun/Falta.bas") + "): el archivo no existe");
+              "\"..\\Comun\\Falta.bas\" del proyecto (buscado como " +
+                  Miembro("../Comun/Falta.bas") + "): el archivo no existe");
     EXPECT_TRUE(LogDeErrores().contains("\"Proc./Func. : frmMain - FormatearArchivo()\"\r\n"));
 }
 
@@ -246,7 +272,9 @@ TEST_F(FormatearVentanaTest, UnreadableStoredSettingStopsTheRunBeforeLocking) {
     EXPECT_EQ(interaccion_.cambiosDePuntero, (std::vector<bool>{true, false}));  // the log write
 }
 
-TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunWaitsForItsEnd) {
+// Closing the window during a run asks whether to stop it; No lets it go on
+// to its end, and the window stays.
+TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunAsksAndNoLetsTheRunFinish) {
     MarcarTodos();
     ASSERT_TRUE(QFile::remove(a3_));
     interaccion_.alMostrar = [&](const Mensaje& mensaje) {
@@ -257,6 +285,12 @@ TEST_F(FormatearVentanaTest, ClosingTheWindowDuringARunWaitsForItsEnd) {
 
     Formatear(RespuestaMensaje::Si);
 
+    EXPECT_EQ(std::count_if(interaccion_.mensajes.begin(), interaccion_.mensajes.end(),
+                            [](const Mensaje& m) {
+                                return m.texto ==
+                                       "¿Detener el formateo después del archivo actual?";
+                            }),
+              1);
     EXPECT_TRUE(ventana_->isVisible());
     EXPECT_EQ(Leer(a5_), Escrita("a5"));
     EXPECT_TRUE(Log()->toPlainText().contains("Tiempo: 00:00:03\nEscritos "));

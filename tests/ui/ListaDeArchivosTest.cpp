@@ -2,6 +2,7 @@
 // and its menu from the mouse and from the keyboard.
 #include <QApplication>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 #include <functional>
 #include <ostream>
 
@@ -62,7 +63,11 @@ TEST_F(ListaDeArchivosTest, LongPathIsReadInFullByScrollingAndInItsTooltip) {
     QScrollBar* barra = Lista()->horizontalScrollBar();
     barra->setValue(barra->maximum());
     EXPECT_LE(Lista()->visualItemRect(entrada).right(), Lista()->viewport()->width());
-    EXPECT_EQ(entrada->toolTip(), largo);
+    // The long one as rich text that may break after each folder, the
+    // short one as it is.
+    QString visto = QTextDocumentFragment::fromHtml(entrada->toolTip()).toPlainText();
+    visto.remove(QChar(0x200B));
+    EXPECT_EQ(visto, largo);
     EXPECT_EQ(Lista()->item(0)->toolTip(), Miembro("corto.bas"));
 }
 
@@ -118,16 +123,23 @@ TEST_F(ListaDeArchivosTest, MenuKeyOverAnEmptyListOpensNothing) {
     EXPECT_FALSE(Popup()->isVisible());
 }
 
-// The entry of a member found nowhere stays empty and says in its tooltip
-// what the project wrote and where it was looked for.
-TEST_F(ListaDeArchivosTest, MemberFoundNowhereTellsInItsTooltipWhatWasLookedFor) {
+// The entry of a member found nowhere shows the member as the project
+// writes it, with a mark and words, and says in its tooltip (and to a
+// screen reader) where it was looked for.
+TEST_F(ListaDeArchivosTest, MemberFoundNowhereShowsItsNameAndAMarkAndTellsWhatWasLookedFor) {
     Crear("a.bas", "x\r\n");
     ElegirProyecto(EscribirProyecto("Module=A; a.bas\r\nModule=F; Comun\\Falta.bas\r\n"));
-    ASSERT_EQ(Entradas(), (QStringList{"", Miembro("a.bas")}));
-    EXPECT_EQ(Lista()->item(0)->toolTip(),
-              "No se encontró el archivo \"Comun\\Falta.bas\" del "
-              "proyecto (buscado como " +
-                  Miembro("Comun/Falta.bas") + ")");
+    ASSERT_EQ(Entradas(), (QStringList{Miembro("a.bas"), "Comun\\Falta.bas (no se encuentra)"}));
+    const QListWidgetItem& falta = *Lista()->item(1);
+    EXPECT_FALSE(falta.icon().isNull());
+    EXPECT_TRUE(Lista()->item(0)->icon().isNull());
+    const QString lugar =
+        "No se encontró el archivo \"Comun\\Falta.bas\" del proyecto (buscado como " +
+        Miembro("Comun/Falta.bas") + ")";
+    QString visto = QTextDocumentFragment::fromHtml(falta.toolTip()).toPlainText();
+    visto.remove(QChar(0x200B));
+    EXPECT_EQ(visto, lugar);
+    EXPECT_EQ(falta.data(Qt::AccessibleDescriptionRole).toString(), lugar);
 }
 
 }  // namespace

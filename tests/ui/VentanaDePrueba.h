@@ -25,6 +25,7 @@
 #include "apoyo/ImprimirQString.h"
 #include "apoyo/InteraccionSimulada.h"
 #include "errors/ReporteroErrores.h"
+#include "run/AlmacenDeshacer.h"
 #include "run/Cronometro.h"
 #include "settings/AlmacenConfig.h"
 #include "ui/frmMain.h"
@@ -53,8 +54,9 @@ class InteraccionQueMira : public InteraccionSimulada {
 };
 
 // The main window with everything it reaches in a temporary folder: the
-// project and its members, the settings store (an INI file) and the folder
-// of the error log. The clock gives the times queued in `horas_`.
+// project and its members, the settings store (an INI file, which also
+// holds the recent projects), the folder of the error log and the undo
+// store. The clock gives the times queued in `horas_`.
 class VentanaDePrueba : public testing::Test {
   protected:
     void SetUp() override {
@@ -64,9 +66,12 @@ class VentanaDePrueba : public testing::Test {
         reportero_ = std::make_unique<ReporteroErrores>(interaccion_, CarpetaLog(), [] {
             return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3));
         });
+        deshacer_ = std::make_unique<AlmacenDeshacer>(CarpetaDeshacer());
         ventana_ = std::make_unique<frmMain>(
             interaccion_, *reportero_,
-            [this] { return std::make_unique<AlmacenConfig>(RutaIni()); }, cronometro_);
+            [this] { return std::make_unique<AlmacenConfig>(RutaIni()); }, cronometro_,
+            deshacer_.get(),
+            [this] { return std::make_unique<QSettings>(RutaIni(), QSettings::IniFormat); });
     }
 
     static QDateTime Momento(int segundos) {
@@ -75,6 +80,7 @@ class VentanaDePrueba : public testing::Test {
 
     QString CarpetaLog() const { return carpeta_.filePath("bin"); }
     QString RutaIni() const { return carpeta_.filePath("Sangrix.ini"); }
+    QString CarpetaDeshacer() const { return carpeta_.filePath("estado/deshacer"); }
     QString Miembro(const QString& nombre) const { return carpeta_.filePath("Proyecto/" + nombre); }
 
     QByteArray LogDeErrores() const {
@@ -160,6 +166,7 @@ class VentanaDePrueba : public testing::Test {
     QTemporaryDir carpeta_;
     InteraccionQueMira interaccion_;
     std::unique_ptr<ReporteroErrores> reportero_;
+    std::unique_ptr<AlmacenDeshacer> deshacer_;
     std::deque<QDateTime> horas_;
     Cronometro cronometro_{[this] {
         const QDateTime t = horas_.empty() ? Momento(0) : horas_.front();

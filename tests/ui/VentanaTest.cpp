@@ -47,7 +47,19 @@ TEST_F(VentanaTest, MenusCarryTheirCaptionsAndNoShortcuts) {
                               "&Formatear código fuente",
                               "-",
                               "&Salir"};
-    const QList<QAction*> acciones = Menu("mnuArchivo")->actions();
+    // The six items in their order, with the three that go with them beside.
+    QList<QAction*> acciones = Menu("mnuArchivo")->actions();
+    EXPECT_EQ(acciones, (QList<QAction*>{Accion("mnuArch0"), Menu("mnuRecientes")->menuAction(),
+                                         Accion("mnuArch1"), Accion("mnuArch2"), Accion("mnuArch3"),
+                                         Accion("mnuVerCambios"), Accion("mnuDeshacer"),
+                                         Accion("mnuArch4"), Accion("mnuArch5")}));
+    EXPECT_EQ(Menu("mnuRecientes")->title(), "Proyectos &recientes");
+    EXPECT_EQ(Accion("mnuVerCambios")->text(), "&Ver cambios...");
+    EXPECT_EQ(Accion("mnuDeshacer")->text(), "&Deshacer el último formateo");
+    acciones.removeIf([&](QAction* a) {
+        return a == Menu("mnuRecientes")->menuAction() || a == Accion("mnuVerCambios") ||
+               a == Accion("mnuDeshacer");
+    });
     ASSERT_EQ(acciones.size(), 6);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
