@@ -25,11 +25,12 @@ constexpr int kCorrecto = 0;
 constexpr int kError = 2;
 
 // The texts tried: a project's files are taken at an even stride up to a
-// quarter of its bytes, at most 1 MiB and no fewer than 256 KiB, which tell
-// its style as well as all of them and keep the search (some eighty
-// formattings) to the cost of about twenty checks of the whole project.
-constexpr std::size_t kMayorMuestra = 1u << 20;
-constexpr std::size_t kMenorMuestra = 256u << 10;
+// sixth of its bytes, at most 768 KiB and no fewer than 192 KiB, which tell
+// its style as well as all of them and keep the search (some hundred to two
+// hundred formattings of them) near the cost of twenty checks of the whole
+// project.
+constexpr std::size_t kMayorMuestra = 768u << 10;
+constexpr std::size_t kMenorMuestra = 192u << 10;
 
 std::vector<std::string> LeerTextos(const Listado& listado, Mensajero& mensajes) {
     std::vector<std::string> textos;
@@ -52,7 +53,7 @@ std::vector<std::string> Muestra(const std::vector<std::string>& textos) {
     for (const std::string& texto : textos) {
         total += texto.size();
     }
-    const std::size_t muestraBytes = std::max(std::min(total / 4, kMayorMuestra), kMenorMuestra);
+    const std::size_t muestraBytes = std::max(std::min(total / 6, kMayorMuestra), kMenorMuestra);
     if (total <= muestraBytes) {
         return textos;
     }

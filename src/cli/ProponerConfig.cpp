@@ -57,45 +57,55 @@ Cambios MedirCambios(const std::vector<std::string>& textos, const ConfigIndenta
 
 namespace {
 
-// The changes of one setting that are tried from `config`.
-std::vector<ConfigIndentacion> Vecinos(const ConfigIndentacion& config) {
-    std::vector<ConfigIndentacion> vecinos;
+// The settings searched, one at a time; each gives the values tried from
+// `config`: the other one for a switch; for a width one space either way and
+// 0; for the width of #If blocks also the If width.
+using Cambio = std::function<std::vector<ConfigIndentacion>(const ConfigIndentacion&)>;
+
+std::vector<Cambio> Ajustes() {
+    std::vector<Cambio> ajustes;
     for (bool ConfigIndentacion::*interruptor :
          {&ConfigIndentacion::MantenerCabecera, &ConfigIndentacion::AtributosAlMargen,
           &ConfigIndentacion::EtiquetasAlMargen, &ConfigIndentacion::UnirLineas,
           &ConfigIndentacion::DirectivasAlMargen, &ConfigIndentacion::LineaVacia}) {
-        ConfigIndentacion otra = config;
-        otra.*interruptor = !(otra.*interruptor);
-        vecinos.push_back(otra);
+        ajustes.push_back([interruptor](const ConfigIndentacion& config) {
+            ConfigIndentacion otra = config;
+            otra.*interruptor = !(otra.*interruptor);
+            return std::vector{otra};
+        });
     }
     for (std::int32_t ConfigIndentacion::*ancho :
          {&ConfigIndentacion::If, &ConfigIndentacion::SubFunction, &ConfigIndentacion::Select,
           &ConfigIndentacion::For, &ConfigIndentacion::DoWhile, &ConfigIndentacion::With,
           &ConfigIndentacion::TypeEnum, &ConfigIndentacion::Property}) {
-        const std::int32_t actual = config.*ancho;
-        for (const std::int32_t otro : {actual - 1, actual + 1, 0}) {
-            if (otro >= 0 && otro <= 99 && otro != actual && (otro != 0 || actual > 1)) {
+        ajustes.push_back([ancho](const ConfigIndentacion& config) {
+            std::vector<ConfigIndentacion> otras;
+            const std::int32_t actual = config.*ancho;
+            for (const std::int32_t otro : {actual - 1, actual + 1, 0}) {
+                if (otro >= 0 && otro <= 99 && otro != actual && (otro != 0 || actual > 1)) {
+                    ConfigIndentacion otra = config;
+                    otra.*ancho = otro;
+                    otras.push_back(otra);
+                }
+            }
+            return otras;
+        });
+    }
+    ajustes.push_back([](const ConfigIndentacion& config) {
+        std::vector<ConfigIndentacion> otras;
+        const std::int32_t actual = config.AnchoDirectivas();
+        for (const std::optional<std::int32_t> otro :
+             {std::optional<std::int32_t>(), std::optional(0), std::optional(actual - 1),
+              std::optional(actual + 1)}) {
+            if (otro != config.DirectivaIf && (!otro || (*otro >= 0 && *otro <= 99))) {
                 ConfigIndentacion otra = config;
-                otra.*ancho = otro;
-                vecinos.push_back(otra);
+                otra.DirectivaIf = otro;
+                otras.push_back(otra);
             }
         }
-    }
-    std::vector<std::optional<std::int32_t>> directivas = {std::nullopt, 0};
-    const std::int32_t directiva = config.AnchoDirectivas();
-    for (const std::int32_t otra : {directiva - 1, directiva + 1}) {
-        if (otra >= 0 && otra <= 99) {
-            directivas.push_back(otra);
-        }
-    }
-    for (const std::optional<std::int32_t>& ancho : directivas) {
-        if (ancho != config.DirectivaIf) {
-            ConfigIndentacion otra = config;
-            otra.DirectivaIf = ancho;
-            vecinos.push_back(otra);
-        }
-    }
-    return vecinos;
+        return otras;
+    });
+    return ajustes;
 }
 
 }  // namespace
@@ -129,21 +139,24 @@ Propuesta ProponerConfig(const std::vector<std::string>& textos) {
     propuesta.config = EstimarAnchos(textos, ConfigIndentacion{});
     Cambios mejor = MedirCambios(textos, propuesta.config);
     propuesta.pruebas = 1;
-    // Each round tries every change of one setting and keeps the best, until
-    // none lowers the count.
+    // Each round tries every value of every setting and keeps the best
+    // change, until none lowers the count.
+    const std::vector<Cambio> ajustes = Ajustes();
     for (bool mejora = true; mejora;) {
         mejora = false;
-        ConfigIndentacion mejorVecino = propuesta.config;
-        for (const ConfigIndentacion& vecino : Vecinos(propuesta.config)) {
-            const Cambios cuenta = MedirCambios(textos, vecino);
-            ++propuesta.pruebas;
-            if (cuenta.cambiadas < mejor.cambiadas) {
-                mejor = cuenta;
-                mejorVecino = vecino;
-                mejora = true;
+        ConfigIndentacion mejorOtra = propuesta.config;
+        for (const Cambio& ajuste : ajustes) {
+            for (const ConfigIndentacion& otra : ajuste(propuesta.config)) {
+                const Cambios cuenta = MedirCambios(textos, otra);
+                ++propuesta.pruebas;
+                if (cuenta.cambiadas < mejor.cambiadas) {
+                    mejor = cuenta;
+                    mejorOtra = otra;
+                    mejora = true;
+                }
             }
         }
-        propuesta.config = mejorVecino;
+        propuesta.config = mejorOtra;
     }
     return propuesta;
 }

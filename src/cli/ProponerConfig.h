@@ -25,11 +25,11 @@ struct Propuesta {
     std::size_t pruebas = 0;  // the formattings of every text tried
 };
 
-// Starts from the widths the texts show (EstimarAnchos) and changes one
-// setting at a time (every switch; each width one space either way and 0;
-// the width of #If blocks also the If width), keeping each change that
-// lowers the count, until none does: no single one of those changes lowers
-// it then.
+// Starts from the widths the texts show (EstimarAnchos); each round tries
+// every change of one setting (every switch; each width one space either
+// way and 0; the width of #If blocks also the If width) and keeps the one
+// that lowers the count most, until none lowers it: no single one of those
+// changes lowers it then.
 Propuesta ProponerConfig(const std::vector<std::string>& textos);
 
 // The lines with text of `original` that are not in `formateado`, as a

@@ -27,6 +27,14 @@ inline std::string Crlf(std::string_view texto) {
     return s;
 }
 
+// Every width `ancho`, and the blank line before routines or not.
+inline ConfigIndentacion Anchos(std::int32_t ancho, bool lineaVacia) {
+    ConfigIndentacion c;
+    c.If = c.With = c.SubFunction = c.For = c.DoWhile = c.TypeEnum = c.Select = c.Property = ancho;
+    c.LineaVacia = lineaVacia;
+    return c;
+}
+
 // The tables write an expected text without the line break that the engine
 // ends every text with (an empty text has none): the break of `salto`.
 inline std::string ConSaltoFinal(std::string_view esperado, std::string_view salto = "\r\n") {

@@ -15,10 +15,7 @@ using prueba::ConSaltoFinal;
 using prueba::Crlf;
 
 ConfigIndentacion Cuatro() {
-    ConfigIndentacion c;
-    c.If = c.With = c.SubFunction = c.For = c.DoWhile = c.TypeEnum = c.Select = c.Property = 4;
-    c.LineaVacia = false;
-    return c;
+    return prueba::Anchos(4, false);
 }
 
 struct Caso {

@@ -9,16 +9,10 @@
 namespace sangrix {
 namespace {
 
+using prueba::Anchos;
 using prueba::ComprobarFormato;
 using prueba::Crlf;
 using prueba::LeerDatos;
-
-ConfigIndentacion Anchos(std::int32_t ancho, bool lineaVacia) {
-    ConfigIndentacion c;
-    c.If = c.With = c.SubFunction = c.For = c.DoWhile = c.TypeEnum = c.Select = c.Property = ancho;
-    c.LineaVacia = lineaVacia;
-    return c;
-}
 
 TEST(FormatearTexto, WorkedExampleByteForByte) {
     ComprobarFormato(LeerDatos("ejemplo.bas"), Anchos(3, true), LeerDatos("ejemplo.esperado.bas"),
