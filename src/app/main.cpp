@@ -1,15 +1,19 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "Aplicacion.h"
 #include "app/ArgumentosVentana.h"
 #include "app/HayPantalla.h"
 #include "errors/CarpetaDelRegistro.h"
 #include "errors/ReporteroErrores.h"
+#include "plataforma/Consola.h"
 #include "plataforma/Senales.h"
 #include "plataforma/Terminal.h"
 #include "run/AlmacenDeshacer.h"
@@ -30,6 +34,27 @@ QStringList Argumentos(int argc, char** argv) {
     return argumentos;
 }
 
+// Prints `texto` on standard output (on standard error for `errores`) and
+// gives `estado`. A program started with no console to print on (the
+// window's on Windows, from the desktop) shows it in a message box instead.
+int Imprimir(int argc, char** argv, const std::string& texto, int estado, bool errores = false) {
+    if (!sangrix::plataforma::ConectarSalidaDeTexto()) {
+        std::optional<QApplication> aplicacion;
+        if (QCoreApplication::instance() == nullptr) {
+            aplicacion.emplace(argc, argv);
+        }
+        QMessageBox caja(estado == 0 ? QMessageBox::Information : QMessageBox::Critical,
+                         QString::fromUtf8(sangrix::aplicacion::kTitulo),
+                         QString::fromStdString(texto), QMessageBox::Ok);
+        caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        caja.exec();
+        return estado;
+    }
+    const sangrix::plataforma::ConsolaPreparada consola(sangrix::plataforma::ConsolaDelSistema());
+    (errores ? std::cerr : std::cout) << texto << std::flush;
+    return estado;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,11 +63,10 @@ int main(int argc, char** argv) {
     // Help and the version need no display.
     switch (sangrix::LeerArgumentosVentana(Argumentos(argc, argv)).pide) {
         case Pide::Ayuda:
-            std::cout << sangrix::TextoAyudaVentana().toStdString();
-            return 0;
+            return Imprimir(argc, argv, sangrix::TextoAyudaVentana().toStdString(), 0);
         case Pide::Version:
-            std::cout << "sangrix " << sangrix::aplicacion::kVersionTexto << '\n';
-            return 0;
+            return Imprimir(argc, argv,
+                            std::string("sangrix ") + sangrix::aplicacion::kVersionTexto + '\n', 0);
         default:
             break;
     }
@@ -63,9 +87,10 @@ int main(int argc, char** argv) {
     const sangrix::ArgumentosVentana argumentos =
         sangrix::LeerArgumentosVentana(QCoreApplication::arguments().mid(1));
     if (argumentos.pide == Pide::Error) {
-        std::cerr << "sangrix: " << argumentos.error.toLocal8Bit().toStdString() << "\n"
-                  << "Pruebe 'sangrix --help' para más información.\n";
-        return 2;
+        return Imprimir(argc, argv,
+                        "sangrix: " + argumentos.error.toStdString() +
+                            "\nPruebe 'sangrix --help' para más información.\n",
+                        2, true);
     }
 
     sangrix::InteraccionQt interaccion;

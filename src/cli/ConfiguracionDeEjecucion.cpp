@@ -24,7 +24,7 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
         fuente.nombre = nombre;
         return fuente;
     } catch (const Fallo& fallo) {
-        throw Fallo(fallo.Numero(), LineaDeError(RutaDelSistema(nombre), fallo.Descripcion()));
+        throw Fallo(fallo.Numero(), LineaDeError(RutaParaMostrar(nombre), fallo.Descripcion()));
     }
 }
 
@@ -106,7 +106,7 @@ std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {
     std::string lineas = "[" + std::string(config::kSeccion) + "]\n";
     const ConfigIndentacion& valores = aplicada.config;
     const auto origen = [&](const config::Entrada& entrada) {
-        return CitarNombre(RutaDelSistema(aplicada.origenes[config::IndiceDe(entrada)]));
+        return CitarNombre(RutaParaMostrar(aplicada.origenes[config::IndiceDe(entrada)]));
     };
     for (const config::Entrada& entrada : config::kEntradas) {
         std::int32_t valor = 0;

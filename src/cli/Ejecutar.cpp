@@ -52,7 +52,7 @@ const char* Accion(Modo modo) {
 
 int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rutas,
                    ConfiguracionDeEjecucion& configuracion, std::ostream& salida,
-                   std::ostream& errores, Mensajero& mensajes, bool terminal) {
+                   std::ostream& errores, Mensajero& mensajes, Terminal terminal) {
     const Listado listado = ListarArchivos(
         {rutas, opciones.tipo, opciones.excluidos, opciones.forzarExclusion, opciones.silencioso},
         mensajes);
@@ -70,7 +70,7 @@ int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rut
         return kError;
     }
 
-    Progreso progreso(errores, terminal && !opciones.silencioso && archivos.size() > kPocosArchivos,
+    Progreso progreso(errores, terminal, !opciones.silencioso && archivos.size() > kPocosArchivos,
                       Accion(opciones.modo), archivos.size());
     Informe informe(opciones.modo, opciones.estricto, opciones.silencioso, salida, errores,
                     mensajes, progreso);
@@ -133,7 +133,7 @@ std::vector<std::string> Rutas(const Opciones& opciones, std::istream& entrada) 
 }
 
 int EjecutarModo(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
-                 std::ostream& errores, Mensajero& mensajes, bool terminal) {
+                 std::ostream& errores, Mensajero& mensajes, Terminal terminal) {
     // The server reads its settings for each document, and tells the editor
     // what is wrong with them.
     if (opciones.modo == Modo::Lsp) {
@@ -171,7 +171,7 @@ bool EsFiltro(const Opciones& opciones) {
 }
 
 int Ejecutar(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
-             std::ostream& errores, bool terminal) {
+             std::ostream& errores, Terminal terminal) {
     Mensajero mensajes(opciones.formato, salida, errores);
     std::optional<std::string> fallo;
     try {

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -22,6 +21,7 @@
 #include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/RutaDelSistema.h"
+#include "plataforma/Carpeta.h"
 #include "plataforma/Leer.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
@@ -31,14 +31,14 @@ namespace sangrix::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
+// Paths are worked on with "/" between folders, and named to the system and
+// in messages with its own separators.
 std::string Bytes(const QString& ruta) {
-    return RutaDelSistema(ruta);
+    return RutaParaMostrar(ruta);
 }
 
 QString Texto(const std::string& ruta) {
-    return RutaDeTexto(ruta);
+    return RutaInterna(ruta);
 }
 
 // The path from the current folder, when it lies below it.
@@ -174,25 +174,28 @@ void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones&
 }
 
 // The entries of one folder by name, with whether each is a folder to walk
-// (a link to one is not followed) or a file; false when it cannot be read
-// whole, as a folder the user may not open or search.
+// (a link to one is not followed) or a file, and whether the system marks it
+// hidden; false when it cannot be read whole, as a folder the user may not
+// open or search.
 struct Entrada {
     QString nombre;
     bool carpeta;
     bool archivo;
+    bool oculta;
 };
 
 bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
-    std::error_code error;
-    fs::directory_iterator it(fs::path(Bytes(carpeta)), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::error_code sinTipo;
-        const bool enlace = it->is_symlink(sinTipo);
-        entradas.push_back(
-            {QFile::decodeName(QByteArray::fromStdString(it->path().filename().string())),
-             !enlace && it->is_directory(sinTipo), it->is_regular_file(sinTipo)});
+    std::vector<plataforma::EntradaDeCarpeta> leidas;
+    if (plataforma::LeerCarpeta(Bytes(carpeta), leidas)) {
+        return false;
     }
-    return !error;
+    for (const plataforma::EntradaDeCarpeta& leida : leidas) {
+        using plataforma::TipoDeArchivo;
+        entradas.push_back({RutaDeTexto(leida.nombre),
+                            !leida.enlace && leida.tipo == TipoDeArchivo::Carpeta,
+                            leida.tipo == TipoDeArchivo::Regular, leida.oculta});
+    }
+    return true;
 }
 
 // Walks `carpeta`, adding its member files to `encontrados`.
@@ -217,7 +220,8 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
         for (const Entrada& entrada : entradas) {
             const QString dentro =
                 relativa.isEmpty() ? entrada.nombre : relativa + u'/' + entrada.nombre;
-            if (entrada.nombre.startsWith(u'.') || exclusiones.Excluye(dentro, entrada.carpeta)) {
+            if (entrada.nombre.startsWith(u'.') || entrada.oculta ||
+                exclusiones.Excluye(dentro, entrada.carpeta)) {
                 continue;
             }
             if (entrada.carpeta) {
@@ -230,13 +234,13 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
     }
 }
 
-void AgregarArchivo(const std::string& ruta, Listado& listado, Mensajero& mensajes) {
-    if (!EsMiembro(ruta)) {
+void AgregarArchivo(const QString& ruta, Listado& listado, Mensajero& mensajes) {
+    if (!EsMiembro(Bytes(ruta))) {
         ++listado.fallidos;
-        mensajes.Error({ruta, 0, kNoEsMiembro});
+        mensajes.Error({Bytes(ruta), 0, kNoEsMiembro});
         return;
     }
-    listado.archivos.push_back({ruta, Texto(ruta)});
+    listado.archivos.push_back({Bytes(ruta), ruta});
 }
 
 // The files of a walk that git does not ignore. Only those below the
@@ -292,7 +296,7 @@ Listado ListarArchivos(const QueListar& que, Mensajero& mensajes) {
         } else if (QFileInfo(rutaQt).isDir()) {
             AgregarCarpeta(rutaQt, exclusiones, listado, encontrados, mensajes);
         } else if (!que.forzarExclusion || !ExcluidaDesdeAqui(exclusiones, rutaQt)) {
-            AgregarArchivo(ruta, listado, mensajes);
+            AgregarArchivo(rutaQt, listado, mensajes);
         }
     }
     QuitarIgnorados(encontrados);

@@ -47,13 +47,13 @@ int Mostrar(const ResultadoArchivo& resultado, const std::string& nombre, Modo m
 
 int MostrarResultado(const std::string& ruta, const ConfigIndentacion& config, std::ostream& salida,
                      Mensajero& mensajes) {
+    const ArchivoPorFormatear archivo{RutaParaMostrar(RutaInterna(ruta)), RutaInterna(ruta)};
     if (!EsMiembro(ruta)) {
-        mensajes.Error({ruta, 0, kNoEsMiembro});
+        mensajes.Error({archivo.ruta, 0, kNoEsMiembro});
         return 2;
     }
-    const ArchivoPorFormatear archivo{ruta, RutaDeTexto(ruta)};
-    return Mostrar(ProcesarArchivo(archivo, Modo::Stdout, config), ruta, Modo::Stdout, false,
-                   salida, mensajes);
+    return Mostrar(ProcesarArchivo(archivo, Modo::Stdout, config), archivo.ruta, Modo::Stdout,
+                   false, salida, mensajes);
 }
 
 int FormatearEntrada(std::istream& entrada, const std::string& nombre, Modo modo, bool estricto,

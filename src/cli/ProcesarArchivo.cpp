@@ -46,12 +46,13 @@ std::string HoraDeDiff(std::int64_t nanosegundos) {
 }
 
 // A path below the current folder, as relative to it: patch -p0 takes it so.
+// With "/" between folders on every system, which patch and git apply read.
 std::string RutaDesdeAqui(const std::string& ruta) {
     const QString completa = QFileInfo(RutaDeTexto(ruta)).absoluteFilePath();
     const QString relativa = QDir::current().relativeFilePath(completa);
     if (QDir::isAbsolutePath(relativa) || relativa == QStringLiteral("..") ||
         relativa.startsWith(QStringLiteral("../"))) {
-        return ruta;
+        return RutaConBarras(ruta);
     }
     return RutaDelSistema(relativa);
 }
@@ -128,7 +129,7 @@ std::string CabeceraDeDiferencia(const std::string& ruta) {
 }
 
 std::string CabeceraDeEntrada(const std::string& nombre) {
-    return CitarNombre(nombre) + "\t";
+    return CitarNombre(RutaConBarras(nombre)) + "\t";
 }
 
 ResultadoArchivo ProcesarArchivo(const ArchivoPorFormatear& archivo, Modo modo,

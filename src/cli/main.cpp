@@ -7,6 +7,7 @@
 #include "MostrarResultado.h"
 #include "Opciones.h"
 #include "TextoAyuda.h"
+#include "plataforma/Consola.h"
 #include "plataforma/Senales.h"
 #include "plataforma/Terminal.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     using namespace sangrix::cli;
     sangrix::plataforma::IgnorarLimiteDeTamano();
     sangrix::plataforma::PrepararConsola();
+    const sangrix::plataforma::ConsolaPreparada consola(sangrix::plataforma::ConsolaDelSistema());
     const std::vector<std::string> argumentos =
         sangrix::plataforma::ArgumentosDelPrograma(argc, argv);
     Opciones opciones;
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
             return 0;
         default:
             return Ejecutar(opciones, std::cin, std::cout, std::cerr,
-                            sangrix::plataforma::ErrorEstandarEsTerminal());
+                            !sangrix::plataforma::ErrorEstandarEsTerminal() ? Terminal::Ninguna
+                            : consola.TomaEscapes()                         ? Terminal::ConEscapes
+                                                                            : Terminal::SinEscapes);
     }
 }

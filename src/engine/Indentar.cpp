@@ -119,9 +119,8 @@ void Indentador::Linea(std::string_view linea, const Origen& origen) {
     if (!linea.empty()) {
         AplicarReglas(linea);
     }
-    const Margen margen = estilo_ && !linea.empty() && !origen.intacta && origen.piezas.empty()
-                              ? MargenDe(linea)
-                              : Margen::Ninguno;
+    const Margen margen =
+        estilo_ && !linea.empty() && !origen.intacta ? MargenDe(linea) : Margen::Ninguno;
     // Most lines are statements or empty lines that nothing holds back (no
     // line is held while an #If is open or a routine may follow) and that no
     // routine below can own: written at once.
@@ -678,6 +677,7 @@ void Indentador::EscribirPiezas(Renglon renglon, const Origen& origen) {
     const std::span<const Pieza> piezas = origen.piezas;
     const auto primera = static_cast<std::int64_t>(piezas.front().sangria);
     renglon.forma = Renglon::Forma::Texto;
+    renglon.margen = Margen::Ninguno;  // the lines keep their offsets from the first
     for (std::size_t k = 0; k < piezas.size(); ++k) {
         const bool ultima = k + 1 == piezas.size();
         const std::string_view parte = origen.unida.substr(piezas[k].inicio, piezas[k].largo);

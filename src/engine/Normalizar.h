@@ -79,7 +79,7 @@ class UnirContinuadas {
                std::string_view cruda = {}, bool intacta = false) {
         const bool continua =
             (linea.size() >= 2 && linea[linea.size() - 2] == ' ' && linea.back() == '_') ||
-            (enCadena_ && linea == "_");
+            (enCadena_ && (linea == "_" || (linea.empty() && TerminaEnContinuacion())));
         if (!continua && !enCadena_) {
             // already trimmed
             siguiente_.Linea(linea, Origen{numero, largo, {}, {}, intacta, cruda, sangria});
@@ -96,6 +96,11 @@ class UnirContinuadas {
         if (intacta_) {
             crudas_ += cruda;
         }
+        if (continua && linea.empty()) {
+            QuitarContinuacionFinal();
+            piezas_.push_back({unida_.size(), 0, sangria, largo});
+            return;
+        }
         const std::size_t parte = continua ? linea.size() - 1 : linea.size();
         piezas_.push_back({unida_.size(), parte, sangria, largo});
         unida_ += linea.substr(0, parte);
@@ -106,12 +111,35 @@ class UnirContinuadas {
 
     void Fin() {
         if (enCadena_) {
+            while (TerminaEnContinuacion()) {
+                QuitarContinuacionFinal();
+            }
             Entregar();
         }
         siguiente_.Fin();
     }
 
   private:
+    // What is joined so far ends in " _" once trimmed ("x _ _" ran on into an
+    // empty line): it runs on still, as the next formatting would find it.
+    bool TerminaEnContinuacion() const {
+        const std::string_view unida = texto::Recortar(unida_);
+        return unida.size() >= 2 && unida[unida.size() - 2] == ' ' && unida.back() == '_';
+    }
+
+    // Drops the underscore of that " _", and the spaces after it; the space
+    // before it stays as the separator.
+    void QuitarContinuacionFinal() {
+        while (!unida_.empty() && unida_.back() == ' ') {
+            unida_.pop_back();
+        }
+        unida_.pop_back();
+        for (Pieza& pieza : piezas_) {
+            pieza.largo =
+                std::min(pieza.largo, unida_.size() - std::min(pieza.inicio, unida_.size()));
+        }
+    }
+
     void Entregar() {
         const std::span<const Pieza> piezas =
             piezas_.size() > 1 ? std::span<const Pieza>(piezas_) : std::span<const Pieza>();

@@ -3,11 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#ifdef _WIN32
-#include <windows.h>
-#include <QDir>
-#include <iterator>
-#endif
+#include "RutaDelSistema.h"
+#include "plataforma/Ejecutable.h"
 
 namespace sangrix {
 
@@ -17,15 +14,7 @@ QString CarpetaDelEjecutable() {
     }
     // Qt only knows the executable once the application object exists; the
     // system always does.
-#ifdef _WIN32
-    wchar_t ruta[32768];
-    const DWORD largo = ::GetModuleFileNameW(nullptr, ruta, static_cast<DWORD>(std::size(ruta)));
-    const QString ejecutable =
-        QDir::fromNativeSeparators(QString::fromWCharArray(ruta, static_cast<qsizetype>(largo)));
-#else
-    const QString ejecutable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-#endif
-    return QFileInfo(ejecutable).absolutePath();
+    return QFileInfo(RutaDeTexto(plataforma::RutaDelEjecutable())).absolutePath();
 }
 
 }  // namespace sangrix

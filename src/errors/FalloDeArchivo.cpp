@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "RutaDelSistema.h"
 #include "plataforma/ErrorDeArchivo.h"
 
 namespace sangrix {
@@ -98,7 +99,7 @@ Fallo FalloDeArchivo(const std::error_code& error, const std::string& accion,
                      const std::string& ruta) {
     const Motivo motivo = MotivoDe(error);
     return Fallo(motivo.numero,
-                 "No se pudo " + accion + " el archivo " + ruta + ": " + motivo.texto);
+                 "No se pudo " + accion + " el archivo " + RutaNativa(ruta) + ": " + motivo.texto);
 }
 
 }  // namespace sangrix

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QString>
-#include <filesystem>
+#include <algorithm>
 #include <string>
 
 namespace sangrix {
@@ -26,23 +27,34 @@ inline QString RutaDeTexto(const std::string& ruta) {
 #endif
 }
 
-// The same path for std::filesystem.
-inline std::filesystem::path RutaDeArchivos(const QString& ruta) {
-#ifdef _WIN32
-    return std::filesystem::path(ruta.toStdWString());
-#else
-    return std::filesystem::path(RutaDelSistema(ruta));
-#endif
+// A path as messages and the window show it, with the system's own
+// separators (C:\App\x.bas, \\servidor\x on Windows), in the bytes the
+// platform layer takes too.
+inline std::string RutaParaMostrar(const QString& ruta) {
+    return RutaDelSistema(QDir::toNativeSeparators(ruta));
 }
 
-// A name std::filesystem gives, as the bytes RutaDeTexto takes.
-inline std::string NombreDeArchivos(const std::filesystem::path& nombre) {
+// The same for a path already in those bytes.
+inline std::string RutaNativa(std::string ruta) {
 #ifdef _WIN32
-    const std::u8string utf8 = nombre.u8string();
-    return {utf8.begin(), utf8.end()};
-#else
-    return nombre.string();
+    std::replace(ruta.begin(), ruta.end(), '/', '\\');
 #endif
+    return ruta;
+}
+
+// And with "/" between folders, as a diff names its files for patch and
+// git apply on every system (elsewhere a backslash is a letter of a name).
+inline std::string RutaConBarras(std::string ruta) {
+#ifdef _WIN32
+    std::replace(ruta.begin(), ruta.end(), '\\', '/');
+#endif
+    return ruta;
+}
+
+// A path given by the user or the system, in the form Qt and the program
+// work with: "/" between folders on every system.
+inline QString RutaInterna(const std::string& ruta) {
+    return QDir::fromNativeSeparators(RutaDeTexto(ruta));
 }
 
 }  // namespace sangrix

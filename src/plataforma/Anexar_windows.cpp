@@ -5,7 +5,7 @@
 namespace sangrix::plataforma {
 
 std::error_code AnexarArchivo(const std::string& ruta, std::string_view bytes) {
-    const std::wstring ancha = windows::Ancha(ruta);
+    const std::wstring ancha = windows::RutaAncha(ruta);
     // Append-only access: every write lands at the end, whoever else appends.
     const HANDLE manejador =
         ::CreateFileW(ancha.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE,

@@ -39,6 +39,10 @@ std::error_code ComoArchivoRegular(TipoDeArchivo tipo) noexcept;
 // The state of what `ruta` names, following symbolic links.
 std::error_code EstadoDeRuta(const std::string& ruta, EstadoArchivo& estado);
 
+// What `ruta` names, links followed, asked without opening it where the
+// system can tell otherwise: for looking through many paths at once.
+std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo);
+
 std::error_code EstadoDe(const Descriptor& archivo, EstadoArchivo& estado);
 
 // Opens the regular file at `ruta` to read it. Anything else (a folder, a

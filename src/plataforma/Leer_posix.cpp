@@ -65,6 +65,13 @@ std::error_code EstadoDeRuta(const std::string& ruta, EstadoArchivo& estado) {
     return {};
 }
 
+std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo) {
+    EstadoArchivo estado;
+    const std::error_code error = EstadoDeRuta(ruta, estado);
+    tipo = estado.tipo;
+    return error;
+}
+
 std::error_code EstadoDe(const Descriptor& archivo, EstadoArchivo& estado) {
     struct stat st {};
     if (::fstat(archivo.Numero(), &st) != 0) {

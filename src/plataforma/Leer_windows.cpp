@@ -9,21 +9,40 @@
 
 namespace sangrix::plataforma {
 
-using windows::Ancha;
 using windows::UltimoError;
 
+// What a "\\?\" path holds: 32,767 UTF-16 units with the prefix and the
+// final NUL. Each unit is at least one byte of UTF-8, so a path within this
+// many bytes always fits.
 std::size_t LargoMaximoDeRuta() noexcept {
-    return MAX_PATH - 1;
+    return 32'767 - 4 - 1;
 }
 
 std::error_code EstadoDeRuta(const std::string& ruta, EstadoArchivo& estado) {
-    const HANDLE manejador = windows::AbrirParaConsultar(Ancha(ruta));
+    const HANDLE manejador = windows::AbrirParaConsultar(windows::RutaAncha(ruta));
     if (manejador == INVALID_HANDLE_VALUE) {
         return UltimoError();
     }
     const std::error_code error = windows::EstadoDeManejador(manejador, estado);
     ::CloseHandle(manejador);
     return error;
+}
+
+// The attributes alone tell a file from a folder, without a handle, which
+// costs far more; a link or a junction is opened to tell where it leads.
+std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo) {
+    WIN32_FILE_ATTRIBUTE_DATA datos{};
+    if (!::GetFileAttributesExW(windows::RutaAncha(ruta).c_str(), GetFileExInfoStandard, &datos)) {
+        return UltimoError();
+    }
+    if ((datos.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        EstadoArchivo estado;
+        const std::error_code error = EstadoDeRuta(ruta, estado);
+        tipo = estado.tipo;
+        return error;
+    }
+    tipo = windows::TipoDeAtributos(datos.dwFileAttributes);
+    return {};
 }
 
 std::error_code EstadoDe(const Descriptor& archivo, EstadoArchivo& estado) {
@@ -45,7 +64,7 @@ std::error_code AbrirArchivoRegular(const std::string& ruta, Descriptor& archivo
     }
     // Others may go on reading, writing and even replacing it meanwhile:
     // the replacement itself checks that the file is still the one read.
-    const HANDLE manejador = ::CreateFileW(Ancha(ruta).c_str(), GENERIC_READ,
+    const HANDLE manejador = ::CreateFileW(windows::RutaAncha(ruta).c_str(), GENERIC_READ,
                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (manejador == INVALID_HANDLE_VALUE) {

@@ -13,6 +13,7 @@ namespace {
 
 using windows::Ancha;
 using windows::UltimoError;
+using windows::Utf8;
 
 constexpr std::size_t kNombreMaximo = 255;
 
@@ -20,18 +21,6 @@ struct Destino {
     std::string carpeta;  // with its separator at the end
     std::string nombre;
 };
-
-std::string Utf8(const std::wstring& ancha) {
-    if (ancha.empty()) {
-        return {};
-    }
-    const int largo = ::WideCharToMultiByte(
-        CP_UTF8, 0, ancha.data(), static_cast<int>(ancha.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(largo), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, ancha.data(), static_cast<int>(ancha.size()), utf8.data(),
-                          largo, nullptr, nullptr);
-    return utf8;
-}
 
 std::error_code Resolver(const std::string& ruta, Destino& destino) {
     const std::wstring ancha = Ancha(ruta);
@@ -55,7 +44,7 @@ std::error_code CrearTemporal(const Destino& destino, std::string& temporal, Des
     for (int intento = 0; intento < 100; ++intento) {
         const std::string propuesto =
             destino.carpeta + NombreTemporal(destino.nombre, kNombreMaximo);
-        const HANDLE manejador = ::CreateFileW(Ancha(propuesto).c_str(), GENERIC_WRITE,
+        const HANDLE manejador = ::CreateFileW(windows::RutaAncha(propuesto).c_str(), GENERIC_WRITE,
                                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (manejador != INVALID_HANDLE_VALUE) {
@@ -118,8 +107,8 @@ int Sincronizar(int descriptor) {
 // program that holds it open without letting others delete it (as an editor
 // may) makes this fail with the old file untouched.
 int Renombrar(int, const char* desde, int, const char* hacia) {
-    const std::wstring nuevo = Ancha(desde);
-    const std::wstring viejo = Ancha(hacia);
+    const std::wstring nuevo = windows::RutaAncha(desde);
+    const std::wstring viejo = windows::RutaAncha(hacia);
     if (::GetFileAttributesW(viejo.c_str()) == INVALID_FILE_ATTRIBUTES) {
         return ::MoveFileExW(nuevo.c_str(), viejo.c_str(), MOVEFILE_WRITE_THROUGH)
                    ? 0
@@ -198,7 +187,7 @@ std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor&,
     const std::error_code error = escribir();
     nuevo.Cerrar();
     if (error) {
-        ::DeleteFileW(Ancha(temporal).c_str());
+        ::DeleteFileW(windows::RutaAncha(temporal).c_str());
     }
     return error;
 }

@@ -15,7 +15,15 @@ bool ErrorEstandarEsTerminal() noexcept;
 std::vector<std::string> ArgumentosDelPrograma(int argc, char** argv);
 
 // Standard input, output and error pass bytes as they are (no CR added
-// before LF, no Ctrl+Z taken as the end), and a console shows UTF-8 text.
+// before LF, no Ctrl+Z taken as the end). ConsolaPreparada (Consola.h)
+// makes a console show them as UTF-8.
 void PrepararConsola();
+
+// Readies standard output and error for a program that a system may start
+// without a console (the window's, on Windows) to print its help, version or
+// a usage error: as it was given them, else the console of the program that
+// started it, such as a command prompt. False when there is neither, as when
+// it is started from the desktop: then only a message box can say it.
+bool ConectarSalidaDeTexto();
 
 }  // namespace sangrix::plataforma

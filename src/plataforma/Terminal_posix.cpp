@@ -14,4 +14,8 @@ std::vector<std::string> ArgumentosDelPrograma(int argc, char** argv) {
 
 void PrepararConsola() {}
 
+bool ConectarSalidaDeTexto() {
+    return true;
+}
+
 }  // namespace sangrix::plataforma

@@ -33,11 +33,37 @@ std::vector<std::string> ArgumentosDelPrograma(int argc, char** argv) {
     return argumentos;
 }
 
+namespace {
+
+bool EstaDada(DWORD cual) {
+    const HANDLE manejador = ::GetStdHandle(cual);
+    return manejador != nullptr && manejador != INVALID_HANDLE_VALUE &&
+           ::GetFileType(manejador) != FILE_TYPE_UNKNOWN;
+}
+
+}  // namespace
+
+bool ConectarSalidaDeTexto() {
+    if (EstaDada(STD_OUTPUT_HANDLE)) {
+        return true;
+    }
+    if (!::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return false;
+    }
+    // The C runtime bound no stream to the console the program started
+    // without.
+    if (std::freopen("CONOUT$", "w", stdout) == nullptr ||
+        std::freopen("CONOUT$", "w", stderr) == nullptr) {
+        return false;
+    }
+    PrepararConsola();
+    return true;
+}
+
 void PrepararConsola() {
     ::_setmode(::_fileno(stdin), _O_BINARY);
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
-    ::SetConsoleOutputCP(CP_UTF8);
 }
 
 }  // namespace sangrix::plataforma

@@ -32,6 +32,42 @@ std::wstring Ancha(const std::string& utf8) {
     return ancha;
 }
 
+std::string Utf8(const std::wstring& ancha) {
+    if (ancha.empty()) {
+        return {};
+    }
+    const int largo = ::WideCharToMultiByte(
+        CP_UTF8, 0, ancha.data(), static_cast<int>(ancha.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(largo), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, ancha.data(), static_cast<int>(ancha.size()), utf8.data(),
+                          largo, nullptr, nullptr);
+    return utf8;
+}
+
+std::wstring RutaAncha(const std::string& utf8) {
+    std::wstring ancha = Ancha(utf8);
+    constexpr std::wstring_view kLarga = L"\\\\?\\";
+    constexpr std::wstring_view kDispositivo = L"\\\\.\\";
+    if (ancha.empty() || ancha.starts_with(kLarga) || ancha.starts_with(kDispositivo)) {
+        return ancha;
+    }
+    // A short path may stand for a long one from the current folder.
+    std::wstring completa(::GetFullPathNameW(ancha.c_str(), 0, nullptr, nullptr), L'\0');
+    if (completa.empty()) {
+        return ancha;
+    }
+    completa.resize(::GetFullPathNameW(ancha.c_str(), static_cast<DWORD>(completa.size()),
+                                       completa.data(), nullptr));
+    // A folder's own limit is 12 less, room for a short file name in it.
+    if (completa.size() < MAX_PATH - 12) {
+        return ancha;
+    }
+    if (completa.starts_with(L"\\\\")) {
+        return L"\\\\?\\UNC\\" + completa.substr(2);
+    }
+    return std::wstring(kLarga) + completa;
+}
+
 int ErrnoDe(DWORD error) noexcept {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
@@ -95,6 +131,16 @@ std::error_code Adoptar(HANDLE manejador, int modo, Descriptor& archivo) {
     return {};
 }
 
+TipoDeArchivo TipoDeAtributos(DWORD atributos) noexcept {
+    if ((atributos & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return TipoDeArchivo::Carpeta;
+    }
+    if ((atributos & FILE_ATTRIBUTE_DEVICE) != 0) {
+        return TipoDeArchivo::Dispositivo;
+    }
+    return TipoDeArchivo::Regular;
+}
+
 std::error_code EstadoDeManejador(HANDLE manejador, EstadoArchivo& estado) {
     estado = EstadoArchivo{};
     switch (::GetFileType(manejador)) {
@@ -115,9 +161,7 @@ std::error_code EstadoDeManejador(HANDLE manejador, EstadoArchivo& estado) {
         return UltimoError();
     }
     const DWORD atributos = informacion.dwFileAttributes;
-    estado.tipo = (atributos & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TipoDeArchivo::Carpeta
-                  : (atributos & FILE_ATTRIBUTE_DEVICE) != 0  ? TipoDeArchivo::Dispositivo
-                                                              : TipoDeArchivo::Regular;
+    estado.tipo = TipoDeAtributos(atributos);
     estado.identidad.dispositivo = informacion.dwVolumeSerialNumber;
     estado.identidad.nodo =
         (static_cast<std::uint64_t>(informacion.nFileIndexHigh) << 32) | informacion.nFileIndexLow;

@@ -4,13 +4,13 @@
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <utility>
 
 #include "RutaInexistente.h"
 #include "errors/FalloDeArchivo.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/ErrorDeArchivo.h"
+#include "plataforma/Leer.h"
 
 namespace sangrix {
 
@@ -105,34 +105,33 @@ qsizetype LargoDeRaiz(const QString& ruta) {
 }
 
 Hallazgo Examinar(const QString& ruta) {
-    namespace fs = std::filesystem;
     using plataforma::ErrorDeArchivo;
-    std::error_code error;
-    const fs::file_status estado = fs::status(RutaDeArchivos(ruta), error);
-    switch (estado.type()) {
-        case fs::file_type::regular:
-            return {ruta, {}};
-        case fs::file_type::directory:
-            return {{}, ErrorDeArchivo::Carpeta};
-        case fs::file_type::fifo:
-            return {{}, ErrorDeArchivo::Fifo};
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return {{}, ErrorDeArchivo::Dispositivo};
-        case fs::file_type::socket:
-            return {{}, ErrorDeArchivo::Socket};
-        case fs::file_type::not_found:
-            return {};
-        default:
-            break;
+    using plataforma::TipoDeArchivo;
+    TipoDeArchivo tipo = TipoDeArchivo::Otro;
+    const std::error_code error = plataforma::TipoDeRuta(RutaDelSistema(ruta), tipo);
+    if (!error) {
+        switch (tipo) {
+            case TipoDeArchivo::Regular:
+                return {ruta, {}};
+            case TipoDeArchivo::Carpeta:
+                return {{}, ErrorDeArchivo::Carpeta};
+            case TipoDeArchivo::Fifo:
+                return {{}, ErrorDeArchivo::Fifo};
+            case TipoDeArchivo::Dispositivo:
+                return {{}, ErrorDeArchivo::Dispositivo};
+            case TipoDeArchivo::Socket:
+                return {{}, ErrorDeArchivo::Socket};
+            default:
+                return {{}, ErrorDeArchivo::OtroTipo};
+        }
     }
     if (error == std::errc::filename_too_long) {
         return {{}, error};
     }
-    if (error && !EsRutaInexistente(error.value())) {
+    if (!EsRutaInexistente(error.value())) {
         throw FalloDeArchivo(error, "buscar", ruta.toStdString());
     }
-    return error ? Hallazgo{} : Hallazgo{{}, ErrorDeArchivo::OtroTipo};
+    return {};
 }
 
 Hallazgo BuscarArchivo(const QString& base, const QString& relativa, Carpetas& carpetas) {

@@ -1,13 +1,14 @@
 #include "Carpetas.h"
 
 #include <QFile>
-#include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "RutaInexistente.h"
 #include "errors/Cp1252.h"
 #include "errors/FalloDeArchivo.h"
 #include "errors/RutaDelSistema.h"
+#include "plataforma/Carpeta.h"
 #include "plataforma/Reemplazar.h"
 
 namespace sangrix {
@@ -30,10 +31,10 @@ const Carpetas::Listado& Carpetas::Listar(const QString& carpeta, const QString&
         return *visto;
     }
     Listado listado;
-    std::error_code error;
-    std::filesystem::directory_iterator entrada(RutaDeArchivos(carpeta), error);
-    for (; !error && entrada != std::filesystem::directory_iterator(); entrada.increment(error)) {
-        const std::string nombre = NombreDeArchivos(entrada->path().filename());
+    std::vector<plataforma::EntradaDeCarpeta> entradas;
+    const std::error_code error = plataforma::LeerCarpeta(RutaDelSistema(carpeta), entradas);
+    for (const plataforma::EntradaDeCarpeta& entrada : entradas) {
+        const std::string& nombre = entrada.nombre;
         // A name that is not UTF-8 could not be opened again from its text;
         // a temporary file of a write-back is never anybody's member.
         if (EsPuntoOPuntoPunto(nombre) || !cp1252::EsUtf8Valido(nombre) ||

@@ -1,5 +1,7 @@
 #include "MiembroNoEncontrado.h"
 
+#include <QDir>
+
 namespace sangrix {
 
 namespace {
@@ -18,7 +20,7 @@ QString Acotado(const QString& ruta) {
 
 QString DescribirNoEncontrado(const MiembroNoEncontrado& miembro) {
     return u'"' + Acotado(miembro.escrito) + QStringLiteral("\" del proyecto (buscado como ") +
-           Acotado(miembro.buscado) + u')';
+           Acotado(QDir::toNativeSeparators(miembro.buscado)) + u')';
 }
 
 }  // namespace sangrix

@@ -8,6 +8,7 @@
 #include "LeerArchivo.h"
 #include "errors/FalloActual.h"
 #include "errors/FalloDeArchivo.h"
+#include "errors/RutaDelSistema.h"
 
 namespace sangrix {
 
@@ -24,19 +25,19 @@ QByteArray Resumen(std::string_view bytes) {
 
 Fallo Dejado(const std::string& ruta, const std::string& porQue) {
     return Fallo(numero_fallo::kLlamadaNoValida,
-                 "No se restauró el archivo " + ruta + ": " + porQue);
+                 "No se restauró el archivo " + RutaNativa(ruta) + ": " + porQue);
 }
 
 // The old bytes as they were kept, checked against their digest.
 std::string LeerCopia(const FormateoGuardado::Archivo& archivo, const std::string& ruta) {
     QFile copia(archivo.copia);
     if (!copia.open(QIODevice::ReadOnly)) {
-        throw Dejado(ruta, "no se puede leer su copia " + archivo.copia.toStdString());
+        throw Dejado(ruta, "no se puede leer su copia " + RutaParaMostrar(archivo.copia));
     }
     const QByteArray bytes = copia.readAll();
     std::string antes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (Resumen(antes) != archivo.antes) {
-        throw Dejado(ruta, "su copia " + archivo.copia.toStdString() + " está dañada");
+        throw Dejado(ruta, "su copia " + RutaParaMostrar(archivo.copia) + " está dañada");
     }
     return antes;
 }
@@ -70,11 +71,12 @@ ResumenDeshacer DeshacerFormateo(const FormateoGuardado& formateo, Avisos& aviso
             switch (Reponer(archivo, llamadas)) {
                 case Vuelta::Repuesto:
                     ++resumen.repuestos;
-                    avisos.SetLog("Restaurado el archivo " + ruta);
+                    avisos.SetLog("Restaurado el archivo " + RutaNativa(ruta));
                     break;
                 case Vuelta::ComoAntes:
                     ++resumen.comoAntes;
-                    avisos.SetLog("El archivo " + ruta + " ya estaba como antes del formateo");
+                    avisos.SetLog("El archivo " + RutaNativa(ruta) +
+                                  " ya estaba como antes del formateo");
                     break;
             }
         } catch (...) {

@@ -119,7 +119,13 @@ QString AlmacenConfig::ClaveDePruebas() {
 }
 
 QString AlmacenConfig::Archivo() const {
-    return ajustes_->fileName();
+    // Qt names a registry key with a backslash before the hive, which
+    // Windows' own tools do not write.
+    QString archivo = ajustes_->fileName();
+    if (!EsArchivo() && archivo.startsWith(u'\\')) {
+        archivo.remove(0, 1);
+    }
+    return archivo;
 }
 
 std::optional<Fallo> AlmacenConfig::FalloDeLectura() const {

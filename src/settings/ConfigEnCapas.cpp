@@ -16,7 +16,7 @@ namespace {
 // How a message names where a text came from: the source, and its line
 // when it is a file's.
 std::string Donde(const FuenteConfig& fuente, const QString& clave) {
-    std::string donde = CitarNombre(RutaDelSistema(fuente.nombre));
+    std::string donde = CitarNombre(RutaParaMostrar(fuente.nombre));
     if (const auto linea = fuente.lineas.find(clave); linea != fuente.lineas.end()) {
         donde += ":" + std::to_string(linea->second);
     }
@@ -86,7 +86,7 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen) {
 FuenteConfig LeerArchivoConfig(const QString& ruta) {
     const QFileInfo info(ruta);
     const QString completa = info.absoluteFilePath();
-    const std::string nombre = CitarNombre(RutaDelSistema(completa));
+    const std::string nombre = CitarNombre(RutaParaMostrar(completa));
     const std::string inicio = "No se pudo leer la configuración del archivo " + nombre;
     if (!info.exists()) {
         throw Fallo(numero_fallo::kArchivoNoEncontrado, inicio + ": el archivo no existe");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "ArchivosEnEspanol.h"
 #include "CajaMensaje.h"
@@ -32,8 +33,13 @@ std::optional<QString> InteraccionQt::ElegirArchivo(const DialogoAbrir& dialogo)
     selector.setAcceptMode(QFileDialog::AcceptOpen);
     selector.setFileMode(QFileDialog::ExistingFile);
     selector.setNameFilter(dialogo.filtro);
+    // It opens in the folder of the file named last, with that file chosen:
+    // a whole path as the name, which some systems' dialogs take as a name
+    // within the folder they show, would name no file.
     if (!dialogo.nombreArchivo.isEmpty()) {
-        selector.selectFile(dialogo.nombreArchivo);
+        const QFileInfo nombrado(dialogo.nombreArchivo);
+        selector.setDirectory(nombrado.absolutePath());
+        selector.selectFile(nombrado.fileName());
     }
     if (selector.exec() != QDialog::Accepted || selector.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
@@ -378,7 +379,7 @@ void frmMain::ElegirProyecto() {
 
 void frmMain::AbrirProyecto(const QString& ruta) {
     nombreDialogo_ = ruta;
-    txtProyecto_->setText(ruta);
+    txtProyecto_->setText(QDir::toNativeSeparators(ruta));
     rutaProyecto_ = ruta;
     txtLog_->clear();
     ElegirTipo();

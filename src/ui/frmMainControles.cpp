@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -58,9 +59,11 @@ void frmMain::Rechazar(std::size_t, const QString& linea, const QString& motivo)
 }
 
 // The tooltip shows the whole path, however narrow the list, wrapped so that
-// it fits the screen.
-void frmMain::Agregar(const QString& ruta) {
+// it fits the screen. The entry names it as the system writes paths, and so
+// does the run that takes it.
+void frmMain::Agregar(const QString& rutaInterna) {
     ++lineasDeMiembro_;
+    const QString ruta = QDir::toNativeSeparators(rutaInterna);
     auto entrada = std::make_unique<QListWidgetItem>(ruta);
     entrada->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entrada->setCheckState(Qt::Unchecked);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <filesystem>
@@ -40,6 +41,15 @@ struct BytesDePrueba {
 
     std::string_view bytes;
 };
+
+// A path as the programs name it in messages and windows: with a backslash
+// between folders on Windows, as the system writes paths there.
+inline std::string Mostrada(std::string ruta) {
+#ifdef _WIN32
+    std::replace(ruta.begin(), ruta.end(), '/', '\\');
+#endif
+    return ruta;
+}
 
 // Puts exactly `bytes` in the file, in place of what it held.
 inline void Escribir(const RutaDePrueba& ruta, const BytesDePrueba& bytes) {

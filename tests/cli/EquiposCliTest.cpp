@@ -34,8 +34,8 @@ using testing::StartsWith;
 
 constexpr const char* kNoEsMiembro =
     "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
-constexpr const char* kMalRechazado =
-    "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n";
+const std::string kMalRechazado =
+    Mostrada("App/Mal.cls") + ":4: End Sub, pero está abierto el If de la línea 3\n";
 const std::string kFrx = std::string("\x00\x01binario\r\n\xFF", 12);
 // A member whose formatting cannot finish: "Public" with nothing after it.
 constexpr const char* kPublico = "Attribute VB_Name = \"Publico\"\r\nPublic\r\n";
@@ -66,20 +66,6 @@ class EquiposCli : public ProyectoCli {
         EXPECT_EQ(Leer("App/Publico.bas"), kPublico);
         EXPECT_EQ(Leer("App/.bas"), kUno);
     }
-
-    void EscribirAlmacenDelUsuario(const std::string& contenido) const {
-        const fs::path carpeta = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix";
-        fs::create_directories(carpeta);
-        prueba::Escribir(carpeta / "Sangrix.conf", contenido);
-    }
-    std::string AlmacenDelUsuario() const {
-        return (fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix" / "Sangrix.conf").string();
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove(AlmacenDelUsuario(), error);
-        ProyectoCli::TearDown();
-    }
 };
 
 struct Modo {
@@ -101,18 +87,20 @@ TEST_P(ModosCli, PrintsAndReturnsWhatTheModeSaysAndWritesNothing) {
     const Modo& modo = GetParam();
     const Ejecucion e = Cli(modo.argumentos);
     EXPECT_EQ(e.estado, modo.estado) << e.errores;
-    const auto sustituir = [&](std::string texto) {
-        if (const std::size_t raiz = texto.find("{raiz}"); raiz != std::string::npos) {
-            texto.replace(raiz, 6, raiz_.generic_string());
+    const auto sustituir = [&](std::string texto, const std::string& raiz) {
+        if (const std::size_t donde = texto.find("{raiz}"); donde != std::string::npos) {
+            texto.replace(donde, 6, raiz);
         }
         return texto;
     };
     if (modo.exacta) {
-        EXPECT_EQ(e.salida, sustituir(modo.salida));
+        // A list of files names each as the system writes paths.
+        EXPECT_EQ(e.salida, Mostrada(sustituir(modo.salida, raiz_.generic_string())));
     } else {
-        EXPECT_THAT(e.salida, StartsWith(sustituir(modo.salida)));
+        EXPECT_THAT(e.salida, StartsWith(sustituir(modo.salida, raiz_.generic_string())));
     }
-    EXPECT_EQ(e.errores, sustituir(modo.errores));
+    // Messages name paths as the system writes them.
+    EXPECT_EQ(e.errores, sustituir(modo.errores, Mostrada(raiz_.generic_string())));
     EsperarIntactos();
 }
 
@@ -127,25 +115,26 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              true,
-             std::string("App/Dos.frx: ") + kNoEsMiembro +
+             Mostrada("App/Dos.frx") + ": " + kNoEsMiembro +
                  "\nArchivos: 0 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         Modo{"NameThatIsOnlyTheExtensionIsRefused",
              {"App/.bas"},
              2,
              "",
              true,
-             std::string("App/.bas: ") + kNoEsMiembro +
+             Mostrada("App/.bas") + ": " + kNoEsMiembro +
                  "\nArchivos: 0 escritos, 0 ya formateados, 0 sin cuadrar, 1 con error.\n"},
         Modo{"FormDataWithStdoutIsRefused",
              {"--stdout", "App/Dos.frx"},
              2,
              "",
              true,
-             std::string("App/Dos.frx: ") + kNoEsMiembro + "\n"},
+             Mostrada("App/Dos.frx") + ": " + kNoEsMiembro + "\n"},
         Modo{"GroupIsCheckedThroughItsProjects",
              {"--check", "G.vbg"},
              1,
-             "por formatear: App/Dos.frm\nsin cuadrar: App/Mal.cls\npor formatear: App/Uno.bas\n",
+             "por formatear: " + Mostrada("App/Dos.frm") + "\nsin cuadrar: " +
+                 Mostrada("App/Mal.cls") + "\npor formatear: " + Mostrada("App/Uno.bas") + "\n",
              true,
              kMalRechazado + kResumenDelProyecto},
         Modo{"RefusedFileOnStdoutComesBackUnchanged",
@@ -178,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "por formatear: App/Dos.frm\nsin cuadrar: App/Mal.cls\npor formatear: App/Uno.bas\n",
              true,
-             std::string("App/Dos.frx: ") + kNoEsMiembro + "\n" + kMalRechazado},
+             Mostrada("App/Dos.frx") + ": " + kNoEsMiembro + "\n" + kMalRechazado},
         Modo{"QuietLeavesOutTheNoticeOfAMemberOutsideItsFolder",
              {"--check", "-q", "Fuera/Fuera.vbp"},
              1,
@@ -190,14 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              kPublico,
              true,
-             "App/Publico.bas:2: \"Public\" sin una palabra detrás\n"},
+             Mostrada("App/Publico.bas") + ":2: \"Public\" sin una palabra detrás\n"},
         Modo{"MemberFoundNowhereIsToldWithItsProjectLine",
              {"--check", "-q", "Suelto/Suelto.vbp"},
              2,
              "",
              true,
-             "Suelto/Suelto.vbp:2: no se encuentra el miembro \"..\\App\\Falta.bas\" del "
-             "proyecto (buscado como {raiz}/Suelto/../App/Falta.bas)\n"}),
+             Mostrada("Suelto/Suelto.vbp") +
+                 ":2: no se encuentra el miembro \"..\\App\\Falta.bas\" del proyecto (buscado "
+                 "como " +
+                 Mostrada("{raiz}/Suelto/../App/Falta.bas") + ")\n"}),
     [](const testing::TestParamInfo<Modo>& info) { return std::string(info.param.nombre); });
 
 // Another tool's file under a member's extension (a control file of a
@@ -223,13 +214,16 @@ TEST_F(EquiposCli, FileWithoutAttributeVbNameIsNeverFormatted) {
         {"named by hand",
          {"Otros/Carga.ctl"},
          1,
-         "Otros/Carga.ctl: " + motivo +
+         Mostrada("Otros/Carga.ctl") + ": " + motivo +
              "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n"},
-        {"listed in a project", {"-q", "Otros/Otros.vbp"}, 1, "Otros/Carga.ctl: " + motivo + "\n"},
+        {"listed in a project",
+         {"-q", "Otros/Otros.vbp"},
+         1,
+         Mostrada("Otros/Carga.ctl") + ": " + motivo + "\n"},
         {"found in a folder",
          {"--check", "Otros"},
          0,
-         "Otros/Carga.ctl: aviso: se omite: " + motivo +
+         Mostrada("Otros/Carga.ctl") + ": aviso: se omite: " + motivo +
              "\nArchivos: 0 por formatear, 1 ya formateado, 0 sin cuadrar, 0 con errores.\n"},
         {"found in a folder, quietly", {"--check", "-q", "Otros"}, 0, ""},
     };
@@ -380,10 +374,6 @@ void PrintTo(const Precedencia& caso, std::ostream* os) {
 class FuentesDeConfig : public ConfigDelEquipo, public testing::WithParamInterface<Precedencia> {};
 
 TEST_P(FuentesDeConfig, EachKeyComesFromTheStrongestSourceThatApplies) {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                    "starts does not share with it";
-#endif
     std::vector<std::string> argumentos = GetParam().argumentos;
     argumentos.insert(argumentos.end() - 1, "--print-config");
     const Ejecucion e = CliSinConfig(argumentos);
@@ -395,7 +385,7 @@ TEST_P(FuentesDeConfig, EachKeyComesFromTheStrongestSourceThatApplies) {
             esperada.replace(donde, marca.size(), ruta);
         }
     }
-    EXPECT_EQ(e.salida, esperada);
+    EXPECT_EQ(e.salida, Mostrada(esperada));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -443,10 +433,6 @@ INSTANTIATE_TEST_SUITE_P(
 // Where a repository's file applies, a store that cannot be used stops
 // nothing: it is not read.
 TEST_F(ConfigDelEquipo, StoreThatCannotBeUsedIsNotReadWhereARepositoryFileApplies) {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                    "starts does not share with it";
-#endif
     EscribirAlmacenDelUsuario("[Config]\nIf=100\n");
     const Ejecucion e = CliSinConfig({"--stdout", "arriba/repo/c/y.bas"});
     EXPECT_EQ(e.estado, 0) << e.errores;
@@ -480,7 +466,8 @@ TEST_F(ConfigDelEquipo, PrintedConfigReadBackGivesTheSameValues) {
         return soloValores;
     };
     EXPECT_EQ(valores(leida.salida), valores(impresa.salida));
-    EXPECT_THAT(leida.salida, testing::HasSubstr("For=8 ; " + Ruta("impresa.ini") + "\n"));
+    EXPECT_THAT(leida.salida,
+                testing::HasSubstr("For=8 ; " + Mostrada(Ruta("impresa.ini")) + "\n"));
 }
 
 struct AnchoMalo {
@@ -500,12 +487,6 @@ class AnchosMalos : public EquiposCli, public testing::WithParamInterface<AnchoM
 
 TEST_P(AnchosMalos, BadValueIsToldWithItsSourceBeforeAnyFileIsTouched) {
     const AnchoMalo& caso = GetParam();
-    if (std::string_view(caso.fuente) == "{usuario}") {
-#ifdef _WIN32
-        GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                        "starts does not share with it";
-#endif
-    }
     std::string fuente = caso.fuente;
     if (fuente == "{usuario}") {
         EscribirAlmacenDelUsuario(caso.contenido);
@@ -519,7 +500,7 @@ TEST_P(AnchosMalos, BadValueIsToldWithItsSourceBeforeAnyFileIsTouched) {
     Escribir("Otra/M.bas", kUno);
     const Ejecucion e = CliSinConfig(argumentos);
     EXPECT_EQ(e.estado, 2);
-    EXPECT_EQ(e.errores, fuente + caso.error + "\n");
+    EXPECT_EQ(e.errores, Mostrada(fuente) + caso.error + "\n");
     EXPECT_EQ(e.salida, "");
     EsperarIntactos();
     EXPECT_EQ(Leer("Otra/M.bas"), kUno);
@@ -645,9 +626,9 @@ TEST_F(EquiposCli, FolderGivesItsMembersSortedWithoutHiddenOrExcludedOnes) {
         conHilos.insert(conHilos.end(), {"-j", hilos});
         const Ejecucion e = Cli(conHilos);
         EXPECT_EQ(e.estado, 1) << e.errores;
-        EXPECT_EQ(e.salida,
-                  "por formatear: arbol/sub/B.FRM\npor formatear: arbol/sub/a.Cls\n"
-                  "por formatear: arbol/z.bas\n")
+        EXPECT_EQ(e.salida, "por formatear: " + Mostrada("arbol/sub/B.FRM") +
+                                "\npor formatear: " + Mostrada("arbol/sub/a.Cls") +
+                                "\npor formatear: " + Mostrada("arbol/z.bas") + "\n")
             << hilos;
     }
 }
@@ -693,10 +674,11 @@ TEST_F(EquiposCli, FolderThatCannotBeReadIsAnErrorAndTheOthersAreStillChecked) {
     const Ejecucion e = Cli({"--check", "arbol"});
     fs::permissions(raiz_ / "arbol/cerrada", fs::perms::owner_all);
     EXPECT_EQ(e.estado, 2);
-    EXPECT_EQ(e.salida, "por formatear: arbol/a.bas\n");
+    EXPECT_EQ(e.salida, "por formatear: " + Mostrada("arbol/a.bas") + "\n");
     EXPECT_EQ(e.errores,
-              "arbol/cerrada: no se pudo leer la carpeta\n"
-              "Archivos: 1 por formatear, 0 ya formateados, 0 sin cuadrar, 1 con error.\n");
+              Mostrada("arbol/cerrada") +
+                  ": no se pudo leer la carpeta\n"
+                  "Archivos: 1 por formatear, 0 ya formateados, 0 sin cuadrar, 1 con error.\n");
 }
 
 TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
@@ -708,10 +690,12 @@ TEST_F(EquiposCli, GroupFormatsTheMembersOfEachOfItsProjects) {
     const Ejecucion e = Cli({"grupo/G.vbg"});
     EXPECT_EQ(e.estado, 2);
     EXPECT_EQ(e.errores,
-              "grupo/../Otro/OTRO.VBP: aviso: nombra un miembro fuera de su carpeta: " +
-                  Ruta("grupo/../App/Dos.frm") +
-                  "\ngrupo/G.vbg:4: no se encuentra el proyecto \"Project=Falta\\F.vbp\"\n" +
-                  "grupo/../App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n"
+              Mostrada("grupo/../Otro/OTRO.VBP") +
+                  ": aviso: nombra un miembro fuera de su carpeta: " +
+                  Mostrada(Ruta("grupo/../App/Dos.frm")) + "\n" + Mostrada("grupo/G.vbg") +
+                  ":4: no se encuentra el proyecto \"Project=Falta\\F.vbp\"\n" +
+                  Mostrada("grupo/../App/Mal.cls") +
+                  ":4: End Sub, pero está abierto el If de la línea 3\n"
                   "Archivos: 3 escritos, 1 ya formateado, 1 sin cuadrar, 1 con error.\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
@@ -735,7 +719,8 @@ TEST_F(EquiposCli, ProgressLineIsShownOnATerminalFromElevenFiles) {
         std::ostringstream salida;
         std::ostringstream errores;
 
-        EXPECT_EQ(cli::Ejecutar(opciones, entrada, salida, errores, true), 0) << errores.str();
+        EXPECT_EQ(cli::Ejecutar(opciones, entrada, salida, errores, cli::Terminal::ConEscapes), 0)
+            << errores.str();
 
         const std::string resumen = "Archivos: 0 por formatear, " + std::to_string(cuantos) +
                                     " ya formateados, 0 sin cuadrar, 0 con errores.\n";

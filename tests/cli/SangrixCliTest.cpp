@@ -28,10 +28,10 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Hecho.bas"), kHecho);
     EXPECT_EQ(e.salida, "");
-    EXPECT_EQ(e.errores,
-              "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3"
-              "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
-              "errores.\n");
+    EXPECT_EQ(e.errores, Mostrada("App/Mal.cls") +
+                             ":4: End Sub, pero está abierto el If de la línea 3"
+                             "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
+                             "errores.\n");
 }
 
 // Project files written on a system that does not tell case apart may have
@@ -70,8 +70,9 @@ TEST_F(SangrixCli, FormattedProjectPassesTheCheckAndIsNotWrittenAgain) {
 TEST_F(SangrixCli, CheckWritesNothingAndListsWhatWouldChangeOrCannotBeFormatted) {
     const Ejecucion e = Cli({"--check", "App/App.vbp"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_EQ(e.salida,
-              "por formatear: App/Dos.frm\nsin cuadrar: App/Mal.cls\npor formatear: App/Uno.bas\n");
+    EXPECT_EQ(e.salida, "por formatear: " + Mostrada("App/Dos.frm") +
+                            "\nsin cuadrar: " + Mostrada("App/Mal.cls") +
+                            "\npor formatear: " + Mostrada("App/Uno.bas") + "\n");
     EXPECT_THAT(e.errores, HasSubstr("Archivos: 2 por formatear, 1 ya formateado, 1 sin cuadrar"));
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
     EXPECT_EQ(Leer("App/Dos.frm"), kDos);
@@ -106,14 +107,16 @@ TEST_F(SangrixCli, StdoutPrintsOneFileAndTouchesNothing) {
     const Ejecucion mal = Cli({"--stdout", "App/Mal.cls"});
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.salida, kMal);
-    EXPECT_EQ(mal.errores, "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3\n");
+    EXPECT_EQ(mal.errores,
+              Mostrada("App/Mal.cls") + ":4: End Sub, pero está abierto el If de la línea 3\n");
 }
 
 TEST_F(SangrixCli, ReadOnlyMemberIsReportedAndKeptWhileTheOthersAreWritten) {
     ASSERT_EQ(::chmod(Ruta("App/Uno.bas").c_str(), 0444), 0);
     const Ejecucion e = Cli({"App/App.vbp"});
     EXPECT_EQ(e.estado, 2);
-    EXPECT_THAT(e.errores, HasSubstr("\nApp/Uno.bas: no se pudo escribir el archivo: el archivo "
+    EXPECT_THAT(e.errores, HasSubstr("\n" + Mostrada("App/Uno.bas") +
+                                     ": no se pudo escribir el archivo: el archivo "
                                      "es de solo lectura\n"));
     EXPECT_THAT(e.errores, HasSubstr("1 con error."));
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
@@ -124,10 +127,10 @@ TEST_F(SangrixCli, MissingMemberIsAnErrorNamingTheProjectAndTheOthersAreWritten)
     EscribirProyecto({"Module=Uno; Uno.bas", "Module=Falta; Falta.bas", "Form=Dos.frm"});
     const Ejecucion e = Cli({"App/App.vbp"});
     EXPECT_EQ(e.estado, 2);
-    EXPECT_THAT(e.errores,
-                testing::StartsWith("App/App.vbp:3: no se encuentra el miembro \"Falta.bas\" del "
-                                    "proyecto (buscado como " +
-                                    Ruta("App/Falta.bas") + ")\n"));
+    EXPECT_THAT(e.errores, testing::StartsWith(Mostrada("App/App.vbp") +
+                                               ":3: no se encuentra el miembro \"Falta.bas\" del "
+                                               "proyecto (buscado como " +
+                                               Mostrada(Ruta("App/Falta.bas")) + ")\n"));
     EXPECT_THAT(e.errores, HasSubstr("Archivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 1 "
                                      "con error."));
     EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
@@ -138,15 +141,15 @@ TEST_F(SangrixCli, UnreadableProjectOrFileIsAnErrorNamingIt) {
     const Ejecucion proyecto = Cli({"Otra/Otra.vbp", "App/Dos.frm"});
     EXPECT_EQ(proyecto.estado, 2);
     EXPECT_THAT(proyecto.errores,
-                testing::StartsWith("Otra/Otra.vbp: no se pudo abrir el archivo: el archivo no "
-                                    "existe\n"));
+                testing::StartsWith(Mostrada("Otra/Otra.vbp") +
+                                    ": no se pudo abrir el archivo: el archivo no existe\n"));
     EXPECT_EQ(Leer("App/Dos.frm"), kDosEscrito);
 
     const Ejecucion archivo = Cli({"--check", "App/Nada.bas"});
     EXPECT_EQ(archivo.estado, 2);
     EXPECT_THAT(archivo.errores,
-                testing::StartsWith("App/Nada.bas: no se pudo abrir el archivo: el archivo no "
-                                    "existe\n"));
+                testing::StartsWith(Mostrada("App/Nada.bas") +
+                                    ": no se pudo abrir el archivo: el archivo no existe\n"));
 }
 
 // Formatting it twice would format the result again; at once on two threads
@@ -163,8 +166,9 @@ TEST_F(SangrixCli, UnbalancedMemberIsLeftAloneWithItsLogLine) {
     const Ejecucion e = Cli({"--kind", "Class", "App/App.vbp"});
     EXPECT_EQ(e.estado, 1);
     EXPECT_EQ(e.errores,
-              "App/Mal.cls:4: End Sub, pero está abierto el If de la línea 3"
-              "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n");
+              Mostrada("App/Mal.cls") +
+                  ":4: End Sub, pero está abierto el If de la línea 3"
+                  "\nArchivos: 0 escritos, 0 ya formateados, 1 sin cuadrar, 0 con errores.\n");
     EXPECT_EQ(Leer("App/Mal.cls"), kMal);
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
 }
@@ -177,7 +181,8 @@ TEST_F(SangrixCli, MemberThatGoesBelowLevelZeroIsLeftAloneWithTheReason) {
     Escribir("App/Bajo.bas", bajo);
     const Ejecucion e = Cli({"App/Bajo.bas"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_THAT(e.errores, testing::StartsWith("App/Bajo.bas:2: End Sub sin Sub abierto\n"));
+    EXPECT_THAT(e.errores,
+                testing::StartsWith(Mostrada("App/Bajo.bas") + ":2: End Sub sin Sub abierto\n"));
     EXPECT_EQ(Leer("App/Bajo.bas"), bajo);
 }
 
@@ -216,7 +221,8 @@ TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
         EXPECT_EQ(SinHoras(cuatro.salida), SinHoras(uno.salida)) << nombre;
         // The member found nowhere is named by where it was looked for.
         std::string errores = cuatro.errores;
-        errores.replace(errores.find(Ruta("cuatro")), Ruta("cuatro").size(), Ruta("uno"));
+        const std::string deCuatro = Mostrada(Ruta("cuatro"));
+        errores.replace(errores.find(deCuatro), deCuatro.size(), Mostrada(Ruta("uno")));
         EXPECT_EQ(errores, uno.errores) << nombre;
     }
     for (int i = 0; i < 60; ++i) {
@@ -228,14 +234,7 @@ TEST_F(SangrixCliEnParalelo, FourThreadsPrintAndWriteWhatOneThreadDoes) {
 }
 
 TEST_F(SangrixCli, SettingsComeFromTheUsersStoreUnlessAFileOrOptionsOverrideThem) {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows the user's store is the registry, which the program a test "
-                    "starts does not share with it";
-#endif
-    // The tests' home folder is a temporary one (see main.cpp).
-    const fs::path almacen = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Sangrix";
-    fs::create_directories(almacen);
-    std::ofstream(almacen / "Sangrix.conf") << "[Config]\nIf=1\nSubFunction=0\nLineaVacia=0\n";
+    EscribirAlmacenDelUsuario("[Config]\nIf=1\nSubFunction=0\nLineaVacia=0\n");
     const std::string si =
         "Attribute VB_Name = \"S\"\r\nSub A()\r\nIf x Then\r\ny\r\nEnd If\r\n"
         "End Sub";
@@ -256,20 +255,19 @@ TEST_F(SangrixCli, SettingsComeFromTheUsersStoreUnlessAFileOrOptionsOverrideThem
               "Attribute VB_Name = \"S\"\r\nSub A()\r\n If x Then\r\n"
               "   y\r\n End If\r\nEnd Sub\r\n");
 
-    std::ofstream(almacen / "Sangrix.conf") << "[Config]\nIf=x\n";
+    EscribirAlmacenDelUsuario("[Config]\nIf=x\n");
     const Ejecucion mal = CliSinConfig({"App/Si.bas"});
     EXPECT_EQ(mal.estado, 2);
-    EXPECT_EQ(mal.errores, (almacen / "Sangrix.conf").string() +
+    EXPECT_EQ(mal.errores, Mostrada(AlmacenDelUsuario()) +
                                ": el valor de \"If\" no es un ancho de 0 a 99 espacios: \"x\"\n");
     EXPECT_EQ(Leer("App/Si.bas"), si);
-    fs::remove_all(almacen);
 }
 
 TEST_F(SangrixCli, SettingsFileThatIsNotThereIsAnError) {
     const Ejecucion e = CliSinConfig({"--settings", "falta.ini", "App/Uno.bas"});
     EXPECT_EQ(e.estado, 2);
     EXPECT_EQ(e.errores,
-              Ruta("falta.ini") +
+              Mostrada(Ruta("falta.ini")) +
                   ": no se pudo leer la configuración del archivo: el archivo no existe\n");
     EXPECT_EQ(Leer("App/Uno.bas"), kUno);
 }
@@ -282,7 +280,7 @@ TEST_F(SangrixCli, WidthOutsideZeroToNinetyNineStopsBeforeAnyFile) {
         {{"--widths", "If=100", "App/App.vbp"},
          "--widths: el valor de \"If\" no es un ancho de 0 a 99 espacios: \"100\"\n"},
         {{"--settings", Ruta("alto.ini"), "App/App.vbp"},
-         Ruta("alto.ini") +
+         Mostrada(Ruta("alto.ini")) +
              ":11: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"100000\"\n"},
     };
     for (const auto& [argumentos, mensaje] : casos) {
@@ -301,10 +299,10 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
     EscribirProyecto({"Module=Uno; Uno.bas", "Module=Comun; ..\\Comun\\Comun.bas"});
     const Ejecucion e = Cli({"App/App.vbp"});
     EXPECT_EQ(e.estado, 0) << e.errores;
-    EXPECT_EQ(
-        e.errores,
-        "App/App.vbp: aviso: nombra un miembro fuera de su carpeta: " + Ruta("Comun/Comun.bas") +
-            "\nArchivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n");
+    EXPECT_EQ(e.errores,
+              Mostrada("App/App.vbp") + ": aviso: nombra un miembro fuera de su carpeta: " +
+                  Mostrada(Ruta("Comun/Comun.bas")) +
+                  "\nArchivos: 2 escritos, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n");
     EXPECT_EQ(Leer("Comun/Comun.bas"), kUnoEscrito);
 }
 

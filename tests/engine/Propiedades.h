@@ -246,17 +246,21 @@ inline bool EmpiezaPorAttribute(std::string_view linea) {
 inline std::vector<std::string> NormalizarPasoAPaso(std::string_view texto,
                                                     std::string_view salto) {
     std::string s = RecortarLineas(texto, salto);
-    // Left to right, again and again: a line "_" alone inside a continued
-    // statement runs on as well.
+    // Left to right, again and again, until no trimmed line runs on: a line
+    // "_" alone inside a continued statement runs on as well, and so does
+    // one that joining left ending in " _".
     const std::string continuacion = std::string(" _").append(salto);
     while (s.find(continuacion) != std::string::npos) {
-        s = Reemplazar(s, continuacion, " ");
+        while (s.find(continuacion) != std::string::npos) {
+            s = Reemplazar(s, continuacion, " ");
+        }
+        s = RecortarLineas(s, salto);
     }
     // A continuation that ends the text runs on into nothing.
-    if (s.ends_with(" _")) {
+    while (s.ends_with(" _")) {
         s.pop_back();
+        s = RecortarLineas(s, salto);
     }
-    s = RecortarLineas(s, salto);
     std::vector<std::string> todas;
     ParaCadaLineaDe(s, salto, [&](std::string_view linea) { todas.emplace_back(linea); });
     // After the header one empty line of every run stays; none at the end.

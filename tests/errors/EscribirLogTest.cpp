@@ -97,7 +97,9 @@ TEST_F(LogEnErrorEstandarTest,
        NoWritableLogAnywhereWritesTheEntryToStandardErrorAndStillShowsTheBox) {
     const QString carpeta = CrearArchivo(QStringLiteral("archivo"));
 #ifdef _WIN32
-    // A file where the user's data folder would go.
+    // A file where the user's data folder would go; the folders above it may
+    // not exist yet, as on a new machine.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(CarpetaDelUsuario()).absolutePath()));
     QFile enSuLugar(CarpetaDelUsuario());
     ASSERT_TRUE(enSuLugar.open(QIODevice::WriteOnly));
     enSuLugar.close();

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "apoyo/Archivos.h"
 #include "errors/FalloDeArchivo.h"
 #include "plataforma/ErrorDeArchivo.h"
 
@@ -39,8 +40,9 @@ TEST(FalloDeArchivo, NamesTheActionTheFileAndTheReasonWithItsNumber) {
         SCOPED_TRACE(caso.motivo);
         const Fallo fallo = FalloDeArchivo(caso.error, caso.accion, "/p/m.bas");
         EXPECT_EQ(fallo.Numero(), caso.numero);
-        EXPECT_EQ(fallo.Descripcion(), "No se pudo " + std::string(caso.accion) +
-                                           " el archivo /p/m.bas: " + caso.motivo);
+        // The path as the system writes it, whatever form it was given in.
+        EXPECT_EQ(fallo.Descripcion(), "No se pudo " + std::string(caso.accion) + " el archivo " +
+                                           prueba::Mostrada("/p/m.bas") + ": " + caso.motivo);
         EXPECT_EQ(MotivoDeArchivo(caso.error), caso.motivo);
     }
 }

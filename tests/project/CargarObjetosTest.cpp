@@ -306,8 +306,9 @@ TEST_P(ProyectoQueNoSeAbre, KeepsTheListAndIsReportedOnceWithTheReason) {
     EXPECT_EQ(avisos_.reportes[0].mensaje, "");
     EXPECT_EQ(avisos_.reportes[0].numero, caso.numero);
     EXPECT_EQ(avisos_.reportes[0].origen, "Sangrix");
-    EXPECT_EQ(avisos_.reportes[0].descripcion,
-              "No se pudo abrir el archivo " + ruta.toStdString() + ": " + caso.motivo);
+    EXPECT_EQ(
+        avisos_.reportes[0].descripcion,
+        "No se pudo abrir el archivo " + prueba::Mostrada(ruta.toStdString()) + ": " + caso.motivo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,8 +336,9 @@ TEST_F(CargarObjetosTest, ReadFailureIsReportedOnceAfterTheListWasEmptied) {
     EXPECT_EQ(avisos_.reportes[0].lugar, "frmMain - CargarObjetos()");
     EXPECT_EQ(avisos_.reportes[0].mensaje, "");
     EXPECT_EQ(avisos_.reportes[0].numero, numero_fallo::kErrorEntradaSalida);
-    EXPECT_EQ(avisos_.reportes[0].descripcion,
-              "No se pudo leer el archivo /proc/self/mem: error de entrada/salida del dispositivo");
+    EXPECT_EQ(avisos_.reportes[0].descripcion, "No se pudo leer el archivo " +
+                                                   prueba::Mostrada("/proc/self/mem") +
+                                                   ": error de entrada/salida del dispositivo");
 }
 
 TEST_F(CargarObjetosTest, MemberThatCannotBeTestedEndsTheListingKeepingEarlierEntries) {

@@ -75,7 +75,8 @@ TEST_F(DeshacerFormateoTest, UndoGivesBackTheOldBytesOfEveryFileTheRunWrote) {
     EXPECT_EQ(Leer(b), kFormateado);
     EXPECT_EQ(Leer(c), "Sub A()\r\nIf x Then\r\n");
     EXPECT_EQ(deshecho.repuestos, 1);
-    EXPECT_EQ(diario_, QStringList{"Log: Restaurado el archivo " + a});
+    // The log names each file as the system writes paths.
+    EXPECT_EQ(diario_, QStringList{"Log: Restaurado el archivo " + QDir::toNativeSeparators(a)});
     EXPECT_EQ(TextoResumenDeshacer(deshecho), "Restaurados 1, ya como antes 0, sin restaurar 0");
 
     almacen.MarcarDeshecho(*ultimo);
@@ -101,13 +102,15 @@ TEST_F(DeshacerFormateoTest, FilesChangedSinceTheRunAreNamedAndLeftAlone) {
     EXPECT_EQ(Leer(borrado), "<sin archivo>");
     EXPECT_EQ(Leer(intacto), kSinFormato);
     EXPECT_EQ(Leer(repuesto), kSinFormato);
-    EXPECT_EQ(diario_,
-              (QStringList{
-                  "Log: No se restauró el archivo " + editado + ": cambió después del formateo",
-                  "Log: No se pudo abrir el archivo " + borrado + ": el archivo no existe",
-                  "Log: Restaurado el archivo " + intacto,
-                  "Log: El archivo " + repuesto + " ya estaba como antes del formateo",
-              }));
+    EXPECT_EQ(diario_, (QStringList{
+                           "Log: No se restauró el archivo " + QDir::toNativeSeparators(editado) +
+                               ": cambió después del formateo",
+                           "Log: No se pudo abrir el archivo " + QDir::toNativeSeparators(borrado) +
+                               ": el archivo no existe",
+                           "Log: Restaurado el archivo " + QDir::toNativeSeparators(intacto),
+                           "Log: El archivo " + QDir::toNativeSeparators(repuesto) +
+                               " ya estaba como antes del formateo",
+                       }));
     EXPECT_EQ(TextoResumenDeshacer(deshecho), "Restaurados 1, ya como antes 1, sin restaurar 2");
 }
 
@@ -120,8 +123,10 @@ TEST_F(DeshacerFormateoTest, ADamagedCopyIsNeverWrittenBack) {
 
     EXPECT_EQ(Deshacer(almacen).dejados, 1);
     EXPECT_EQ(Leer(a), kFormateado);
-    EXPECT_EQ(diario_, QStringList{"Log: No se restauró el archivo " + a + ": su copia " +
-                                   ultimo.archivos[0].copia + " está dañada"});
+    EXPECT_EQ(diario_,
+              QStringList{"Log: No se restauró el archivo " + QDir::toNativeSeparators(a) +
+                          ": su copia " + QDir::toNativeSeparators(ultimo.archivos[0].copia) +
+                          " está dañada"});
 }
 
 // A person who stops the run after the second file: the files after it

@@ -68,8 +68,9 @@ TEST_F(AlmacenConfigTest, UserStoreIsAddressedBySangrixAndKeptApartInTests) {
     AlmacenConfig usuario;
     const QString archivo = usuario.Archivo();
 #ifdef _WIN32
+    // Named as Windows' own tools name a key.
     ASSERT_EQ(archivo,
-              "\\HKEY_CURRENT_USER\\Software\\" + AlmacenConfig::ClaveDePruebas() + "\\Sangrix");
+              "HKEY_CURRENT_USER\\Software\\" + AlmacenConfig::ClaveDePruebas() + "\\Sangrix");
 #else
     ASSERT_TRUE(archivo.startsWith(QDir::tempPath() + u'/')) << archivo.toStdString();
     EXPECT_TRUE(archivo.endsWith("/Sangrix/Sangrix.conf")) << archivo.toStdString();

@@ -30,7 +30,7 @@ std::optional<std::string> DescripcionDelFallo(const AlmacenConfig& almacen) {
     } catch (const Fallo& fallo) {
         EXPECT_EQ(fallo.Numero(), numero_fallo::kTiposNoCoinciden);
         EXPECT_EQ(fallo.Origen(), "Sangrix");
-        const std::string archivo = almacen.Archivo().toStdString() + ": ";
+        const std::string archivo = prueba::Mostrada(almacen.Archivo().toStdString()) + ": ";
         EXPECT_TRUE(fallo.Descripcion().starts_with(archivo)) << fallo.Descripcion();
         return fallo.Descripcion().substr(archivo.size());
     }

@@ -81,7 +81,11 @@ class VentanaDePrueba : public testing::Test {
     QString CarpetaLog() const { return carpeta_.filePath("bin"); }
     QString RutaIni() const { return carpeta_.filePath("Sangrix.ini"); }
     QString CarpetaDeshacer() const { return carpeta_.filePath("estado/deshacer"); }
-    QString Miembro(const QString& nombre) const { return carpeta_.filePath("Proyecto/" + nombre); }
+    // A file of the project, named as the window shows paths (with the
+    // system's separators).
+    QString Miembro(const QString& nombre) const {
+        return QDir::toNativeSeparators(carpeta_.filePath("Proyecto/" + nombre));
+    }
 
     QByteArray LogDeErrores() const {
         return QByteArray::fromStdString(Leer(CarpetaLog() + "/Errores.log"));

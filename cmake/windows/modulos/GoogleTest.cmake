@@ -1,7 +1,8 @@
 # GoogleTest's own module, with gtest_discover_tests registering the whole
 # program as one test: under Wine, a start per test case would cost more than
 # the tests. The PROPERTIES given apply to that one test, so a label or an
-# environment set per program still holds.
+# environment set per program still holds. Each program gets a Wine prefix
+# of its own, fresh at every run.
 include(${CMAKE_ROOT}/Modules/GoogleTest.cmake)
 
 function(gtest_discover_tests objetivo)
@@ -18,4 +19,7 @@ function(gtest_discover_tests objetivo)
     if(opcion_PROPERTIES)
         set_tests_properties(${nombre} PROPERTIES ${opcion_PROPERTIES})
     endif()
+    # Each program runs in a fresh Wine prefix of its own (wine-ejecutar).
+    set_property(TEST ${nombre} APPEND PROPERTY ENVIRONMENT
+        SANGRIX_PREFIJO_PROPIO=${CMAKE_BINARY_DIR}/prefijos/${nombre})
 endfunction()
