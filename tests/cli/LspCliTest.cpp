@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -115,9 +116,11 @@ TEST_F(LspCli, FormatsAsStdoutWithTheNearestIniReadAgainAtEachRequest) {
               QJsonArray());
     const QJsonArray diagnosticos = cliente.Diagnosticos(uri);
     ASSERT_EQ(diagnosticos.size(), 1);
-    EXPECT_EQ(diagnosticos[0]["message"].toString().toStdString(),
-              Ruta("App/.sangrix.ini") +
-                  ":2: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"cien\"");
+    // The file named as the system writes paths.
+    EXPECT_EQ(
+        diagnosticos[0]["message"].toString().toStdString(),
+        QDir::toNativeSeparators(QString::fromStdString(Ruta("App/.sangrix.ini"))).toStdString() +
+            ":2: el valor de \"SubFunction\" no es un ancho de 0 a 99 espacios: \"cien\"");
 
     EXPECT_TRUE(cliente.Pedir("shutdown").value("result").isNull());
     cliente.Notificar("exit");
