@@ -819,14 +819,23 @@ void Indentador::EscribirNumerada(const Renglon& renglon, std::string_view bytes
 
 // A text that holds anything ends with its last line and one break. In a
 // text whose break is LF alone, a last line that ends in CR gets none: the
-// two would read as CR LF, and the next formatting would split the text at
-// a break of the other kind.
+// two would read as CR LF, and the next formatting would take the text for
+// one of the other break. Unless no LF is left (the lines were joined into
+// one): the next formatting reads such a text as one of CR LF whatever ends
+// it, so it gets the CR LF that formatting would give it.
 void Indentador::TerminarConSalto() {
-    if (escrito_ == 0 || (salto_.size() == 1 && texto_[escrito_ - 1] == '\r')) {
+    if (escrito_ == 0) {
         return;
     }
-    char* destino = HacerLugar(salto_.size());
-    std::copy_n(salto_.data(), salto_.size(), destino);
+    std::string_view salto = salto_;
+    if (salto.size() == 1 && texto_[escrito_ - 1] == '\r') [[unlikely]] {
+        if (std::memchr(texto_.data(), '\n', escrito_) != nullptr) {
+            return;
+        }
+        salto = TextoSalto(SaltoLinea::CrLf);
+    }
+    char* destino = HacerLugar(salto.size());
+    std::copy_n(salto.data(), salto.size(), destino);
 }
 
 // The first line that may not be written outweighs blocks left open at the

@@ -135,8 +135,8 @@ class UnirContinuadas {
         }
         unida_.pop_back();
         for (Pieza& pieza : piezas_) {
-            pieza.largo =
-                std::min(pieza.largo, unida_.size() - std::min(pieza.inicio, unida_.size()));
+            pieza.inicio = std::min(pieza.inicio, unida_.size());
+            pieza.largo = std::min(pieza.largo, unida_.size() - pieza.inicio);
         }
     }
 

@@ -331,10 +331,14 @@ TEST(FormatearTexto, EveryBreakGivesTheBreakItUsed) {
     EXPECT_EQ(FormatearTexto("a\rb", {}).salto, SaltoLinea::CrLf);
 }
 
-// The only text that does not end with its break: one whose break is LF
+// The only texts that do not end with their break: those whose break is LF
 // alone and whose last line ends in CR, which the break would make a CR LF.
+// Once joined into one line there is no LF left to tell the break by, and
+// the text ends as one of CR LF.
 TEST(FormatearTexto, LineFeedTextEndingInCrGetsNoFinalBreak) {
-    ComprobarFormato("Attribute x\nx\nx\r", Anchos(3, false), "Attribute x\nx\nx\r");
+    ComprobarFormato("Attribute x\nIf a Then\nb\nEnd If\nx \r", Anchos(3, false),
+                     "Attribute x\nIf a Then\n   b\nEnd If\nx \r");
+    ComprobarFormato("x _\n y \r", Anchos(3, false), "x y \r\r\n");
 }
 
 TEST(FormatearTexto, MillionEmptyLinesCollapseToOne) {

@@ -329,11 +329,13 @@ inline std::string BytesAjenos(std::string_view entrada, const TextoFormateado& 
 }
 
 // Nothing else is lost or reordered; underscores only go, apostrophes
-// only come.
+// only come. The result is read by the break the next formatting finds in
+// it (an LF text joined into one line ending in CR ends in CR LF).
 inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormateado& r) {
     const std::string_view salto = TextoSalto(r.salto);
+    const std::string_view saltoResultado = TextoSalto(DetectarSalto(r.texto));
     const bool marcado = !Escribible(r.veredicto);
-    if (Contenido(entrada, salto, marcado) != Contenido(r.texto, salto, marcado)) {
+    if (Contenido(entrada, salto, marcado) != Contenido(r.texto, saltoResultado, marcado)) {
         return "the result lost, added or reordered characters other than spaces, breaks, "
                "underscores and apostrophes";
     }
