@@ -480,9 +480,13 @@ void Indentador::AjustarRama(const Directiva& directiva) {
             Detener(Motivo::Desbordamiento);
         }
     };
+    // The empty line put above the first header stands before it, where an
+    // empty line already there would stay: it does not move.
     for (std::size_t i = primero->pendiente; i < retenidos_.size(); ++i) {
         quitar(retenidos_[i].nivel);
-        quitar(retenidos_[i].nivelVacia);
+        if (i > primero->pendiente) {
+            quitar(retenidos_[i].nivelVacia);
+        }
     }
     // An empty line right before the line that ends the branch would stand
     // with the lines moved.
@@ -795,7 +799,8 @@ void Indentador::EscribirNumerada(const Renglon& renglon, std::string_view bytes
     while (digitos < bytes.size() && EsDigito(bytes[digitos])) {
         ++digitos;
     }
-    const std::string_view sentencia = texto::Recortar(bytes.substr(digitos));
+    const std::string_view sentencia =
+        texto::RecortarLinea(bytes.substr(digitos), salto_.size() == 1);
     std::int64_t espacios = 0;
     if (!sentencia.empty()) {
         const auto columna = static_cast<std::int64_t>(std::max<std::int32_t>(renglon.nivel, 0));
