@@ -38,6 +38,7 @@ complete -c sangrix-cli -l join-lines -x -d 'une las líneas continuadas' -a '0 
 complete -c sangrix-cli -l if-width -x -d 'ancho de los bloques #If'
 complete -c sangrix-cli -l directives-at-margin -x -d 'las líneas #If en la columna 0' -a '0 1'
 complete -c sangrix-cli -l settings -r -F -d 'archivo INI de configuración'
+complete -c sangrix-cli -l trust-settings -d 'aplica un .sangrix.ini de otro usuario o que otros pueden escribir'
 complete -c sangrix-cli -l isolated -d 'sin la configuración del usuario ni .sangrix.ini'
 complete -c sangrix-cli -l stdin-filepath -r -F -d 'nombre de la entrada estándar'
 complete -c sangrix-cli -l files-from -r -F -d 'lee las rutas de un archivo'

@@ -32,6 +32,7 @@ _sangrix-cli() {
         '--if-width=[ancho de los bloques #If]:ancho: ' \
         '--directives-at-margin=[las líneas #If en la columna 0]:valor:(0 1)' \
         '--settings=[archivo INI de configuración]:archivo:_files' \
+        '--trust-settings[aplica un .sangrix.ini de otro usuario o que otros pueden escribir]' \
         '--isolated[sin la configuración del usuario ni .sangrix.ini]' \
         '--stdin-filepath=[nombre de la entrada estándar]:ruta:_files' \
         '--files-from=[lee las rutas de un archivo]:archivo:_files' \

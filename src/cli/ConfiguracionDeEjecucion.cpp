@@ -5,6 +5,7 @@
 #include "LineaDeError.h"
 #include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "settings/AlmacenConfig.h"
 
@@ -28,8 +29,8 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
     }
 }
 
-FuenteConfig LeerArchivo(const QString& ruta) {
-    return Leer(QFileInfo(ruta).absoluteFilePath(), [&] { return LeerArchivoConfig(ruta); });
+FuenteConfig LeerArchivo(const QString& ruta, const ConfiarEnAjena& confianza = {}) {
+    return Leer(RutaAbsoluta(ruta), [&] { return LeerArchivoConfig(ruta, confianza); });
 }
 
 FuenteConfig LeerDelUsuario() {
@@ -55,7 +56,7 @@ std::vector<FuenteConfig> DeLasOpciones(const Opciones& opciones) {
 }  // namespace
 
 ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
-    : aislada_(opciones.aislada) {
+    : aislada_(opciones.aislada), confiar_(opciones.confiar) {
     if (opciones.archivoConfig) {
         encima_.push_back(LeerArchivo(Ruta(*opciones.archivoConfig)));
     }
@@ -65,6 +66,34 @@ ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
     // The sources above are checked now, even when no file is formatted;
     // a .sangrix.ini and the store only with the files they rule.
     AplicarFuentes(encima_);
+}
+
+// A bad value of the store's trust key is the store's own failure, told as
+// such, not as one of the .sangrix.ini that asked for it.
+FuenteConfig ConfiguracionDeEjecucion::LeerDelProyecto(const QString& delProyecto) {
+    std::optional<Fallo> falloDelAlmacen;
+    try {
+        return LeerArchivo(delProyecto, [&] {
+            try {
+                return Confiar();
+            } catch (const Fallo& fallo) {
+                falloDelAlmacen = fallo;
+                throw;
+            }
+        });
+    } catch (const Fallo&) {
+        if (falloDelAlmacen) {
+            throw *falloDelAlmacen;
+        }
+        throw;
+    }
+}
+
+bool ConfiguracionDeEjecucion::Confiar() {
+    if (!confiaElUsuario_) {
+        confiaElUsuario_ = confiar_ || ConfiaEnAjenas(AlmacenConfig());
+    }
+    return *confiaElUsuario_;
 }
 
 const FuenteConfig& ConfiguracionDeEjecucion::Usuario() {
@@ -77,7 +106,7 @@ const FuenteConfig& ConfiguracionDeEjecucion::Usuario() {
 std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delProyecto) {
     std::vector<FuenteConfig> fuentes;
     if (!delProyecto.isEmpty()) {
-        fuentes.push_back(LeerArchivo(delProyecto));
+        fuentes.push_back(LeerDelProyecto(delProyecto));
     } else if (!aislada_) {
         fuentes.push_back(Usuario());
     }
@@ -89,8 +118,8 @@ const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
     QString delProyecto;
     if (!aislada_) {
         const QFileInfo info(Ruta(ruta));
-        delProyecto =
-            delProyecto_.Buscar(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+        const QString absoluta = RutaAbsoluta(Ruta(ruta));
+        delProyecto = delProyecto_.Buscar(info.isDir() ? absoluta : QFileInfo(absoluta).path());
     }
     if (const auto aplicada = aplicadas_.find(delProyecto); aplicada != aplicadas_.end()) {
         return aplicada->second;

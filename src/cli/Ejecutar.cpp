@@ -19,6 +19,7 @@
 #include "errors/FalloActual.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Senales.h"
+#include "run/BorrarAbandonados.h"
 
 namespace sangrix::cli {
 
@@ -77,6 +78,13 @@ int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rut
     const bool conLinea = opciones.formato != Formato::Texto;
     informe.SumarFallidos(listado.fallidos);
 
+    if (opciones.modo == Modo::EnSitio) {
+        std::vector<std::string> rutas;
+        for (const ArchivoPorFormatear& archivo : archivos) {
+            rutas.push_back(archivo.ruta);
+        }
+        BorrarAbandonados(rutas);
+    }
     const unsigned hilos = Hilos(opciones);
     const std::size_t ventana =
         hilos *

@@ -13,19 +13,22 @@
 
 #include "AvisosConsola.h"
 #include "EsGrupo.h"
-#include "EsMiembro.h"
 #include "EsProyecto.h"
 #include "IgnoradosPorGit.h"
 #include "LineaDeError.h"
 #include "Patron.h"
 #include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Carpeta.h"
 #include "plataforma/Leer.h"
+#include "plataforma/Rutas.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
+#include "project/DestinoReal.h"
 #include "project/ListaArchivos.h"
+#include "project/TiposDeMiembro.h"
 
 namespace sangrix::cli {
 
@@ -66,7 +69,7 @@ bool ExcluidaDesdeAqui(const Exclusiones& exclusiones, const QString& ruta) {
 class NombresDeMiembros {
   public:
     NombresDeMiembros(const QString& proyecto, bool subir)
-        : carpeta_(QFileInfo(proyecto).absolutePath()),
+        : carpeta_(QFileInfo(RutaAbsoluta(proyecto)).path()),
           prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)),
           subir_(subir) {}
 
@@ -86,6 +89,12 @@ class NombresDeMiembros {
     bool subir_;
 };
 
+// The real path of the folder that holds `ruta`, its links followed; empty
+// when it cannot be followed.
+std::string CarpetaReal(const QString& ruta) {
+    return SeguirEnlaces(Bytes(QFileInfo(ruta).path())).ruta;
+}
+
 // The members of one project as the listing names them, and its lines that
 // name no file.
 class ListaDelProyecto : public ListaArchivos {
@@ -94,6 +103,7 @@ class ListaDelProyecto : public ListaArchivos {
                      Listado& listado, Mensajero& mensajes)
         : proyecto_(proyecto),
           nombres_(proyecto, false),
+          carpetaReal_(CarpetaReal(proyecto)),
           que_(que),
           exclusiones_(exclusiones),
           listado_(listado),
@@ -105,10 +115,8 @@ class ListaDelProyecto : public ListaArchivos {
         if (que_.forzarExclusion && ExcluidaDesdeAqui(exclusiones_, nombre)) {
             return;
         }
-        if (!que_.silencioso && nombres_.Fuera(ruta)) {
-            mensajes_.Nota(
-                {Bytes(proyecto_), 0,
-                 "nombra un miembro fuera de su carpeta: " + CitarNombre(Bytes(nombre))});
+        if (!que_.silencioso) {
+            AvisarSiEstaFuera(ruta, nombre);
         }
         listado_.archivos.push_back({Bytes(nombre), nombre});
     }
@@ -119,6 +127,13 @@ class ListaDelProyecto : public ListaArchivos {
             {Bytes(proyecto_), numero,
              "no se encuentra el miembro " + DescribirNoEncontrado(miembro).toStdString()});
     }
+    void SinMiembros() override {
+        ++listado_.fallidos;
+        mensajes_.Error({Bytes(proyecto_), 0,
+                         "el proyecto no nombra ningún miembro: no tiene ninguna línea Form=, "
+                         "Module=, Class=, UserControl=, PropertyPage=, Designer= ni "
+                         "UserDocument="});
+    }
     void Rechazar(std::size_t numero, const QString& linea, const QString& motivo) override {
         ++listado_.fallidos;
         mensajes_.Error(
@@ -127,8 +142,25 @@ class ListaDelProyecto : public ListaArchivos {
     }
 
   private:
+    // Outside the project's folder as written ("..\\Comun\\x.bas"), or by
+    // where a link in its path leads.
+    void AvisarSiEstaFuera(const QString& ruta, const QString& nombre) const {
+        const std::string aviso =
+            "nombra un miembro fuera de su carpeta: " + CitarNombre(Bytes(nombre));
+        if (nombres_.Fuera(ruta)) {
+            mensajes_.Nota({Bytes(proyecto_), 0, aviso});
+            return;
+        }
+        const DestinoReal destino = SeguirEnlaces(Bytes(ruta));
+        if (!destino.error && !carpetaReal_.empty() && !EstaDentro(destino.ruta, carpetaReal_)) {
+            mensajes_.Nota(
+                {Bytes(proyecto_), 0, aviso + " (enlace a " + CitarNombre(destino.ruta) + ")"});
+        }
+    }
+
     QString proyecto_;
     NombresDeMiembros nombres_;
+    std::string carpetaReal_;
     const QueListar& que_;
     const Exclusiones& exclusiones_;
     Listado& listado_;
@@ -138,8 +170,12 @@ class ListaDelProyecto : public ListaArchivos {
 void AgregarProyecto(const QString& proyecto, const QueListar& que, const Exclusiones& exclusiones,
                      Listado& listado, Mensajero& mensajes) {
     AvisosConsola avisos(mensajes, Bytes(proyecto));
-    ListaDelProyecto lista(proyecto, que, exclusiones, listado, mensajes);
-    CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
+    try {
+        ListaDelProyecto lista(proyecto, que, exclusiones, listado, mensajes);
+        CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
+    } catch (const Fallo& fallo) {
+        avisos.MostrarError(Lugar::CargarObjetos, "", fallo);
+    }
     if (avisos.HuboError()) {
         ++listado.fallidos;
     }
@@ -148,14 +184,15 @@ void AgregarProyecto(const QString& proyecto, const QueListar& que, const Exclus
 void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones& exclusiones,
                   Listado& listado, Mensajero& mensajes) {
     std::vector<ProyectoDelGrupo> proyectos;
+    std::optional<NombresDeMiembros> nombres;
     try {
         proyectos = CargarGrupo(grupo);
+        nombres.emplace(grupo, true);
     } catch (const Fallo& fallo) {
         ++listado.fallidos;
         mensajes.Error(AvisoDeFallo(Bytes(grupo), fallo.Descripcion()));
         return;
     }
-    const NombresDeMiembros nombres(grupo, true);
     for (const ProyectoDelGrupo& proyecto : proyectos) {
         if (!proyecto.rechazo.isEmpty()) {
             ++listado.fallidos;
@@ -168,20 +205,21 @@ void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones&
                 {Bytes(grupo), proyecto.numero,
                  "no se encuentra el proyecto \"" + proyecto.linea.toStdString() + "\""});
         } else {
-            AgregarProyecto(nombres.Nombre(proyecto.ruta), que, exclusiones, listado, mensajes);
+            AgregarProyecto(nombres->Nombre(proyecto.ruta), que, exclusiones, listado, mensajes);
         }
     }
 }
 
 // The entries of one folder by name, with whether each is a folder to walk
-// (a link to one is not followed) or a file, and whether the system marks it
-// hidden; false when it cannot be read whole, as a folder the user may not
-// open or search.
+// (a link to one is not followed) or a file, whether the system marks it
+// hidden, and whether it is a link; false when it cannot be read whole, as a
+// folder the user may not open or search.
 struct Entrada {
     QString nombre;
     bool carpeta;
     bool archivo;
     bool oculta;
+    bool enlace;
 };
 
 bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
@@ -193,14 +231,41 @@ bool LeerCarpeta(const QString& carpeta, std::vector<Entrada>& entradas) {
         using plataforma::TipoDeArchivo;
         entradas.push_back({RutaDeTexto(leida.nombre),
                             !leida.enlace && leida.tipo == TipoDeArchivo::Carpeta,
-                            leida.tipo == TipoDeArchivo::Regular, leida.oculta});
+                            leida.tipo == TipoDeArchivo::Regular, leida.oculta, leida.enlace});
+    }
+    return true;
+}
+
+// A link met in a folder walk is followed only to a member file inside the
+// walked folder: one that leads out of it is left (with a notice), one that
+// leads to a file that is no member is refused. True to list it.
+bool SeguirEnlaceDeCarpeta(const QString& miembro, const std::string& raizReal, bool silencioso,
+                           Listado& listado, Mensajero& mensajes) {
+    const DestinoReal destino = SeguirEnlaces(Bytes(miembro));
+    if (destino.error) {
+        return false;
+    }
+    if (raizReal.empty() || !EstaDentro(destino.ruta, raizReal)) {
+        if (!silencioso) {
+            mensajes.Nota({Bytes(miembro), 0,
+                           "es un enlace a un archivo fuera de la carpeta (" +
+                               CitarNombre(destino.ruta) + "); no se sigue"});
+        }
+        return false;
+    }
+    if (!destino.esMiembro) {
+        ++listado.fallidos;
+        mensajes.Error({Bytes(miembro), 0, MotivoDelDestino(destino)});
+        return false;
     }
     return true;
 }
 
 // Walks `carpeta`, adding its member files to `encontrados`.
-void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listado& listado,
-                    std::vector<ArchivoPorFormatear>& encontrados, Mensajero& mensajes) {
+void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, bool silencioso,
+                    Listado& listado, std::vector<ArchivoPorFormatear>& encontrados,
+                    Mensajero& mensajes) {
+    const std::string raizReal = SeguirEnlaces(Bytes(carpeta)).ruta;
     const QString prefijo = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
     // Walked by hand, one folder at a time, so that a hidden or left-out
     // folder is never entered.
@@ -228,16 +293,27 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
                 pendientes.push_back(dentro);
             } else if (entrada.archivo && EsMiembro(Bytes(entrada.nombre))) {
                 const QString miembro = QDir::cleanPath(prefijo + dentro);
-                encontrados.push_back({Bytes(miembro), miembro, true});
+                if (!entrada.enlace ||
+                    SeguirEnlaceDeCarpeta(miembro, raizReal, silencioso, listado, mensajes)) {
+                    encontrados.push_back({Bytes(miembro), miembro, true});
+                }
             }
         }
     }
 }
 
+// A file named by hand is judged by the file it leads to, as any other.
 void AgregarArchivo(const QString& ruta, Listado& listado, Mensajero& mensajes) {
     if (!EsMiembro(Bytes(ruta))) {
         ++listado.fallidos;
         mensajes.Error({Bytes(ruta), 0, kNoEsMiembro});
+        return;
+    }
+    if (const DestinoReal destino =
+            plataforma::EsEnlace(Bytes(ruta)) ? SeguirEnlaces(Bytes(ruta)) : DestinoReal{};
+        !destino.ruta.empty() && !destino.esMiembro) {
+        ++listado.fallidos;
+        mensajes.Error({Bytes(ruta), 0, MotivoDelDestino(destino)});
         return;
     }
     listado.archivos.push_back({Bytes(ruta), ruta});
@@ -294,7 +370,7 @@ Listado ListarArchivos(const QueListar& que, Mensajero& mensajes) {
         } else if (EsGrupo(ruta)) {
             AgregarGrupo(rutaQt, que, exclusiones, listado, mensajes);
         } else if (QFileInfo(rutaQt).isDir()) {
-            AgregarCarpeta(rutaQt, exclusiones, listado, encontrados, mensajes);
+            AgregarCarpeta(rutaQt, exclusiones, que.silencioso, listado, encontrados, mensajes);
         } else if (!que.forzarExclusion || !ExcluidaDesdeAqui(exclusiones, rutaQt)) {
             AgregarArchivo(rutaQt, listado, mensajes);
         }

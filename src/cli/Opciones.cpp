@@ -370,6 +370,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     if (lector.isSet(QStringLiteral("settings"))) {
         opciones.archivoConfig = ValorNoVacio(lector, "settings");
     }
+    opciones.confiar = lector.isSet(QStringLiteral("trust-settings"));
     opciones.aislada = lector.isSet(QStringLiteral("isolated"));
     if (lector.isSet(QStringLiteral("stdin-filepath"))) {
         opciones.rutaEntrada = ValorNoVacio(lector, "stdin-filepath");

@@ -85,6 +85,10 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "\"Config\"), por encima de .sangrix.ini y de la del\n"
      "usuario",
      false},
+    {nullptr, "trust-settings", nullptr,
+     "aplica un .sangrix.ini aunque sea de otro usuario o\n"
+     "otros puedan escribir en él",
+     false},
     {nullptr, "isolated", nullptr,
      "no lee la configuración del usuario ni ningún\n"
      ".sangrix.ini (--settings y las opciones sí valen)",

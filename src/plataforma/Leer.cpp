@@ -1,6 +1,7 @@
 #include "Leer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sangrix::plataforma {
 
@@ -24,21 +25,27 @@ std::error_code ComoArchivoRegular(TipoDeArchivo tipo) noexcept {
 }
 
 std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::size_t limite,
-                         std::string& contenido) {
+                         std::string& contenido, bool soloTexto) {
     if (tamano > limite) {
         return ErrorDeArchivo::DemasiadoGrande;
     }
-    constexpr std::size_t kCrecimiento = 64 * 1024;
-    // One byte more than foreseen shows, without a second read, a file that
-    // grew since it was opened.
-    contenido.resize(tamano + 1);
+    // Read a block at a time, so that a NUL byte stops the reading early
+    // and the memory a sparse file claims is never all touched; the
+    // string's room for the whole is only reserved. One byte more than
+    // foreseen shows, without a second read, a file that grew since it was
+    // opened.
+    constexpr std::size_t kBloque = 1024 * 1024;
+    contenido.clear();
+    contenido.reserve(tamano + 1);
     std::size_t leido = 0;
     for (;;) {
         if (leido == contenido.size()) {
             if (leido > limite) {
                 return ErrorDeArchivo::DemasiadoGrande;
             }
-            contenido.resize(std::min(leido + kCrecimiento, limite + 1));
+            // Up to the size foreseen first, within what was reserved.
+            const std::size_t hasta = leido < tamano + 1 ? tamano + 1 : limite + 1;
+            contenido.resize(std::min(leido + kBloque, hasta));
         }
         std::size_t n = 0;
         if (const std::error_code error =
@@ -47,6 +54,10 @@ std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::siz
         }
         if (n == 0) {
             break;
+        }
+        if (soloTexto && std::memchr(contenido.data() + leido, '\0', n) != nullptr) {
+            contenido.resize(leido + n);
+            return ErrorDeArchivo::Binario;
         }
         leido += n;
     }

@@ -16,9 +16,9 @@ struct ArchivoLeido {
 
 // Reads the regular text file at `ruta` whole, one character per byte.
 // Anything but a regular file is refused without being read (nor waited on),
-// as is a file larger than `limite` before its bytes are kept, and a file
-// holding a NUL byte, which is no text. Throws Fallo naming the file with the
-// reason.
+// as is a file larger than `limite` before its bytes are kept, a file
+// holding a NUL byte, which is no text, and a symbolic link whose final
+// target is no member file. Throws Fallo naming the file with the reason.
 ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite);
 
 }  // namespace sangrix

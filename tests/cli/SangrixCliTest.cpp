@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,22 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
                              ":4: End Sub, pero está abierto el If de la línea 3"
                              "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
                              "errores.\n");
+}
+
+// A run killed halfway may leave a temporary file beside a member: the next
+// run that writes in that folder removes it once it is a minute old. A run
+// that only checks writes nothing, that file included.
+TEST_F(SangrixCli, LeftOverOfAKilledRunIsRemovedByTheNextRunThatWrites) {
+    Escribir("App/.Uno.bas.sangrix-Ab12Cd", "a medias");
+    Escribir("App/.Dos.frm.sangrix-Zz99Yy", "de una escritura en marcha");
+    fs::last_write_time(raiz_ / "App/.Uno.bas.sangrix-Ab12Cd",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    EXPECT_EQ(Cli({"--check", "App/App.vbp"}).estado, 1);
+    EXPECT_TRUE(fs::exists(raiz_ / "App/.Uno.bas.sangrix-Ab12Cd"));
+    EXPECT_EQ(Cli({"App/App.vbp"}).estado, 1);
+    EXPECT_FALSE(fs::exists(raiz_ / "App/.Uno.bas.sangrix-Ab12Cd"));
+    EXPECT_EQ(Leer("App/.Dos.frm.sangrix-Zz99Yy"), "de una escritura en marcha");
+    EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
 }
 
 // Project files written on a system that does not tell case apart may have
