@@ -122,7 +122,8 @@ _sangrix_cli() {
     fi
 
     if [[ $actual == -* ]]; then
-        _sangrix_ofrecer "$actual" --check --diff --stdout --init --force --kind --widths --blank-line= \
+        _sangrix_ofrecer "$actual" --check --diff --stdout --lsp --init --force --kind --widths \
+            --blank-line= \
             --keep-header= --attributes-at-margin= --labels-at-margin= --join-lines= \
             --if-width= --directives-at-margin= \
             --settings --trust-settings --isolated --stdin-filepath --files-from --null -0 --exclude \

@@ -24,6 +24,7 @@ complete -c sangrix-cli -l check -d 'no escribe nada; lista los archivos que cam
 complete -c sangrix-cli -l diff -d 'no escribe nada; muestra las diferencias'
 complete -c sangrix-cli -l stdout -d 'muestra el resultado de un solo archivo'
 complete -c sangrix-cli -l print-config -r -F -d 'la configuración que vale para RUTA'
+complete -c sangrix-cli -l lsp -d 'servidor de lenguaje para los editores'
 complete -c sangrix-cli -l init -d 'propone la configuración del proyecto como .sangrix.ini'
 complete -c sangrix-cli -l force -d 'con --init, reemplaza el .sangrix.ini'
 complete -c sangrix-cli -l kind -x -d 'tipo de miembro de los proyectos' \

@@ -11,14 +11,15 @@ _sangrix-cli_anchos() {
 }
 
 _sangrix-cli() {
-    local modos='(--check --diff --stdout --print-config --init)'
+    local modos='(--check --diff --stdout --print-config --init --lsp)'
     _arguments -s -S \
         '--check[no escribe nada; lista los archivos que cambiarían]' \
-        '(--stdout --print-config)--diff[no escribe nada; muestra las diferencias]' \
+        '(--stdout --print-config --init --lsp)--diff[no escribe nada; muestra las diferencias]' \
         "${modos}--stdout[muestra el resultado de un solo archivo]" \
         "${modos}--print-config=[muestra la configuración que vale para RUTA]:ruta:_files" \
         "${modos}--init[propone la configuración del proyecto como .sangrix.ini]" \
         '--force[con --init, reemplaza el .sangrix.ini]' \
+        "${modos}--lsp[servidor de lenguaje para los editores]" \
         '--kind=[tipo de miembro de los proyectos]:tipo:((
             "< Todo >\:todos los tipos" Form Module Class UserControl PropertyPage Designer
             UserDocument))' \

@@ -127,6 +127,10 @@ const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
     return aplicadas_.emplace(delProyecto, AplicarFuentes(Fuentes(delProyecto))).first->second;
 }
 
+ConfigAplicada ConfiguracionDeEjecucion::SinProyecto() {
+    return AplicarFuentes(Fuentes({}));
+}
+
 std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {
     std::string lineas = "[" + std::string(config::kSeccion) + "]\n";
     const ConfigIndentacion& valores = aplicada.config;

@@ -30,6 +30,10 @@ class ConfiguracionDeEjecucion {
     // constructor.
     const ConfigAplicada& Para(const std::string& ruta);
 
+    // What applies where no .sangrix.ini does. Throws Fallo as the
+    // constructor.
+    ConfigAplicada SinProyecto();
+
   private:
     // From the weakest: the .sangrix.ini at `delProyecto`, or the user's
     // store when it is empty (neither when isolated), then those above.

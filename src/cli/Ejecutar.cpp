@@ -14,6 +14,7 @@
 #include "ProcesarArchivo.h"
 #include "ProcesarEnOrden.h"
 #include "Progreso.h"
+#include "ServirLsp.h"
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
 #include "errors/RutaDelSistema.h"
@@ -141,6 +142,11 @@ std::vector<std::string> Rutas(const Opciones& opciones, std::istream& entrada) 
 
 int EjecutarModo(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
                  std::ostream& errores, Mensajero& mensajes, Terminal terminal) {
+    // The server reads its settings for each document, and tells the editor
+    // what is wrong with them.
+    if (opciones.modo == Modo::Lsp) {
+        return ServirLsp(opciones, entrada, salida);
+    }
     ConfiguracionDeEjecucion configuracion(opciones);
     if (opciones.modo == Modo::ImprimirConfig) {
         salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));

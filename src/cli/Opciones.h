@@ -15,6 +15,7 @@ enum class Modo {
     Diferencias,     // --diff: writes nothing, prints what would change
     Stdout,          // --stdout, or "-": prints the result for one file
     ImprimirConfig,  // --print-config: the settings that apply to a path
+    Lsp,             // --lsp: the language server, on standard input and output
     Iniciar,         // --init: proposes a project's settings as its .sangrix.ini
     Ayuda,
     Version,

@@ -704,6 +704,9 @@ void Indentador::EscribirSentencia(std::string_view linea, const Origen& origen)
                  linea);
         return;
     }
+    if (observador_) {
+        observador_(origen.numero, nivel_);
+    }
     const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
     hayEscrito_ = true;
     const auto sangria = static_cast<std::size_t>(nivel_);
@@ -773,6 +776,12 @@ void Indentador::Escribir(const Renglon& renglon, std::string_view bytes) {
             }
             break;
     }
+    if (observador_) {
+        observador_(renglon.numero,
+                    renglon.forma == Renglon::Forma::Intacto
+                        ? std::nullopt
+                        : std::optional<std::int64_t>(relleno == ' ' ? sangria : 0));
+    }
     char* destino = espacios(sangria, relleno, largo);
     destino = std::copy_n(bytes.data(), bytes.size(), destino);
     if (renglon.guion) {
@@ -799,6 +808,9 @@ void Indentador::EscribirNumerada(const Renglon& renglon, std::string_view bytes
                           static_cast<std::int64_t>(digitos + sentencia.size());
         espacios =
             std::max<std::int64_t>(1, std::min(columna - static_cast<std::int64_t>(digitos), cabe));
+    }
+    if (observador_) {
+        observador_(renglon.numero, 0);  // the number stands at the margin
     }
     const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
     hayEscrito_ = true;

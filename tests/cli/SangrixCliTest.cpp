@@ -398,12 +398,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TypeEnum, For, With, Property)"},
         Uso{"TwoModes",
             {"--stdout", "--diff", "App/Uno.bas"},
-            "--stdout, --print-config e --init no se pueden combinar con otro modo (solo "
-            "--check con --diff)"},
+            "--stdout, --print-config, --init y --lsp no se pueden combinar con otro modo "
+            "(solo --check con --diff)"},
         Uso{"InitWithAnotherMode",
             {"--init", "--check", "App"},
-            "--stdout, --print-config e --init no se pueden combinar con otro modo (solo "
-            "--check con --diff)"},
+            "--stdout, --print-config, --init y --lsp no se pueden combinar con otro modo "
+            "(solo --check con --diff)"},
         Uso{"InitOfTwoPaths",
             {"--init", "App", "Comun"},
             "--init lleva una sola ruta, o ninguna para la carpeta actual"},
