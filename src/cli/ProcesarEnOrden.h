@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -13,13 +14,25 @@
 
 namespace sangrix::cli {
 
+inline bool FaltoMemoria(const std::exception_ptr& fallo) {
+    try {
+        std::rethrow_exception(fallo);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // Runs trabajo(i) for every i from 0 to n - 1 on `hilos` threads and hands
 // each result to entregar(i, result) on the calling thread, in the order of
 // i, as soon as it and every one before it are done; so what entregar prints
 // is the same with one thread or many. At most `ventana` results wait to be
 // handed over at once, which keeps memory bounded however many items there
 // are. A failure thrown by trabajo stops the work and is thrown again here
-// when its turn comes.
+// when its turn comes; but memory that ran out while other items were worked
+// on beside it may be there once they are handed over, so such an item is
+// worked on once more on the calling thread first.
 template <typename R>
 void ProcesarEnOrden(std::size_t n, unsigned hilos, std::size_t ventana,
                      const std::function<R(std::size_t)>& trabajo,
@@ -107,7 +120,9 @@ void ProcesarEnOrden(std::size_t n, unsigned hilos, std::size_t ventana,
                 ++entregados;
             }
             cambio.notify_all();
-            if (ranura.fallo) {
+            if (ranura.fallo && FaltoMemoria(ranura.fallo)) {
+                ranura.valor.emplace(trabajo(i));
+            } else if (ranura.fallo) {
                 std::rethrow_exception(ranura.fallo);
             }
             entregar(i, std::move(*ranura.valor));

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -60,6 +61,35 @@ TEST(ProcesarEnOrden, AFailureIsThrownInItsTurnAfterTheEarlierResults) {
                  std::runtime_error);
     ASSERT_EQ(entregados.size(), 40u);
     EXPECT_EQ(entregados.back(), 39u);
+}
+
+// Memory that ran out beside other items is tried for once more in the
+// item's turn: the work goes on when it is there, and stops when it is not.
+TEST(ProcesarEnOrden, AnItemThatRanOutOfMemoryIsWorkedOnOnceMoreInItsTurn) {
+    for (const bool vuelveAFaltar : {false, true}) {
+        SCOPED_TRACE(vuelveAFaltar ? "memory still short" : "memory there again");
+        std::atomic<int> intentos{0};
+        std::vector<std::size_t> entregados;
+        const auto procesar = [&] {
+            ProcesarEnOrden<std::size_t>(
+                100, 4, 8,
+                [&](std::size_t i) -> std::size_t {
+                    if (i == 40 && (intentos++ == 0 || vuelveAFaltar)) {
+                        throw std::bad_alloc();
+                    }
+                    return i;
+                },
+                [&](std::size_t i, std::size_t&&) { entregados.push_back(i); });
+        };
+        if (vuelveAFaltar) {
+            EXPECT_THROW(procesar(), std::bad_alloc);
+            EXPECT_EQ(entregados.size(), 40u);
+        } else {
+            procesar();
+            EXPECT_EQ(entregados.size(), 100u);
+        }
+        EXPECT_EQ(intentos.load(), 2);
+    }
 }
 
 }  // namespace

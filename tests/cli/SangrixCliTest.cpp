@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -329,7 +330,9 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
 // Under a limit on memory (the large file and its formatting never fit in
 // it together, whatever the threads took): the file that does not fit is "Memoria
 // insuficiente" and the run goes on and ends with its summary; the threads
-// that cannot be started are fewer threads. Nothing aborts.
+// that cannot be started are fewer threads. Nothing aborts. A small file
+// formatted while the large one held the memory may run out too, when the
+// threads happen to meet so: it is told, left as it was, and counted.
 TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartAreFewer) {
     Escribir("App/Grande.bas", "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
                                    std::string(160'000'000, 'a') + "\"\r\nEnd Sub\r\n");
@@ -344,9 +347,26 @@ TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartA
     EXPECT_EQ(e.estado, 2) << e.errores;
     EXPECT_THAT(e.errores, HasSubstr("App/Grande.bas: memoria insuficiente para formatear el "
                                      "archivo\n"));
-    EXPECT_THAT(e.errores, HasSubstr("Archivos: 101 escritos, 0 ya formateados, 0 sin cuadrar, "
-                                     "1 con error.\n"));
-    EXPECT_EQ(Leer("App/M99.bas"), kUnoEscrito);
+    std::smatch resumen;
+    ASSERT_TRUE(std::regex_search(e.errores, resumen,
+                                  std::regex("Archivos: ([0-9]+) escritos, 0 ya formateados, 0 "
+                                             "sin cuadrar, ([0-9]+) con errore?s?\\.\n$")))
+        << e.errores;
+    const int escritos = std::stoi(resumen[1]);
+    EXPECT_EQ(escritos + std::stoi(resumen[2]), 102);
+    int formateados = 0;
+    for (int i = 0; i < 100; ++i) {
+        const std::string nombre = "App/M" + std::to_string(i) + ".bas";
+        const std::string texto = Leer(nombre);
+        if (texto == kUnoEscrito) {
+            ++formateados;
+        } else {
+            EXPECT_EQ(texto, kUno) << nombre;
+            EXPECT_THAT(e.errores, HasSubstr(nombre + ": memoria insuficiente"));
+        }
+    }
+    formateados += Leer("App/Uno.bas") == kUnoEscrito ? 1 : 0;
+    EXPECT_EQ(formateados, escritos);
 }
 #endif
 
