@@ -122,10 +122,11 @@ _sangrix_cli() {
     fi
 
     if [[ $actual == -* ]]; then
-        _sangrix_ofrecer "$actual" --check --diff --stdout --init --force --kind --widths --blank-line= \
+        _sangrix_ofrecer "$actual" --check --diff --stdout --lsp --init --force --kind --widths \
+            --blank-line= \
             --keep-header= --attributes-at-margin= --labels-at-margin= --join-lines= \
             --if-width= --directives-at-margin= \
-            --settings --isolated --stdin-filepath --files-from --null -0 --exclude \
+            --settings --trust-settings --isolated --stdin-filepath --files-from --null -0 --exclude \
             --force-exclude --output-format= --print-config --jobs= -j --quiet -q --help -h \
             --version -V --
         [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null

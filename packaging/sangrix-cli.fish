@@ -24,6 +24,7 @@ complete -c sangrix-cli -l check -d 'no escribe nada; lista los archivos que cam
 complete -c sangrix-cli -l diff -d 'no escribe nada; muestra las diferencias'
 complete -c sangrix-cli -l stdout -d 'muestra el resultado de un solo archivo'
 complete -c sangrix-cli -l print-config -r -F -d 'la configuración que vale para RUTA'
+complete -c sangrix-cli -l lsp -d 'servidor de lenguaje para los editores'
 complete -c sangrix-cli -l init -d 'propone la configuración del proyecto como .sangrix.ini'
 complete -c sangrix-cli -l force -d 'con --init, reemplaza el .sangrix.ini'
 complete -c sangrix-cli -l kind -x -d 'tipo de miembro de los proyectos' \
@@ -37,6 +38,7 @@ complete -c sangrix-cli -l join-lines -x -d 'une las líneas continuadas' -a '0 
 complete -c sangrix-cli -l if-width -x -d 'ancho de los bloques #If'
 complete -c sangrix-cli -l directives-at-margin -x -d 'las líneas #If en la columna 0' -a '0 1'
 complete -c sangrix-cli -l settings -r -F -d 'archivo INI de configuración'
+complete -c sangrix-cli -l trust-settings -d 'aplica un .sangrix.ini de otro usuario o que otros pueden escribir'
 complete -c sangrix-cli -l isolated -d 'sin la configuración del usuario ni .sangrix.ini'
 complete -c sangrix-cli -l stdin-filepath -r -F -d 'nombre de la entrada estándar'
 complete -c sangrix-cli -l files-from -r -F -d 'lee las rutas de un archivo'

@@ -11,14 +11,15 @@ _sangrix-cli_anchos() {
 }
 
 _sangrix-cli() {
-    local modos='(--check --diff --stdout --print-config --init)'
+    local modos='(--check --diff --stdout --print-config --init --lsp)'
     _arguments -s -S \
         '--check[no escribe nada; lista los archivos que cambiarían]' \
-        '(--stdout --print-config)--diff[no escribe nada; muestra las diferencias]' \
+        '(--stdout --print-config --init --lsp)--diff[no escribe nada; muestra las diferencias]' \
         "${modos}--stdout[muestra el resultado de un solo archivo]" \
         "${modos}--print-config=[muestra la configuración que vale para RUTA]:ruta:_files" \
         "${modos}--init[propone la configuración del proyecto como .sangrix.ini]" \
         '--force[con --init, reemplaza el .sangrix.ini]' \
+        "${modos}--lsp[servidor de lenguaje para los editores]" \
         '--kind=[tipo de miembro de los proyectos]:tipo:((
             "< Todo >\:todos los tipos" Form Module Class UserControl PropertyPage Designer
             UserDocument))' \
@@ -31,6 +32,7 @@ _sangrix-cli() {
         '--if-width=[ancho de los bloques #If]:ancho: ' \
         '--directives-at-margin=[las líneas #If en la columna 0]:valor:(0 1)' \
         '--settings=[archivo INI de configuración]:archivo:_files' \
+        '--trust-settings[aplica un .sangrix.ini de otro usuario o que otros pueden escribir]' \
         '--isolated[sin la configuración del usuario ni .sangrix.ini]' \
         '--stdin-filepath=[nombre de la entrada estándar]:ruta:_files' \
         '--files-from=[lee las rutas de un archivo]:archivo:_files' \

@@ -24,6 +24,8 @@ paquetes=(
     qt6-translations-l10n
     xvfb xauth openbox xdotool
     dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
+    # The language server's end-to-end test with a real editor's client.
+    neovim
 )
 
 instalar_paquetes() {

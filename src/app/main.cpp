@@ -12,7 +12,9 @@
 #include "app/ArgumentosVentana.h"
 #include "app/HayPantalla.h"
 #include "errors/CarpetaDelRegistro.h"
+#include "errors/Fallo.h"
 #include "errors/ReporteroErrores.h"
+#include "errors/RutaAbsoluta.h"
 #include "plataforma/Consola.h"
 #include "plataforma/Senales.h"
 #include "plataforma/Terminal.h"
@@ -93,17 +95,26 @@ int main(int argc, char** argv) {
                         2, true);
     }
 
+    QString proyecto;
+    try {
+        if (!argumentos.proyecto.isEmpty()) {
+            proyecto = sangrix::RutaAbsoluta(argumentos.proyecto);
+        }
+    } catch (const sangrix::Fallo& fallo) {
+        return Imprimir(argc, argv, "sangrix: " + fallo.Descripcion() + "\n", 2, true);
+    }
+
     sangrix::InteraccionQt interaccion;
     sangrix::ReporteroErrores reportero(interaccion, sangrix::CarpetaDelRegistro());
     sangrix::Cronometro cronometro;
     sangrix::AlmacenDeshacer deshacer(sangrix::CarpetaDeDeshacer());
     sangrix::frmMain ventana(
         interaccion, reportero, [] { return std::make_unique<sangrix::AlmacenConfig>(); },
-        cronometro, &deshacer, [] { return std::make_unique<QSettings>(); });
+        cronometro, &deshacer, &sangrix::AbrirAjustesDelUsuario);
     interaccion.SetPadre(&ventana);
     ventana.show();
-    if (!argumentos.proyecto.isEmpty()) {
-        ventana.AbrirProyecto(QFileInfo(argumentos.proyecto).absoluteFilePath());
+    if (!proyecto.isEmpty()) {
+        ventana.AbrirProyecto(proyecto);
     }
     return QApplication::exec();
 }

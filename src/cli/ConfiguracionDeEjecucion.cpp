@@ -6,6 +6,7 @@
 #include "LineaDeError.h"
 #include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "settings/AlmacenConfig.h"
 
@@ -29,8 +30,8 @@ FuenteConfig Leer(const QString& nombre, F&& leer) {
     }
 }
 
-FuenteConfig LeerArchivo(const QString& ruta) {
-    return Leer(QFileInfo(ruta).absoluteFilePath(), [&] { return LeerArchivoConfig(ruta); });
+FuenteConfig LeerArchivo(const QString& ruta, const ConfiarEnAjena& confianza = {}) {
+    return Leer(RutaAbsoluta(ruta), [&] { return LeerArchivoConfig(ruta, confianza); });
 }
 
 FuenteConfig LeerDelUsuario() {
@@ -56,7 +57,7 @@ std::vector<FuenteConfig> DeLasOpciones(const Opciones& opciones) {
 }  // namespace
 
 ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
-    : aislada_(opciones.aislada) {
+    : aislada_(opciones.aislada), confiar_(opciones.confiar) {
     if (opciones.archivoConfig) {
         encima_.push_back(LeerArchivo(Ruta(*opciones.archivoConfig)));
     }
@@ -66,6 +67,34 @@ ConfiguracionDeEjecucion::ConfiguracionDeEjecucion(const Opciones& opciones)
     // The sources above are checked now, even when no file is formatted;
     // a .sangrix.ini and the store only with the files they rule.
     AplicarFuentes(encima_);
+}
+
+// A bad value of the store's trust key is the store's own failure, told as
+// such, not as one of the .sangrix.ini that asked for it.
+FuenteConfig ConfiguracionDeEjecucion::LeerDelProyecto(const QString& delProyecto) {
+    std::optional<Fallo> falloDelAlmacen;
+    try {
+        return LeerArchivo(delProyecto, [&] {
+            try {
+                return Confiar();
+            } catch (const Fallo& fallo) {
+                falloDelAlmacen = fallo;
+                throw;
+            }
+        });
+    } catch (const Fallo&) {
+        if (falloDelAlmacen) {
+            throw *falloDelAlmacen;
+        }
+        throw;
+    }
+}
+
+bool ConfiguracionDeEjecucion::Confiar() {
+    if (!confiaElUsuario_) {
+        confiaElUsuario_ = confiar_ || ConfiaEnAjenas(AlmacenConfig());
+    }
+    return *confiaElUsuario_;
 }
 
 const FuenteConfig& ConfiguracionDeEjecucion::Usuario() {
@@ -78,7 +107,7 @@ const FuenteConfig& ConfiguracionDeEjecucion::Usuario() {
 std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delProyecto) {
     std::vector<FuenteConfig> fuentes;
     if (!delProyecto.isEmpty()) {
-        fuentes.push_back(LeerArchivo(delProyecto));
+        fuentes.push_back(LeerDelProyecto(delProyecto));
     } else if (!aislada_) {
         fuentes.push_back(Usuario());
     }
@@ -87,8 +116,12 @@ std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delPr
 }
 
 const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
+    if (aislada_) {
+        return Aplicar(QString());
+    }
     const QFileInfo info(Ruta(ruta));
-    return ParaCarpeta(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    const QString absoluta = RutaAbsoluta(Ruta(ruta));
+    return Aplicar(delProyecto_.Buscar(info.isDir() ? absoluta : QFileInfo(absoluta).path()));
 }
 
 const ConfigAplicada& ConfiguracionDeEjecucion::ParaArchivo(const QString& ruta, bool carpeta) {
@@ -106,12 +139,16 @@ const ConfigAplicada& ConfiguracionDeEjecucion::ParaArchivo(const QString& ruta,
     }
     auto vista = porCarpeta_.find(clave.toString());
     if (vista == porCarpeta_.end()) {
-        const QFileInfo info(ruta);
         try {
-            vista = porCarpeta_
-                        .emplace(clave.toString(), &ParaCarpeta(carpeta ? info.absoluteFilePath()
-                                                                        : info.absolutePath()))
-                        .first;
+            const ConfigAplicada* aplicada = nullptr;
+            if (aislada_) {
+                aplicada = &Aplicar(QString());
+            } else {
+                const QString absoluta = RutaAbsoluta(ruta);
+                aplicada = &Aplicar(
+                    delProyecto_.Buscar(carpeta ? absoluta : QFileInfo(absoluta).path()));
+            }
+            vista = porCarpeta_.emplace(clave.toString(), aplicada).first;
         } catch (const Fallo& fallo) {
             vista = porCarpeta_.emplace(clave.toString(), fallo).first;
         }
@@ -127,12 +164,15 @@ const ConfigAplicada& ConfiguracionDeEjecucion::Aplicada(const AplicadaOFallo& v
     return *std::get<const ConfigAplicada*>(vista);
 }
 
-const ConfigAplicada& ConfiguracionDeEjecucion::ParaCarpeta(const QString& carpeta) {
-    const QString delProyecto = aislada_ ? QString() : delProyecto_.Buscar(carpeta);
+const ConfigAplicada& ConfiguracionDeEjecucion::Aplicar(const QString& delProyecto) {
     if (const auto aplicada = aplicadas_.find(delProyecto); aplicada != aplicadas_.end()) {
         return aplicada->second;
     }
     return aplicadas_.emplace(delProyecto, AplicarFuentes(Fuentes(delProyecto))).first->second;
+}
+
+ConfigAplicada ConfiguracionDeEjecucion::SinProyecto() {
+    return AplicarFuentes(Fuentes({}));
 }
 
 std::string DescribirConfiguracion(const ConfigAplicada& aplicada) {

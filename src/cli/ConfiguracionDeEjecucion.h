@@ -19,7 +19,8 @@ namespace sangrix::cli {
 // --settings, the nearest .sangrix.ini, the user's store, the defaults. A
 // .sangrix.ini rules its files alone: where one applies the user's store is
 // not read, so a file gets the same verdict on every machine. --isolated
-// reads neither.
+// reads neither. A .sangrix.ini that another user may have put or changed
+// stops the run unless --trust-settings or the store trusts it.
 class ConfiguracionDeEjecucion {
   public:
     // Reads the sources that are the same for every file. Throws Fallo when
@@ -37,15 +38,26 @@ class ConfiguracionDeEjecucion {
     // time it is asked for a file of that folder.
     const ConfigAplicada& ParaArchivo(const QString& ruta, bool carpeta);
 
+    // What applies where no .sangrix.ini does. Throws Fallo as the
+    // constructor.
+    ConfigAplicada SinProyecto();
+
   private:
-    // What applies to the files of the folder at the absolute path `carpeta`.
-    const ConfigAplicada& ParaCarpeta(const QString& carpeta);
+    // What applies with the .sangrix.ini at `delProyecto` ("" for none).
+    const ConfigAplicada& Aplicar(const QString& delProyecto);
     // From the weakest: the .sangrix.ini at `delProyecto`, or the user's
     // store when it is empty (neither when isolated), then those above.
     std::vector<FuenteConfig> Fuentes(const QString& delProyecto);
     const FuenteConfig& Usuario();
 
+    // --trust-settings, or the store's ConfiarEnConfiguracionAjena=1, read
+    // once when first needed: by a .sangrix.ini another user may have made.
+    bool Confiar();
+    FuenteConfig LeerDelProyecto(const QString& delProyecto);
+
     bool aislada_;
+    bool confiar_;  // --trust-settings
+    std::optional<bool> confiaElUsuario_;
     std::optional<FuenteConfig> usuario_;
     std::vector<FuenteConfig> encima_;  // --settings, then the options
     ConfigDelProyecto delProyecto_;

@@ -16,10 +16,12 @@
 #include "ProcesarAlListar.h"
 #include "ProcesarArchivo.h"
 #include "Progreso.h"
+#include "ServirLsp.h"
 #include "errors/Fallo.h"
 #include "errors/FalloActual.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Senales.h"
+#include "run/BorrarAbandonados.h"
 
 namespace sangrix::cli {
 
@@ -75,6 +77,7 @@ RutaVista Mirar(const ArchivoPorFormatear& archivo) {
     } else {
         vista.error = plataforma::EstadoDeRuta(archivo.ruta, vista.estado);
     }
+    vista.enlace = archivo.enlace;
     return vista;
 }
 
@@ -163,6 +166,16 @@ int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rut
                     mensajes, progreso);
     informe.SumarFallidos(listado.fallidos);
 
+    // What a run that was killed left beside the files goes before any of
+    // them is written.
+    if (opciones.modo == Modo::EnSitio) {
+        std::vector<std::string> aFormatear;
+        for (const std::size_t i : listado.orden) {
+            aFormatear.push_back(archivos[i].ruta);
+        }
+        BorrarAbandonados(aFormatear);
+    }
+
     // After a SIGINT or SIGTERM the files at hand are finished and no other
     // is started. Only from here, where files may be written: anything else
     // the program does ends on them as any program does, the listing and a
@@ -211,6 +224,11 @@ std::vector<std::string> Rutas(const Opciones& opciones, std::istream& entrada) 
 
 int EjecutarModo(const Opciones& opciones, std::istream& entrada, std::ostream& salida,
                  std::ostream& errores, Mensajero& mensajes, Terminal terminal) {
+    // The server reads its settings for each document, and tells the editor
+    // what is wrong with them.
+    if (opciones.modo == Modo::Lsp) {
+        return ServirLsp(opciones, entrada, salida);
+    }
     ConfiguracionDeEjecucion configuracion(opciones);
     if (opciones.modo == Modo::ImprimirConfig) {
         salida << DescribirConfiguracion(configuracion.Para(opciones.rutas.front()));

@@ -13,19 +13,22 @@
 
 #include "AvisosConsola.h"
 #include "EsGrupo.h"
-#include "EsMiembro.h"
 #include "EsProyecto.h"
 #include "IgnoradosPorGit.h"
 #include "LineaDeError.h"
 #include "Patron.h"
 #include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Carpeta.h"
 #include "plataforma/Leer.h"
+#include "plataforma/Rutas.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
+#include "project/DestinoReal.h"
 #include "project/ListaArchivos.h"
+#include "project/TiposDeMiembro.h"
 
 namespace sangrix::cli {
 
@@ -97,7 +100,7 @@ class Listando {
 class NombresDeMiembros {
   public:
     NombresDeMiembros(const QString& proyecto, bool subir)
-        : carpeta_(QFileInfo(proyecto).absolutePath()),
+        : carpeta_(QFileInfo(RutaAbsoluta(proyecto)).path()),
           dentro_(carpeta_.absolutePath().endsWith(u'/') ? carpeta_.absolutePath()
                                                          : carpeta_.absolutePath() + u'/'),
           prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)),
@@ -127,6 +130,12 @@ class NombresDeMiembros {
     bool subir_;
 };
 
+// The real path of the folder that holds `ruta`, its links followed; empty
+// when it cannot be followed.
+std::string CarpetaReal(const QString& ruta) {
+    return SeguirEnlaces(Bytes(QFileInfo(ruta).path())).ruta;
+}
+
 // The members of one project as the listing names them, and its lines that
 // name no file.
 class ListaDelProyecto : public ListaArchivos {
@@ -135,6 +144,7 @@ class ListaDelProyecto : public ListaArchivos {
                      Listando& listado, Mensajero& mensajes)
         : proyecto_(proyecto),
           nombres_(proyecto, false),
+          carpetaReal_(CarpetaReal(proyecto)),
           que_(que),
           exclusiones_(exclusiones),
           listado_(listado),
@@ -147,10 +157,8 @@ class ListaDelProyecto : public ListaArchivos {
         if (que_.forzarExclusion && ExcluidaDesdeAqui(exclusiones_, nombre)) {
             return;
         }
-        if (!que_.silencioso && NombresDeMiembros::Fuera(relativa)) {
-            mensajes_.Nota(
-                {Bytes(proyecto_), 0,
-                 "nombra un miembro fuera de su carpeta: " + CitarNombre(Bytes(nombre))});
+        if (!que_.silencioso) {
+            AvisarSiEstaFuera(ruta, relativa, nombre);
         }
         listado_.Agregar({Bytes(nombre), nombre, false, std::nullopt, true});
     }
@@ -167,10 +175,35 @@ class ListaDelProyecto : public ListaArchivos {
             {Bytes(proyecto_), numero,
              "no se formatea el miembro \"" + linea.toStdString() + "\": " + motivo.toStdString()});
     }
+    void SinMiembros() override {
+        listado_.Fallido();
+        mensajes_.Error({Bytes(proyecto_), 0,
+                         "el proyecto no nombra ningún miembro: no tiene ninguna línea Form=, "
+                         "Module=, Class=, UserControl=, PropertyPage=, Designer= ni "
+                         "UserDocument="});
+    }
 
   private:
+    // Outside the project's folder as written ("..\\Comun\\x.bas"), or by
+    // where a link in its path leads.
+    void AvisarSiEstaFuera(const QString& ruta, const QString& relativa,
+                           const QString& nombre) const {
+        const std::string aviso =
+            "nombra un miembro fuera de su carpeta: " + CitarNombre(Bytes(nombre));
+        if (NombresDeMiembros::Fuera(relativa)) {
+            mensajes_.Nota({Bytes(proyecto_), 0, aviso});
+            return;
+        }
+        const DestinoReal destino = SeguirEnlaces(Bytes(ruta));
+        if (!destino.error && !carpetaReal_.empty() && !EstaDentro(destino.ruta, carpetaReal_)) {
+            mensajes_.Nota(
+                {Bytes(proyecto_), 0, aviso + " (enlace a " + CitarNombre(destino.ruta) + ")"});
+        }
+    }
+
     QString proyecto_;
     NombresDeMiembros nombres_;
+    std::string carpetaReal_;
     const QueListar& que_;
     const Exclusiones& exclusiones_;
     Listando& listado_;
@@ -180,8 +213,12 @@ class ListaDelProyecto : public ListaArchivos {
 void AgregarProyecto(const QString& proyecto, const QueListar& que, const Exclusiones& exclusiones,
                      Listando& listado, Mensajero& mensajes) {
     AvisosConsola avisos(mensajes, Bytes(proyecto));
-    ListaDelProyecto lista(proyecto, que, exclusiones, listado, mensajes);
-    CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
+    try {
+        ListaDelProyecto lista(proyecto, que, exclusiones, listado, mensajes);
+        CargarObjetos(QString::fromStdString(que.tipo), proyecto, lista, avisos);
+    } catch (const Fallo& fallo) {
+        avisos.MostrarError(Lugar::CargarObjetos, "", fallo);
+    }
     if (avisos.HuboError()) {
         listado.Fallido();
     }
@@ -190,14 +227,15 @@ void AgregarProyecto(const QString& proyecto, const QueListar& que, const Exclus
 void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones& exclusiones,
                   Listando& listado, Mensajero& mensajes) {
     std::vector<ProyectoDelGrupo> proyectos;
+    std::optional<NombresDeMiembros> nombres;
     try {
         proyectos = CargarGrupo(grupo);
+        nombres.emplace(grupo, true);
     } catch (const Fallo& fallo) {
         listado.Fallido();
         mensajes.Error(AvisoDeFallo(Bytes(grupo), fallo.Descripcion()));
         return;
     }
-    const NombresDeMiembros nombres(grupo, true);
     for (const ProyectoDelGrupo& proyecto : proyectos) {
         if (!proyecto.rechazo.isEmpty()) {
             listado.Fallido();
@@ -210,21 +248,22 @@ void AgregarGrupo(const QString& grupo, const QueListar& que, const Exclusiones&
                 {Bytes(grupo), proyecto.numero,
                  "no se encuentra el proyecto \"" + proyecto.linea.toStdString() + "\""});
         } else {
-            AgregarProyecto(nombres.Nombre(proyecto.ruta), que, exclusiones, listado, mensajes);
+            AgregarProyecto(nombres->Nombre(proyecto.ruta), que, exclusiones, listado, mensajes);
         }
     }
 }
 
 // The entries of one folder by name, with whether each is a folder to walk
-// (a link to one is not followed) or a file, and whether the system marks it
-// hidden; false when it cannot be read whole, as a folder the user may not
-// open or search.
+// (a link to one is not followed) or a file, whether the system marks it
+// hidden, and whether it is a link; false when it cannot be read whole, as a
+// folder the user may not open or search.
 struct Entrada {
     QString nombre;
     std::string bytes;  // the same name as the system's bytes
     bool carpeta;
     bool archivo;
     bool oculta;
+    bool enlace;
 };
 
 bool LeerCarpeta(const std::string& carpeta, std::vector<Entrada>& entradas) {
@@ -237,7 +276,32 @@ bool LeerCarpeta(const std::string& carpeta, std::vector<Entrada>& entradas) {
         QString nombre = RutaDeTexto(leida.nombre);
         entradas.push_back({std::move(nombre), std::move(leida.nombre),
                             !leida.enlace && leida.tipo == TipoDeArchivo::Carpeta,
-                            leida.tipo == TipoDeArchivo::Regular, leida.oculta});
+                            leida.tipo == TipoDeArchivo::Regular, leida.oculta, leida.enlace});
+    }
+    return true;
+}
+
+// A link met in a folder walk is followed only to a member file inside the
+// walked folder: one that leads out of it is left (with a notice), one that
+// leads to a file that is no member is refused. True to list it.
+bool SeguirEnlaceDeCarpeta(const std::string& miembro, const std::string& raizReal,
+                           bool silencioso, Listando& listado, Mensajero& mensajes) {
+    const DestinoReal destino = SeguirEnlaces(miembro);
+    if (destino.error) {
+        return false;
+    }
+    if (raizReal.empty() || !EstaDentro(destino.ruta, raizReal)) {
+        if (!silencioso) {
+            mensajes.Nota({miembro, 0,
+                           "es un enlace a un archivo fuera de la carpeta (" +
+                               CitarNombre(destino.ruta) + "); no se sigue"});
+        }
+        return false;
+    }
+    if (!destino.esMiembro) {
+        listado.Fallido();
+        mensajes.Error({miembro, 0, MotivoDelDestino(destino)});
+        return false;
     }
     return true;
 }
@@ -316,9 +380,10 @@ void OrdenarEntradas(std::vector<Entrada>& entradas) {
 
 // Walks `carpeta`, listing its member files in the order of their paths and
 // asking git about each as it is found.
-void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, Listando& listado,
-                    std::vector<Encontrado>& encontrados, IgnoradosPorGit& git,
+void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, bool silencioso,
+                    Listando& listado, std::vector<Encontrado>& encontrados, IgnoradosPorGit& git,
                     Mensajero& mensajes) {
+    const std::string raizReal = SeguirEnlaces(Bytes(carpeta)).ruta;
     const QString limpio = PrefijoLimpio(carpeta);
     const std::string limpioBytes = Bytes(limpio);
     const std::string prefijoBytes = Bytes(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/');
@@ -359,16 +424,22 @@ void AgregarCarpeta(const QString& carpeta, const Exclusiones& exclusiones, List
         if (entrada.carpeta) {
             abrir(std::move(dentro));  // `abierta` may move
         } else if (EsMiembro(entrada.bytes)) {
+            std::string miembro = RutaNativa(limpioBytes + dentro.bytes);
+            if (entrada.enlace &&
+                !SeguirEnlaceDeCarpeta(miembro, raizReal, silencioso, listado, mensajes)) {
+                continue;
+            }
             encontrados.push_back({listado.Cuantos(), desdeAqui.Ruta(dentro.texto)});
             if (encontrados.back().desdeAqui) {
                 git.Preguntar(*encontrados.back().desdeAqui);
             }
-            listado.Agregar({RutaNativa(limpioBytes + dentro.bytes), limpio + dentro.texto, true,
-                             std::nullopt, true});
+            listado.Agregar({std::move(miembro), limpio + dentro.texto, true, std::nullopt, true,
+                             entrada.enlace});
         }
     }
 }
 
+// A file named by hand is judged by the file it leads to, as any other.
 // `vista`: what was found at the path when it was told from a folder.
 void AgregarArchivo(const QString& ruta, const RutaVista& vista, Listando& listado,
                     Mensajero& mensajes) {
@@ -377,7 +448,14 @@ void AgregarArchivo(const QString& ruta, const RutaVista& vista, Listando& lista
         mensajes.Error({Bytes(ruta), 0, kNoEsMiembro});
         return;
     }
-    listado.Agregar({Bytes(ruta), ruta, false, vista});
+    const bool enlace = plataforma::EsEnlace(Bytes(ruta));
+    if (const DestinoReal destino = enlace ? SeguirEnlaces(Bytes(ruta)) : DestinoReal{};
+        !destino.ruta.empty() && !destino.esMiembro) {
+        listado.Fallido();
+        mensajes.Error({Bytes(ruta), 0, MotivoDelDestino(destino)});
+        return;
+    }
+    listado.Agregar({Bytes(ruta), ruta, false, vista, false, enlace});
 }
 
 // The files found by walking that git ignores, by their place in the listing.
@@ -469,7 +547,8 @@ void ListarArchivos(const QueListar& que, Mensajero& mensajes, Listado& hecho,
         RutaVista vista;
         vista.error = plataforma::EstadoDeRuta(Bytes(rutaQt), vista.estado);
         if (!vista.error && vista.estado.tipo == plataforma::TipoDeArchivo::Carpeta) {
-            AgregarCarpeta(rutaQt, exclusiones, listado, encontrados, git, mensajes);
+            AgregarCarpeta(rutaQt, exclusiones, que.silencioso, listado, encontrados, git,
+                           mensajes);
         } else if (!que.forzarExclusion || !ExcluidaDesdeAqui(exclusiones, rutaQt)) {
             AgregarArchivo(rutaQt, vista, listado, mensajes);
         }

@@ -34,6 +34,9 @@ struct ArchivoPorFormatear {
     // folder, or the project reader, told): it may be opened without a
     // look-up of its own.
     bool regular = false;
+    // Whether its last name is a symbolic link, when the listing found out
+    // (a walk tells): the reading need not ask.
+    std::optional<bool> enlace = std::nullopt;
 };
 
 struct Listado {
@@ -76,10 +79,13 @@ class ArchivosVistos {
 // of kind `que.tipo`, listed by the project reader as the window lists them;
 // a group (".vbg") for the members of each of its projects; a folder for
 // every member file below it, hidden folders and files, those that match
-// `que.excluidos` (from the folder) and those git ignores left out; any
-// other path must be a member file itself. With `que.forzarExclusion`, a
-// named file or a member that matches the patterns (from the current
-// folder) is left out too. A path that is no member, a project, group or
+// `que.excluidos` (from the folder) and those git ignores left out, and a
+// link in it followed only to a member file inside the folder; any other
+// path must be a member file itself. With `que.forzarExclusion`, a named
+// file or a member that matches the patterns (from the current folder) is
+// left out too. A link is judged by its final target: one that is no member
+// file is refused, and a project's member that leads out of the project's
+// folder gets a notice. A path that is no member, a project, group or
 // folder that cannot be read, a member or project found nowhere (with its
 // line) and a path the system cannot name are told through `mensajes` and
 // counted as failed; the other files are still listed.

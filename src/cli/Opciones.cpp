@@ -121,10 +121,11 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
     const bool porSalida = lector.isSet(QStringLiteral("stdout"));
     const bool imprimir = lector.isSet(QStringLiteral("print-config"));
     const bool iniciar = lector.isSet(QStringLiteral("init"));
-    if (comprobar + diferencias + porSalida + imprimir + iniciar > 1 &&
-        !(comprobar && diferencias && !porSalida && !imprimir && !iniciar)) {
+    const bool servidor = lector.isSet(QStringLiteral("lsp"));
+    if (comprobar + diferencias + porSalida + imprimir + iniciar + servidor > 1 &&
+        !(comprobar && diferencias && !porSalida && !imprimir && !iniciar && !servidor)) {
         throw ErrorDeUso(
-            "--stdout, --print-config e --init no se pueden combinar con otro modo (solo "
+            "--stdout, --print-config, --init y --lsp no se pueden combinar con otro modo (solo "
             "--check con --diff)");
     }
     opciones.estricto = comprobar;
@@ -138,6 +139,8 @@ void ElegirModo(Opciones& opciones, const QCommandLineParser& lector) {
         opciones.modo = Modo::ImprimirConfig;
     } else if (iniciar) {
         opciones.modo = Modo::Iniciar;
+    } else if (servidor) {
+        opciones.modo = Modo::Lsp;
     }
 }
 
@@ -154,6 +157,12 @@ void ComprobarRutas(const Opciones& opciones) {
     if (opciones.modo == Modo::ImprimirConfig) {
         if (!opciones.rutas.empty() || opciones.archivoDeRutas) {
             throw ErrorDeUso("--print-config lleva una sola ruta, como valor");
+        }
+        return;
+    }
+    if (opciones.modo == Modo::Lsp) {
+        if (!opciones.rutas.empty() || opciones.rutaEntrada || opciones.archivoDeRutas) {
+            throw ErrorDeUso("--lsp no lleva rutas: los documentos llegan del editor");
         }
         return;
     }
@@ -361,6 +370,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     if (lector.isSet(QStringLiteral("settings"))) {
         opciones.archivoConfig = ValorNoVacio(lector, "settings");
     }
+    opciones.confiar = lector.isSet(QStringLiteral("trust-settings"));
     opciones.aislada = lector.isSet(QStringLiteral("isolated"));
     if (lector.isSet(QStringLiteral("stdin-filepath"))) {
         opciones.rutaEntrada = ValorNoVacio(lector, "stdin-filepath");

@@ -15,6 +15,7 @@ enum class Modo {
     Diferencias,     // --diff: writes nothing, prints what would change
     Stdout,          // --stdout, or "-": prints the result for one file
     ImprimirConfig,  // --print-config: the settings that apply to a path
+    Lsp,             // --lsp: the language server, on standard input and output
     Iniciar,         // --init: proposes a project's settings as its .sangrix.ini
     Ayuda,
     Version,
@@ -37,10 +38,11 @@ struct Opciones {
     // --check: exit 1 when a file would change; with --diff, the diff is
     // printed too.
     bool estricto = false;
-    std::string tipo = "< Todo >";              // the kind of member listed from a project
-    std::vector<AjusteElegido> ajustes;         // checked with those of every other source
-    std::optional<std::string> archivoConfig;   // --settings: an INI file over the others
-    bool aislada = false;                       // --isolated: no store, no .sangrix.ini
+    std::string tipo = "< Todo >";             // the kind of member listed from a project
+    std::vector<AjusteElegido> ajustes;        // checked with those of every other source
+    std::optional<std::string> archivoConfig;  // --settings: an INI file over the others
+    bool aislada = false;                      // --isolated: no store, no .sangrix.ini
+    bool confiar = false;  // --trust-settings: a .sangrix.ini of another user applies too
     std::optional<std::string> rutaEntrada;     // --stdin-filepath: names standard input
     std::vector<std::string> excluidos;         // --exclude: patterns of paths
     bool forzarExclusion = false;               // --force-exclude

@@ -9,10 +9,11 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace sangrix::cli {
@@ -33,9 +34,11 @@ namespace sangrix::cli {
 // confirmar) may keep from one item to the next. `confirmar()` waits until
 // the order is known and tells whether the item's result will be handed
 // over: false when it was left out, or when the work was stopped first. A
-// failure thrown by trabajo is thrown again by Entregar in its turn. The
-// destructor stops the work: what is at hand is finished, nothing more is
-// begun.
+// failure thrown by trabajo is thrown again by Entregar in its turn; but
+// memory that ran out while other items were worked on beside it may be
+// there once they are handed over, so such an item is worked on once more
+// on the calling thread first. The destructor stops the work: what is at
+// hand is finished, nothing more is begun.
 template <typename T, typename R, typename Espacio>
 class ProcesarAlListar {
   public:
@@ -57,6 +60,9 @@ class ProcesarAlListar {
         std::unique_lock lock(cerrojo_);
         items_.push_back(std::move(item));
         estados_.push_back(Estado::Pendiente);
+        // The place of its result too, here: a thread that runs out of
+        // memory keeping a result could only end the program.
+        ranuras_.emplace_back();
         if (hilos_ <= 1) {
             return;
         }
@@ -96,6 +102,9 @@ class ProcesarAlListar {
         try {
             for (const std::size_t i : orden) {
                 Ranura ranura = conHilos ? Esperar(i) : EnEsteHilo(i);
+                if (conHilos && FaltoMemoria(ranura.fallo)) {
+                    ranura = OtraVezEnEsteHilo(i);
+                }
                 if (ranura.fallo) {
                     std::rethrow_exception(ranura.fallo);
                 }
@@ -141,6 +150,9 @@ class ProcesarAlListar {
         } catch (const std::system_error&) {
             sinMasHilos_ = true;
             return false;
+        } catch (const std::bad_alloc&) {
+            sinMasHilos_ = true;
+            return false;
         }
     }
 
@@ -152,11 +164,12 @@ class ProcesarAlListar {
         for (std::size_t k = 0; k < orden_.size(); ++k) {
             posicion_[orden_[k]] = k;
         }
-        std::erase_if(hechos_, [&](const auto& hecho) {
-            const bool fuera = posicion_[hecho.first] == kFuera;
-            retenidos_ -= fuera ? 1 : 0;
-            return fuera;
-        });
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (estados_[i] == Estado::Hecho && posicion_[i] == kFuera) {
+                ranuras_[i] = Ranura();
+                --retenidos_;
+            }
+        }
     }
 
     // With the lock held: whether Siguiente has an item to give.
@@ -202,7 +215,7 @@ class ProcesarAlListar {
         if (cerrado_ && posicion_[i] == kFuera) {
             --retenidos_;
         } else {
-            hechos_.emplace(i, std::move(ranura));
+            ranuras_[i] = std::move(ranura);
         }
         return i == esperado_;
     }
@@ -241,11 +254,9 @@ class ProcesarAlListar {
         {
             std::unique_lock lock(cerrojo_);
             esperado_ = i;
-            hecho_.wait(lock, [&] { return hechos_.contains(i); });
+            hecho_.wait(lock, [&] { return estados_[i] == Estado::Hecho; });
             esperado_ = kFuera;
-            auto hecho = hechos_.find(i);
-            ranura = std::move(hecho->second);
-            hechos_.erase(hecho);
+            ranura = std::exchange(ranuras_[i], Ranura());
             --retenidos_;
             ++entregados_;
             // One more place in the window: a thread that waits is woken
@@ -270,6 +281,29 @@ class ProcesarAlListar {
         estados_[i] = Estado::Hecho;
         ++entregados_;
         return ranura;
+    }
+
+    static bool FaltoMemoria(const std::exception_ptr& fallo) {
+        if (!fallo) {
+            return false;
+        }
+        try {
+            std::rethrow_exception(fallo);
+        } catch (const std::bad_alloc&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    // Item `i` once more, already handed over by a thread.
+    Ranura OtraVezEnEsteHilo(std::size_t i) {
+        const T* item = nullptr;
+        {
+            const std::lock_guard lock(cerrojo_);
+            item = &items_[i];
+        }
+        return Hacer(i, *item, espacioPropio_);
     }
 
     void Detener() {
@@ -297,7 +331,7 @@ class ProcesarAlListar {
     std::vector<Estado> estados_;
     std::vector<std::size_t> orden_;
     std::vector<std::size_t> posicion_;  // of each item in orden_, kFuera when left out
-    std::unordered_map<std::size_t, Ranura> hechos_;  // done, not yet handed over
+    std::deque<Ranura> ranuras_;         // of the items done, not yet handed over
     std::size_t siguienteListado_ = 0;
     std::size_t siguienteEnOrden_ = 0;
     std::size_t retenidos_ = 0;  // taken and not yet handed over or dropped

@@ -25,6 +25,12 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "archivo INI que --settings puede leer, con el origen\n"
      "de cada valor en un comentario",
      true},
+    {nullptr, "lsp", nullptr,
+     "servidor de lenguaje (LSP) para los editores, por la\n"
+     "entrada y la salida estándar: formatea el documento o\n"
+     "unas líneas, indenta al escribir y señala lo que no\n"
+     "cuadra; sin RUTA",
+     true},
     {nullptr, "init", nullptr,
      "propone la configuración con que los archivos de RUTA\n"
      "(una carpeta, un proyecto o un grupo; si no, la carpeta\n"
@@ -78,6 +84,10 @@ inline constexpr DefinicionOpcion kOpciones[] = {
      "toma la configuración de un archivo INI (sección\n"
      "\"Config\"), por encima de .sangrix.ini y de la del\n"
      "usuario",
+     false},
+    {nullptr, "trust-settings", nullptr,
+     "aplica un .sangrix.ini aunque sea de otro usuario o\n"
+     "otros puedan escribir en él",
      false},
     {nullptr, "isolated", nullptr,
      "no lee la configuración del usuario ni ningún\n"

@@ -32,6 +32,9 @@ bool FiltroSegunArgumentos(const std::vector<std::string>& argumentos) {
 
 int main(int argc, char** argv) {
     using namespace sangrix::cli;
+    // The streams then read standard input as its bytes come, a block of
+    // what is there at a time, not one byte at a time through the C library.
+    std::ios::sync_with_stdio(false);
     sangrix::plataforma::IgnorarLimiteDeTamano();
     sangrix::plataforma::PrepararConsola();
     const sangrix::plataforma::ConsolaPreparada consola(sangrix::plataforma::ConsolaDelSistema());

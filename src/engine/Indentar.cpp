@@ -484,9 +484,13 @@ void Indentador::AjustarRama(const Directiva& directiva) {
             Detener(Motivo::Desbordamiento);
         }
     };
+    // The empty line put above the first header stands before it, where an
+    // empty line already there would stay: it does not move.
     for (std::size_t i = primero->pendiente; i < retenidos_.size(); ++i) {
         quitar(retenidos_[i].nivel);
-        quitar(retenidos_[i].nivelVacia);
+        if (i > primero->pendiente) {
+            quitar(retenidos_[i].nivelVacia);
+        }
     }
     // An empty line right before the line that ends the branch would stand
     // with the lines moved.
@@ -704,6 +708,9 @@ void Indentador::EscribirSentencia(std::string_view linea, const Origen& origen)
                  linea);
         return;
     }
+    if (observador_) {
+        observador_(origen.numero, nivel_);
+    }
     const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
     hayEscrito_ = true;
     const auto sangria = static_cast<std::size_t>(nivel_);
@@ -791,6 +798,12 @@ void Indentador::Escribir(const Renglon& renglon, std::string_view bytes) {
             }
             break;
     }
+    if (observador_) {
+        observador_(renglon.numero,
+                    renglon.forma == Renglon::Forma::Intacto
+                        ? std::nullopt
+                        : std::optional<std::int64_t>(relleno == ' ' ? sangria : 0));
+    }
     char* destino = espacios(sangria, relleno, largo);
     destino = std::copy_n(bytes.data(), bytes.size(), destino);
     if (renglon.guion) {
@@ -808,7 +821,8 @@ void Indentador::EscribirNumerada(const Renglon& renglon, std::string_view bytes
     while (digitos < bytes.size() && EsDigito(bytes[digitos])) {
         ++digitos;
     }
-    const std::string_view sentencia = texto::Recortar(bytes.substr(digitos));
+    const std::string_view sentencia =
+        texto::RecortarLinea(bytes.substr(digitos), salto_.size() == 1);
     std::int64_t espacios = 0;
     if (!sentencia.empty()) {
         const auto columna = static_cast<std::int64_t>(std::max<std::int32_t>(renglon.nivel, 0));
@@ -816,6 +830,9 @@ void Indentador::EscribirNumerada(const Renglon& renglon, std::string_view bytes
                           static_cast<std::int64_t>(digitos + sentencia.size());
         espacios =
             std::max<std::int64_t>(1, std::min(columna - static_cast<std::int64_t>(digitos), cabe));
+    }
+    if (observador_) {
+        observador_(renglon.numero, 0);  // the number stands at the margin
     }
     const std::size_t separador = hayEscrito_ ? salto_.size() : 0;
     hayEscrito_ = true;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,15 @@ class Indentador {
     }
     void Fin() {}
     TextoIndentado Resultado() &&;
+
+    // For a pass that only measures the indentation: the level the next line
+    // starts at, and, told of every physical line as it is written, its input
+    // line and the spaces put in front of it (none for one written as the
+    // input has it).
+    std::int32_t NivelSiguiente() const { return nivelPendiente_; }
+    using Observador =
+        std::function<void(std::size_t numero, std::optional<std::int64_t> espacios)>;
+    void AlEscribir(Observador observador) { observador_ = std::move(observador); }
 
   private:
     // A block open: what it is, the input line of its header, where its
@@ -201,6 +211,7 @@ class Indentador {
     std::string texto_;               // holds room beyond what is written
     std::size_t escrito_ = 0;
     bool hayEscrito_ = false;
+    Observador observador_;
 };
 
 }  // namespace sangrix

@@ -14,10 +14,6 @@ constexpr std::array<char32_t, 32> kAltos{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char32_t CodigoDe(unsigned char byte) {
-    return (byte >= 0x80 && byte <= 0x9F) ? kAltos[byte - 0x80] : byte;
-}
-
 void AnadirUtf8(std::string& s, char32_t c) {
     if (c < 0x80) {
         s += static_cast<char>(c);
@@ -29,18 +25,6 @@ void AnadirUtf8(std::string& s, char32_t c) {
         s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         s += static_cast<char>(0x80 | (c & 0x3F));
     }
-}
-
-char ByteDe(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        return static_cast<char>(c);
-    }
-    for (std::size_t i = 0; i < kAltos.size(); ++i) {
-        if (kAltos[i] == c) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    return '?';
 }
 
 // Decodes one UTF-8 sequence at `i`; advances `i`. Gives -1 when malformed.
@@ -86,12 +70,28 @@ std::int32_t Decodificar(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+char32_t CaracterDe(unsigned char byte) noexcept {
+    return (byte >= 0x80 && byte <= 0x9F) ? kAltos[byte - 0x80] : byte;
+}
+
+std::optional<char> ByteDe(char32_t c) noexcept {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    for (std::size_t i = 0; i < kAltos.size(); ++i) {
+        if (kAltos[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
+}
+
 std::string DesdeUtf8(std::string_view utf8) {
     std::string salida;
     salida.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const std::int32_t c = Decodificar(utf8, i);
-        salida += c < 0 ? '?' : ByteDe(static_cast<char32_t>(c));
+        salida += c < 0 ? '?' : ByteDe(static_cast<char32_t>(c)).value_or('?');
     }
     return salida;
 }
@@ -100,7 +100,7 @@ std::string HaciaUtf8(std::string_view bytes) {
     std::string salida;
     salida.reserve(bytes.size() + bytes.size() / 8);
     for (const char b : bytes) {
-        AnadirUtf8(salida, CodigoDe(static_cast<unsigned char>(b)));
+        AnadirUtf8(salida, CaracterDe(static_cast<unsigned char>(b)));
     }
     return salida;
 }

@@ -10,7 +10,8 @@ namespace sangrix::plataforma {
 // so that the entries of other programs appending to the same file are
 // never split by it nor cut off: a write that falls short (a full disk)
 // leaves what it wrote and is a failure. A link, a pipe or a device in its
-// place is refused without waiting on it or writing through it.
+// place is refused without waiting on it or writing through it, and so is a
+// file of another user (on POSIX systems).
 std::error_code AnexarArchivo(const std::string& ruta, std::string_view bytes);
 
 }  // namespace sangrix::plataforma

@@ -26,6 +26,11 @@ std::error_code AnexarArchivo(const std::string& ruta, std::string_view bytes) {
     if (const std::error_code error = ComoArchivoRegular(estado.tipo)) {
         return error;
     }
+    // A log another user made beforehand in a shared folder would get this
+    // user's entries, and that user could read them or stop them.
+    if (estado.dueno != ::geteuid()) {
+        return ErrorDelSistema(EACCES);
+    }
     for (;;) {
         const ssize_t n = ::write(archivo.Numero(), bytes.data(), bytes.size());
         if (n >= 0) {

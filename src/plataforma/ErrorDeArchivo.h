@@ -14,9 +14,11 @@ enum class ErrorDeArchivo {
     Socket,                  // a socket
     OtroTipo,                // anything else that is not a regular file
     DemasiadoGrande,         // past the largest text the program reads
+    Binario,                 // holds a NUL byte, which no text does
     SoloLectura,             // no write permission bit at all
     VariosEnlaces,           // more than one hard link: the others would keep the old text
     CambioAlFormatear,       // no longer the file that was read
+    AbiertoParaEscribir,     // another program holds it open to write to it
     DuenoNoConservado,       // the new file could not get the old one's owner and group
     ModoNoConservado,        // ...nor its exact permission bits
     AtributosNoConservados,  // ...nor its extended attributes (ACLs included)

@@ -1,6 +1,7 @@
 #include "Leer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "AlargarSinRellenar.h"
 
@@ -34,23 +35,28 @@ std::error_code AbrirArchivoRegular(const std::string& ruta, Descriptor& archivo
 }
 
 std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::size_t limite,
-                         std::string& contenido) {
+                         std::string& contenido, bool soloTexto) {
     if (tamano > limite) {
         return ErrorDeArchivo::DemasiadoGrande;
     }
-    constexpr std::size_t kCrecimiento = 64 * 1024;
-    // One byte more than foreseen shows, without a second read, a file that
-    // grew since it was opened. What the string held is not kept, so that
-    // its room is taken as it is, without a copy.
+    // Read a block at a time, so that a NUL byte stops the reading early
+    // and the memory a sparse file claims is never all touched; the
+    // string's room for the whole is only reserved, and what the reading
+    // fills is not zeroed first. One byte more than foreseen shows, without
+    // a second read, a file that grew since it was opened. What the string
+    // held is not kept, so that its room is taken as it is, without a copy.
+    constexpr std::size_t kBloque = 1024 * 1024;
     contenido.clear();
-    AlargarSinRellenar(contenido, tamano + 1);
+    contenido.reserve(tamano + 1);
     std::size_t leido = 0;
     for (;;) {
         if (leido == contenido.size()) {
             if (leido > limite) {
                 return ErrorDeArchivo::DemasiadoGrande;
             }
-            AlargarSinRellenar(contenido, std::min(leido + kCrecimiento, limite + 1));
+            // Up to the size foreseen first, within what was reserved.
+            const std::size_t hasta = leido < tamano + 1 ? tamano + 1 : limite + 1;
+            AlargarSinRellenar(contenido, std::min(leido + kBloque, hasta));
         }
         std::size_t n = 0;
         if (const std::error_code error =
@@ -59,6 +65,10 @@ std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::siz
         }
         if (n == 0) {
             break;
+        }
+        if (soloTexto && std::memchr(contenido.data() + leido, '\0', n) != nullptr) {
+            contenido.resize(leido + n);
+            return ErrorDeArchivo::Binario;
         }
         leido += n;
     }

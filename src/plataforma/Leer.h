@@ -65,10 +65,13 @@ std::error_code LeerBloque(const Descriptor& archivo, char* destino, std::size_t
 
 // The whole file from where it stands, sized by `tamano` (its size when it
 // was opened); a file that holds more than `limite` bytes is refused as
-// DemasiadoGrande before more than `limite` are kept. The room `contenido`
-// already has is used, and what the reading fills is not zeroed first.
-// Throws std::bad_alloc.
+// DemasiadoGrande before more than `limite` are kept. With `soloTexto`, the
+// reading stops at the first block that holds a NUL byte, refused as
+// Binario: a large binary file is never read whole. Memory is taken as the
+// bytes come, not for the whole size at once, in the room `contenido`
+// already has, and what the reading fills is not zeroed first. Throws
+// std::bad_alloc.
 std::error_code LeerTodo(const Descriptor& archivo, std::size_t tamano, std::size_t limite,
-                         std::string& contenido);
+                         std::string& contenido, bool soloTexto = false);
 
 }  // namespace sangrix::plataforma

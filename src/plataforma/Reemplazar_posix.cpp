@@ -2,17 +2,18 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <stdlib.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <vector>
 
 #include "EstadoDeStat_posix.h"
 #include "NombreTemporal.h"
+#include "Rutas.h"
 
 namespace sangrix::plataforma {
 
@@ -41,11 +42,12 @@ std::error_code ComoDesaparecido(int numero) noexcept {
 }
 
 std::error_code Resolver(const std::string& ruta, Destino& destino) {
-    const std::unique_ptr<char, decltype(&::free)> real(::realpath(ruta.c_str(), nullptr), &::free);
-    if (!real) {
-        return ComoDesaparecido(errno);
+    std::string completa;
+    if (const std::error_code error = RutaReal(ruta, completa)) {
+        return error == std::errc::no_such_file_or_directory
+                   ? std::error_code(ErrorDeArchivo::Desaparecido)
+                   : error;
     }
-    const std::string completa(real.get());
     const std::size_t barra = completa.rfind('/');
     const std::string carpeta = barra == 0 ? "/" : completa.substr(0, barra);
     destino.nombre = completa.substr(barra + 1);
@@ -59,13 +61,16 @@ std::error_code Resolver(const std::string& ruta, Destino& destino) {
 
 // A new file in the folder, without a name when `sinNombre` and the system
 // can make one: then a program killed halfway leaves nothing behind.
-// Otherwise it gets its temporary name at once.
+// Otherwise it gets its temporary name at once. Either way it is locked for
+// as long as this program has it open, so that the next run, which removes
+// what a killed one left, never takes it for left behind.
 std::error_code CrearTemporal(const Destino& destino, bool sinNombre, Temporal& temporal) {
     const int carpeta = destino.carpeta.Numero();
     if (sinNombre) {
         temporal.archivo =
             Descriptor(::openat(carpeta, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
         if (temporal.archivo.Abierto()) {
+            ::flock(temporal.archivo.Numero(), LOCK_EX | LOCK_NB);
             return {};
         }
     }
@@ -75,6 +80,7 @@ std::error_code CrearTemporal(const Destino& destino, bool sinNombre, Temporal& 
             Descriptor(::openat(carpeta, propuesto.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (temporal.archivo.Abierto()) {
+            ::flock(temporal.archivo.Numero(), LOCK_EX | LOCK_NB);
             temporal.nombre = std::move(propuesto);
             return {};
         }
@@ -116,11 +122,9 @@ std::error_code EscribirTodo(const Descriptor& archivo, std::string_view bytes) 
     return {};
 }
 
-// Owner and group first: changing them clears setuid and setgid.
-std::error_code ConservarDuenoYModo(const Descriptor& nuevo, const EstadoArchivo& leido) {
-    // Where the system does not let it (a file of another user), what the
-    // new file got instead is what tells.
-    [[maybe_unused]] const int dueno = ::fchown(nuevo.Numero(), leido.dueno, leido.grupo);
+// The mode last: changing the owner clears setuid and setgid, and putting
+// or taking away an access list changes the permission bits.
+std::error_code ConservarModo(const Descriptor& nuevo, const EstadoArchivo& leido) {
     const bool modoPuesto = ::fchmod(nuevo.Numero(), leido.modo) == 0;
     EstadoArchivo puesto;
     if (const std::error_code error = EstadoDe(nuevo, puesto)) {
@@ -176,9 +180,40 @@ std::error_code ValorDeAtributo(int descriptor, const char* nombre, std::vector<
     }
 }
 
-// Every extended attribute of the old file, the ACLs among them, on the new
-// one; an attribute the new file already holds with the same value (a
-// security label the system gives every file) needs no copy.
+bool EstaEn(const std::vector<char>& nombres, std::string_view nombre) {
+    for (std::size_t i = 0; i < nombres.size();
+         i += std::char_traits<char>::length(&nombres[i]) + 1) {
+        if (nombre == &nombres[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the new file got from its folder and the old one had not (an access
+// list from the folder's default one, which would give others the file),
+// taken away. A security label the system puts on every new file may stay.
+std::error_code QuitarAtributosAjenos(const std::vector<char>& delOriginal,
+                                      const Descriptor& nuevo) {
+    std::vector<char> nombres;
+    if (const std::error_code error = ListaDeAtributos(nuevo.Numero(), nombres)) {
+        return error;
+    }
+    for (std::size_t i = 0; i < nombres.size();
+         i += std::char_traits<char>::length(&nombres[i]) + 1) {
+        const std::string_view nombre = &nombres[i];
+        if (EstaEn(delOriginal, nombre) || ::fremovexattr(nuevo.Numero(), nombre.data()) == 0 ||
+            nombre.starts_with("security.")) {
+            continue;
+        }
+        return ErrorDeArchivo::AtributosNoConservados;
+    }
+    return {};
+}
+
+// Exactly the extended attributes of the old file, the ACLs among them, on
+// the new one; an attribute the new file already holds with the same value
+// (a security label the system gives every file) needs no copy.
 std::error_code ConservarAtributos(const Descriptor& original, const Descriptor& nuevo) {
     std::vector<char> nombres;
     if (const std::error_code error = ListaDeAtributos(original.Numero(), nombres)) {
@@ -199,7 +234,7 @@ std::error_code ConservarAtributos(const Descriptor& original, const Descriptor&
             return ErrorDeArchivo::AtributosNoConservados;
         }
     }
-    return {};
+    return QuitarAtributosAjenos(nombres, nuevo);
 }
 
 std::error_code ComprobarDestino(const Destino& destino, const EstadoArchivo& leido) {
@@ -254,10 +289,14 @@ std::error_code EscribirTemporal(const Destino& destino, const Descriptor& origi
             return error;
         }
     }
-    if (const std::error_code error = ConservarDuenoYModo(temporal.archivo, leido)) {
+    // Where the system does not let the owner be kept (a file of another
+    // user), what the new file got instead is what tells.
+    [[maybe_unused]] const int dueno =
+        ::fchown(temporal.archivo.Numero(), leido.dueno, leido.grupo);
+    if (const std::error_code error = ConservarAtributos(original, temporal.archivo)) {
         return error;
     }
-    if (const std::error_code error = ConservarAtributos(original, temporal.archivo)) {
+    if (const std::error_code error = ConservarModo(temporal.archivo, leido)) {
         return error;
     }
     // The bytes must be on the disk before the new file takes the old
@@ -293,10 +332,97 @@ std::error_code EscribirYNombrar(const Destino& destino, const Descriptor& origi
     return EscribirTemporal(destino, original, leido, partes, llamadas, temporal);
 }
 
+int Intercambiar(int carpeta, const char* uno, int carpetaOtro, const char* otro) {
+    return ::renameat2(carpeta, uno, carpetaOtro, otro, RENAME_EXCHANGE);
+}
+
+// The file at `nombre` is the one that was read, as it was read: no program
+// wrote to it, nor put another in its place, since.
+bool ComoSeLeyo(const Destino& destino, const std::string& nombre, const EstadoArchivo& leido) {
+    struct stat st {};
+    if (::fstatat(destino.carpeta.Numero(), nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return false;
+    }
+    const EstadoArchivo ahora = EstadoDeStat(st);
+    return ahora.tipo == TipoDeArchivo::Regular && ahora.identidad == leido.identidad;
+}
+
+bool EsElTemporal(const Destino& destino, const Temporal& temporal) {
+    struct stat nombrado {};
+    struct stat abierto {};
+    return ::fstatat(destino.carpeta.Numero(), temporal.nombre.c_str(), &nombrado,
+                     AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(temporal.archivo.Numero(), &abierto) == 0 && nombrado.st_dev == abierto.st_dev &&
+           nombrado.st_ino == abierto.st_ino;
+}
+
+// Whether another program holds the file open to write to it, so that what
+// it writes would go to a file no name reaches any more: the system grants a
+// read lease only on a file nobody has open for writing, and once granted no
+// program can open it for writing unnoticed. False where no lease can be
+// had (a file system without them, a file of another user for an ordinary
+// user): the checks of its identity are then all there is. `arrendado`
+// tells whether the lease was taken, to be given up.
+bool AbiertoParaEscribir(const Descriptor& original, bool& arrendado) {
+    arrendado = ::fcntl(original.Numero(), F_SETLEASE, F_RDLCK) == 0;
+    return !arrendado && errno == EAGAIN;
+}
+
+// Puts the new file in the old one's place. The names are exchanged in one
+// step, so that the old file, then under the temporary name, can be checked
+// once nobody can reach it by its name any more: a program that wrote to it,
+// holds it open to write to it or saved another in its place at the last
+// moment gets its file back in its place, and the answer says why. Where
+// the file system cannot exchange names, a rename is all there is, after the
+// checks made before it. `temporal.nombre` is left naming what is to be
+// removed: nothing once the old file is gone, the new one when it was put
+// back.
+std::error_code Colocar(const Destino& destino, const Descriptor& original,
+                        const EstadoArchivo& leido, const LlamadasDeReemplazo& llamadas,
+                        Temporal& temporal) {
+    const int carpeta = destino.carpeta.Numero();
+    const char* nombre = destino.nombre.c_str();
+    if (llamadas.intercambiar == nullptr ||
+        llamadas.intercambiar(carpeta, temporal.nombre.c_str(), carpeta, nombre) != 0) {
+        if (llamadas.intercambiar != nullptr && errno != EINVAL && errno != ENOSYS &&
+            errno != ENOTSUP) {
+            return ErrorDelSistema(errno);
+        }
+        if (llamadas.renombrar(carpeta, temporal.nombre.c_str(), carpeta, nombre) != 0) {
+            return ErrorDelSistema(errno);
+        }
+        temporal.nombre.clear();
+        return {};
+    }
+    bool arrendado = false;
+    const bool abierto = AbiertoParaEscribir(original, arrendado);
+    const bool intacto = !abierto && ComoSeLeyo(destino, temporal.nombre, leido);
+    if (intacto) {
+        ::unlinkat(carpeta, temporal.nombre.c_str(), 0);
+        temporal.nombre.clear();
+    }
+    if (arrendado) {
+        ::fcntl(original.Numero(), F_SETLEASE, F_UNLCK);
+    }
+    if (intacto) {
+        return {};
+    }
+    // Back in its place: by a second exchange, or, should a name be gone
+    // meanwhile, by a rename. The changed file is never removed.
+    if (llamadas.intercambiar(carpeta, temporal.nombre.c_str(), carpeta, nombre) != 0 &&
+        llamadas.renombrar(carpeta, temporal.nombre.c_str(), carpeta, nombre) != 0) {
+        temporal.nombre.clear();
+    } else if (!EsElTemporal(destino, temporal)) {
+        temporal.nombre.clear();
+    }
+    return abierto ? ErrorDeArchivo::AbiertoParaEscribir : ErrorDeArchivo::CambioAlFormatear;
+}
+
 }  // namespace
 
 const LlamadasDeReemplazo& LlamadasDelSistema() noexcept {
-    static constexpr LlamadasDeReemplazo kSistema{&Sincronizar, &Renombrar, &Enlazar};
+    static constexpr LlamadasDeReemplazo kSistema{&Sincronizar, &Renombrar, &Enlazar,
+                                                  &Intercambiar};
     return kSistema;
 }
 
@@ -313,12 +439,10 @@ std::error_code ReemplazarArchivo(const std::string& ruta, const Descriptor& ori
     }
     Temporal temporal;
     std::error_code error = EscribirYNombrar(destino, original, leido, partes, llamadas, temporal);
-    if (!error && llamadas.renombrar(destino.carpeta.Numero(), temporal.nombre.c_str(),
-                                     destino.carpeta.Numero(), destino.nombre.c_str()) != 0) {
-        error = ErrorDelSistema(errno);
+    if (!error) {
+        error = Colocar(destino, original, leido, llamadas, temporal);
     }
-    temporal.archivo.Cerrar();
-    if (error && !temporal.nombre.empty()) {
+    if (!temporal.nombre.empty()) {
         ::unlinkat(destino.carpeta.Numero(), temporal.nombre.c_str(), 0);
     }
     return error;

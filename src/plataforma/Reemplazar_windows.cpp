@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "NombreTemporal.h"
+#include "Rutas.h"
 #include "Windows.h"
 
 namespace sangrix::plataforma {
@@ -22,21 +23,22 @@ struct Destino {
     std::string nombre;
 };
 
+// The file at the end of the path's links and junctions, as the same rule
+// is kept everywhere: a link gets its target rewritten, never replaced by a
+// file of its own.
 std::error_code Resolver(const std::string& ruta, Destino& destino) {
-    const std::wstring ancha = Ancha(ruta);
-    const DWORD largo = ::GetFullPathNameW(ancha.c_str(), 0, nullptr, nullptr);
-    if (largo == 0) {
-        return UltimoError();
+    std::string real;
+    if (const std::error_code error = RutaReal(ruta, real)) {
+        return error == std::errc::no_such_file_or_directory
+                   ? std::error_code(ErrorDeArchivo::Desaparecido)
+                   : error;
     }
-    std::wstring completa(largo, L'\0');
-    completa.resize(::GetFullPathNameW(ancha.c_str(), largo, completa.data(), nullptr));
-    const std::string utf8 = Utf8(completa);
-    const std::size_t barra = utf8.find_last_of("\\/");
+    const std::size_t barra = real.find_last_of("\\/");
     if (barra == std::string::npos) {
         return ErrorDelSistema(ENOENT);
     }
-    destino.carpeta = utf8.substr(0, barra + 1);
-    destino.nombre = utf8.substr(barra + 1);
+    destino.carpeta = real.substr(0, barra + 1);
+    destino.nombre = real.substr(barra + 1);
     return {};
 }
 

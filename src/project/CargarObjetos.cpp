@@ -9,6 +9,7 @@
 #include "LectorLineas.h"
 #include "ObtenerRuta.h"
 #include "TiposDeMiembro.h"
+#include "errors/Fallo.h"
 #include "errors/FalloActual.h"
 
 namespace sangrix {
@@ -62,9 +63,12 @@ void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchiv
         lista.Vaciar();
 
         const std::vector<const TipoDeMiembro*> tipos = TiposBuscados(tipo);
+        const std::vector<const TipoDeMiembro*> todos = TiposBuscados(QString::fromUtf8(kTodo));
+        bool nombraMiembros = false;
         Carpetas carpetas;
         std::string linea;
         for (std::size_t numero = 1; proyecto.Siguiente(linea); ++numero) {
+            nombraMiembros = nombraMiembros || TipoDeLinea(linea, todos) != nullptr;
             const TipoDeMiembro* tipoDeLinea = TipoDeLinea(linea, tipos);
             if (tipoDeLinea == nullptr) {
                 continue;
@@ -84,6 +88,11 @@ void CargarObjetos(const QString& tipo, const QString& rutaProyecto, ListaArchiv
             } else {
                 lista.Agregar(miembro.ruta);
             }
+        }
+        // A file that is no project, or one in an encoding not read, would
+        // otherwise list nothing and say nothing.
+        if (!nombraMiembros) {
+            lista.SinMiembros();
         }
     } catch (...) {
         avisos.MostrarError(Lugar::CargarObjetos, "",

@@ -31,6 +31,11 @@ class ListaArchivos {
                               const MiembroNoEncontrado& /*miembro*/) {
         Agregar({});
     }
+
+    // The project holds no member line at all, of any kind: a file that is
+    // no project, or one in an encoding not read. The window says so in its
+    // log of its own.
+    virtual void SinMiembros() {}
 };
 
 }  // namespace sangrix

@@ -3,11 +3,15 @@
 #include <QDir>
 
 #include "BuscarArchivo.h"
+#include "DestinoReal.h"
 #include "engine/Texto.h"
+#include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/FalloDeArchivo.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 #include "plataforma/Leer.h"
+#include "plataforma/Rutas.h"
 
 namespace sangrix {
 
@@ -35,16 +39,34 @@ QString CarpetaDelProyecto(const QString& rutaProyecto) {
     if (LargoDeRaiz(carpeta) > 0) {
         return carpeta;
     }
-    return QDir::currentPath() + u'/' + carpeta;
+    const QString absoluta = RutaAbsoluta(carpeta);
+    return absoluta.endsWith(u'/') ? absoluta : absoluta + u'/';
+}
+
+std::string SinExtension(const TipoDeMiembro& tipo) {
+    return "no tiene la extensión " + std::string(tipo.extension) + " de los miembros " +
+           std::string(tipo.nombre);
 }
 
 MiembroDelProyecto Rechazado(const std::string& motivo) {
     return {{}, QString::fromStdString(motivo)};
 }
 
-MiembroDelProyecto DeHallazgo(const Hallazgo& hallazgo) {
+// A member found is judged by the file it leads to: a link to a file that
+// has not the kind's extension (a script, another project's settings) is
+// refused as a path that has not would be.
+MiembroDelProyecto DeHallazgo(const Hallazgo& hallazgo, const TipoDeMiembro& tipo) {
     if (hallazgo.rechazo) {
         return Rechazado(MotivoDeArchivo(hallazgo.rechazo));
+    }
+    // A path that is no link is its own target: its name was judged.
+    if (!hallazgo.ruta.isEmpty() && plataforma::EsEnlace(RutaDelSistema(hallazgo.ruta))) {
+        const DestinoReal destino = SeguirEnlaces(RutaDelSistema(hallazgo.ruta));
+        if (!destino.error && !TieneExtension(destino.ruta, tipo.extension)) {
+            return {{},
+                    RutaDeTexto("es un enlace a " + CitarNombre(destino.ruta) + ", que " +
+                                SinExtension(tipo))};
+        }
     }
     return {hallazgo.ruta, {}};
 }
@@ -57,8 +79,7 @@ MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tip
     miembro.replace(u'\\', u'/');
 
     if (!TieneExtension(miembro.toStdString(), tipo.extension)) {
-        return Rechazado("no tiene la extensión " + std::string(tipo.extension) +
-                         " de los miembros " + std::string(tipo.nombre));
+        return Rechazado(SinExtension(tipo));
     }
     if (EmpiezaConUnidad(miembro) || miembro.startsWith(QStringLiteral("//"))) {
         // Only Windows has drives and network shares to look in.
@@ -69,21 +90,21 @@ MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tip
             if (base[1] == u':') {
                 base[0] = base[0].toUpper();
             }
-            return DeHallazgo(BuscarArchivo(base, miembro.sliced(raiz), carpetas));
+            return DeHallazgo(BuscarArchivo(base, miembro.sliced(raiz), carpetas), tipo);
         }
 #endif
         return {};
     }
     // Joining an absolute path to the project's folder would name another file.
     if (miembro.startsWith(u'/')) {
-        return DeHallazgo(BuscarArchivo(QStringLiteral("/"), miembro, carpetas));
+        return DeHallazgo(BuscarArchivo(QStringLiteral("/"), miembro, carpetas), tipo);
     }
     const QString carpeta = CarpetaDelProyecto(rutaProyecto);
     if (static_cast<std::size_t>(RutaDelSistema(carpeta + miembro).size()) >
         plataforma::LargoMaximoDeRuta()) {
         return Rechazado(MotivoDeArchivo(std::make_error_code(std::errc::filename_too_long)));
     }
-    return DeHallazgo(BuscarArchivo(carpeta, miembro, carpetas));
+    return DeHallazgo(BuscarArchivo(carpeta, miembro, carpetas), tipo);
 }
 
 QString ObtenerRuta(const QString& linea, const QString& tipo, const QString& rutaProyecto) {

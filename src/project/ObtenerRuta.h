@@ -24,7 +24,9 @@ struct MiembroDelProyecto {
 // `rutaProyecto` only, and one longer than the system takes is refused; a
 // path that begins with a separator is absolute; one that begins with a drive
 // letter or two separators (a network share) names nothing here. A path that
-// names a folder, a pipe or a device is refused, saying which. Each folder is
+// names a folder, a pipe or a device is refused, saying which, and so is a
+// symbolic link (or a chain of them) whose final target has not the kind's
+// extension, naming the target. Each folder is
 // read through `carpetas`, which a listing keeps for all its lines. Throws
 // Fallo when a path cannot be tested.
 MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tipo,

@@ -24,6 +24,12 @@ bool TieneExtension(std::string_view ruta, std::string_view extension) noexcept 
            texto::EsPalabra(ruta.substr(ruta.size() - extension.size()), extension);
 }
 
+bool EsMiembro(std::string_view ruta) noexcept {
+    return std::any_of(
+        kTiposDeMiembro.begin(), kTiposDeMiembro.end(),
+        [&](const TipoDeMiembro& tipo) { return TieneExtension(ruta, tipo.extension); });
+}
+
 QStringList TiposDeMiembro() {
     QStringList tipos{QString::fromLatin1(kTodo.data(), static_cast<qsizetype>(kTodo.size()))};
     for (const TipoDeMiembro& tipo : kTiposDeMiembro) {

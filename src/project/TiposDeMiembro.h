@@ -53,6 +53,15 @@ const TipoDeMiembro* BuscarTipo(std::string_view nombre) noexcept;
 // written on a system that does not tell case apart may ("APP.VBP").
 bool TieneExtension(std::string_view ruta, std::string_view extension) noexcept;
 
+// True when the name in `ruta` has the extension of a member file (.bas,
+// .cls, .frm, .ctl, .dsr, .pag, .dob), in any case: only those are text that
+// Sangrix may rewrite; a form's binary data (.frx) and the like are not.
+bool EsMiembro(std::string_view ruta) noexcept;
+
+// Why a file that is no member file is refused.
+inline constexpr const char* kNoEsMiembro =
+    "no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no se toca";
+
 // The eight texts of the kind combo: "< Todo >" and then the seven kinds.
 QStringList TiposDeMiembro();
 

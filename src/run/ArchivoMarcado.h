@@ -9,7 +9,7 @@ struct ArchivoMarcado {
     QString ruta;
     // For a member found nowhere, which has no path, how to name it in a
     // message; empty for every other entry.
-    QString noEncontrado;
+    QString noEncontrado = {};
 };
 
 }  // namespace sangrix

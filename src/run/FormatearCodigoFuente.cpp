@@ -22,7 +22,9 @@ Mensaje Confirmacion(std::size_t marcados) {
                         QString::fromUtf8(aplicacion::kTitulo));
 }
 
-// A value that cannot be used is reported and the run does not start.
+// A value that cannot be used, or a .sangrix.ini that another user may have
+// made and the user's settings do not trust, is reported and the run does
+// not start.
 std::optional<ConfigIndentacion> CargarConfiguracionDe(VentanaFormateo& ventana,
                                                        const AbrirAlmacen& abrirAlmacen,
                                                        const QString& rutaProyecto,

@@ -1,8 +1,10 @@
 #include "FormatearObjetos.h"
 
 #include "AvanzarProgreso.h"
+#include "BorrarAbandonados.h"
 #include "FormatearArchivo.h"
 #include "errors/FalloActual.h"
+#include "errors/RutaDelSistema.h"
 #include "plataforma/Senales.h"
 
 namespace sangrix {
@@ -64,6 +66,15 @@ ResumenFormateo FormatearObjetos(VentanaFormateo& ventana,
     QString ruta;               // the entry being processed, for the message
     std::size_t siguiente = 0;  // the first entry not reached
     try {
+        if (como.escribir) {
+            std::vector<std::string> rutas;
+            for (const ArchivoMarcado& archivo : archivos) {
+                if (!archivo.ruta.isEmpty()) {
+                    rutas.push_back(RutaDelSistema(archivo.ruta));
+                }
+            }
+            BorrarAbandonados(rutas);
+        }
         ventana.SetValorProgreso(0);
         const int marcados = static_cast<int>(archivos.size());
         for (const ArchivoMarcado& archivo : archivos) {

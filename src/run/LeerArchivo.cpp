@@ -1,7 +1,8 @@
 #include "LeerArchivo.h"
 
-#include "EsTexto.h"
 #include "errors/FalloDeArchivo.h"
+#include "plataforma/Rutas.h"
+#include "project/DestinoReal.h"
 
 namespace sangrix {
 
@@ -27,16 +28,31 @@ ArchivoLeido AbrirYLeer(const std::string& ruta, std::size_t limite, const RutaV
     if (const std::error_code error = Abrir(ruta, vista, leido)) {
         throw FalloDeArchivo(error, "abrir", ruta);
     }
+    // However it was named, only a member file is rewritten: a link that
+    // leads elsewhere (a script, a file of the user's home) is left alone.
+    const bool enlace = vista != nullptr && vista->enlace ? *vista->enlace : plataforma::EsEnlace(ruta);
+    if (const DestinoReal destino = enlace ? SeguirEnlaces(ruta) : DestinoReal{};
+        !destino.ruta.empty() && !destino.esMiembro) {
+        throw Fallo(numero_fallo::kErrorAccesoRuta,
+                    "No se pudo abrir el archivo " + ruta + ": " + MotivoDelDestino(destino));
+    }
     const auto tamano = static_cast<std::size_t>(leido.estado.identidad.tamano);
     if (const std::error_code error =
-            plataforma::LeerTodo(leido.descriptor, tamano, limite, leido.contenido)) {
+            plataforma::LeerTodo(leido.descriptor, tamano, limite, leido.contenido, true)) {
         throw FalloDeArchivo(error, "leer", ruta);
     }
-    // What was read is the state compared before the write-back.
-    if (const std::error_code error = plataforma::EstadoDe(leido.descriptor, leido.estado)) {
+    // What was read is the state compared before the write-back: the file
+    // as it was opened, which must still be so once it is read to its end,
+    // else a line another program added meanwhile would be lost.
+    plataforma::EstadoArchivo despues;
+    if (const std::error_code error = plataforma::EstadoDe(leido.descriptor, despues)) {
         throw FalloDeArchivo(error, "leer", ruta);
     }
-    ComprobarTexto(leido.contenido, limite, ruta);
+    if (despues.identidad != leido.estado.identidad ||
+        static_cast<std::size_t>(despues.identidad.tamano) != leido.contenido.size()) {
+        throw FalloDeArchivo(plataforma::ErrorDeArchivo::CambioAlFormatear, "leer", ruta);
+    }
+    leido.estado = despues;
     return leido;
 }
 

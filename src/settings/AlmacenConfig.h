@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "errors/Fallo.h"
+#include "plataforma/Leer.h"
 
 namespace sangrix {
 
@@ -18,6 +21,9 @@ struct EntradaConfig {
 
 // The texts of the "Config" section of one settings store. It reads what the
 // store holds when it is opened, so open one for each load or save.
+// A store kept in a file is read through a copy of its bytes, taken without
+// waiting: a pipe, a device or a folder in its place is refused with its
+// reason, never opened to be read nor waited on.
 class AlmacenConfig {
   public:
     // The user's own store, addressed by the product name.
@@ -41,6 +47,15 @@ class AlmacenConfig {
     // could. What could be read is still given by Leer.
     std::optional<Fallo> FalloDeLectura() const;
 
+    // The bytes of the store's file as they were read (empty when there is
+    // no file yet); none when the file could not be read (no regular file,
+    // or no permission), or the store is no file.
+    const std::optional<QByteArray>& BytesLeidos() const { return bytesLeidos_; }
+
+    // The state of the store's file as it was read: its owner and mode. None
+    // when there was no file to read.
+    const std::optional<plataforma::EstadoArchivo>& EstadoLeido() const { return estadoLeido_; }
+
     // The text stored under `clave`, or nothing when there is no such entry.
     // An entry that holds empty text gives empty text.
     std::optional<QString> Leer(const QString& clave) const;
@@ -57,14 +72,27 @@ class AlmacenConfig {
         std::optional<QVariant> valor;  // nothing: there was no such entry
     };
 
+    // The store itself, to write it.
     std::unique_ptr<QSettings> Abrir() const;
-    void Deshacer(const std::vector<Anterior>& anteriores);
-    // Whether the store is kept in a file of its own (not in a registry).
-    bool EsArchivo() const;
+    // What the store holds, to read it.
+    std::unique_ptr<QSettings> AbrirParaLeer();
+    static void EscribirEntradas(QSettings& ajustes, const std::vector<EntradaConfig>& entradas,
+                                 const std::string& inicio);
 
     std::optional<QString> rutaIni_;
+    QString archivo_;  // empty for a store that is no file (the registry)
+    std::unique_ptr<QTemporaryDir> copia_;
+    std::optional<Fallo> falloAlAbrir_;
+    std::optional<plataforma::EstadoArchivo> estadoLeido_;
+    std::optional<QByteArray> bytesLeidos_;
     std::unique_ptr<QSettings> ajustes_;
     QSettings::Status estadoAlAbrir_;
 };
+
+// The user's own store as QSettings itself opens it, for what the window
+// keeps there besides the settings (the recent projects). A store that is
+// no regular file (a pipe, a device) is never opened, since QSettings would
+// wait on it: what is given then holds nothing and keeps nothing.
+std::unique_ptr<QSettings> AbrirAjustesDelUsuario();
 
 }  // namespace sangrix

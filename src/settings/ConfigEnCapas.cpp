@@ -7,6 +7,7 @@
 #include "FalloDeValor.h"
 #include "LeerEntero.h"
 #include "errors/CitarNombre.h"
+#include "errors/RutaAbsoluta.h"
 #include "errors/RutaDelSistema.h"
 
 namespace sangrix {
@@ -58,12 +59,15 @@ void Aplicar(const config::Entrada& entrada, const FuenteConfig& fuente, const Q
         case config::TipoEntrada::Interruptor:
             config.*entrada.interruptor = LeerInterruptor(fuente, clave, texto);
             break;
-        case config::TipoEntrada::AnchoOpcional:
+        case config::TipoEntrada::AnchoOpcional: {
             // Empty: the width of the block it goes with.
-            config.*entrada.opcional = texto.trimmed().isEmpty()
-                                           ? std::nullopt
-                                           : std::optional(LeerAncho(fuente, clave, texto));
+            std::optional<std::int32_t>& campo = config.*entrada.opcional;
+            campo.reset();
+            if (!texto.trimmed().isEmpty()) {
+                campo.emplace(LeerAncho(fuente, clave, texto));
+            }
             break;
+        }
     }
 }
 
@@ -83,24 +87,25 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen) {
     return fuente;
 }
 
-FuenteConfig LeerArchivoConfig(const QString& ruta) {
-    const QFileInfo info(ruta);
-    const QString completa = info.absoluteFilePath();
+FuenteConfig LeerArchivoConfig(const QString& ruta, const ConfiarEnAjena& confianza) {
+    const QString completa = RutaAbsoluta(ruta);
     const std::string nombre = CitarNombre(RutaParaMostrar(completa));
-    const std::string inicio = "No se pudo leer la configuración del archivo " + nombre;
-    if (!info.exists()) {
-        throw Fallo(numero_fallo::kArchivoNoEncontrado, inicio + ": el archivo no existe");
+    if (!QFileInfo(ruta).exists()) {
+        throw Fallo(
+            numero_fallo::kArchivoNoEncontrado,
+            "No se pudo leer la configuración del archivo " + nombre + ": el archivo no existe");
     }
-    if (info.isDir()) {
-        throw Fallo(numero_fallo::kErrorAccesoRuta,
-                    inicio + ": la ruta es una carpeta, no un archivo");
-    }
-    QFile archivo(completa);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        throw Fallo(numero_fallo::kErrorAccesoRuta, inicio + ": no se puede abrir");
-    }
-    const std::vector<ClaveDelIni> claves = LeerClavesDelIni(archivo.readAll(), nombre);
+    // Read without waiting, and only when it is a regular file: its bytes,
+    // once read, are what its keys are checked in.
     const AlmacenConfig almacen(completa);
+    const std::optional<QByteArray>& bytes = almacen.BytesLeidos();
+    if (!bytes) {
+        throw *almacen.FalloDeLectura();
+    }
+    if (confianza) {
+        ComprobarQueEsPropia(almacen, completa, confianza);
+    }
+    const std::vector<ClaveDelIni> claves = LeerClavesDelIni(*bytes, nombre);
     if (const std::optional<Fallo> fallo = almacen.FalloDeLectura()) {
         throw *fallo;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AlmacenConfig.h"
+#include "Confianza.h"
 #include "EntradasConfig.h"
 #include "engine/ConfigIndentacion.h"
 
@@ -30,10 +31,12 @@ FuenteConfig LeerFuente(const AlmacenConfig& almacen);
 
 // The "Config" entries of the INI file at `ruta` (a .sangrix.ini, or a file
 // the user names), named by its full path. Throws Fallo when it is not
-// there or is a folder, as a mistyped name must not pass for a file of
-// defaults, when it could not be read, and when a line of it is no setting
-// (LeerClavesDelIni), so that a misspelt key is never taken for a default.
-FuenteConfig LeerArchivoConfig(const QString& ruta);
+// there or is no regular file (a folder, a pipe, a device), as a mistyped
+// name must not pass for a file of defaults, when it could not be read, when
+// a line of it is no setting (LeerClavesDelIni), so that a misspelt key is
+// never taken for a default, or when the file may have been made by another
+// user and `confianza` (when given) does not trust it.
+FuenteConfig LeerArchivoConfig(const QString& ruta, const ConfiarEnAjena& confianza = {});
 
 // The values that apply, and for each key the source it came from, in the
 // order of config::kEntradas.

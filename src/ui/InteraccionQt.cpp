@@ -4,10 +4,36 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <QTimer>
+
 #include "ArchivosEnEspanol.h"
 #include "CajaMensaje.h"
+#include "plataforma/Senales.h"
 
 namespace sangrix {
+
+namespace {
+
+// During a run SIGINT and SIGTERM are only noted, so that the file at hand
+// is finished; an open box would keep the run, and so the program, waiting
+// on a person for as long as it stays. The box is closed within a tenth of
+// a second of the signal, as if the person had taken the safe answer (No),
+// and one asked for after it is not shown.
+void Mostrar(QDialog& caja) {
+    if (plataforma::SenalRecibida() != 0) {
+        return;
+    }
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, &caja, [&caja] {
+        if (plataforma::SenalRecibida() != 0) {
+            caja.reject();
+        }
+    });
+    vigia.start(100);
+    caja.exec();
+}
+
+}  // namespace
 
 // Over the dialog that is open, if any, so that a warning from the settings
 // dialog stacks above it.
@@ -18,7 +44,7 @@ QWidget* InteraccionQt::Padre() const {
 
 RespuestaMensaje InteraccionQt::MostrarMensaje(const Mensaje& mensaje) {
     CajaMensaje caja(mensaje, Padre());
-    caja.exec();
+    Mostrar(caja);
     return caja.Respuesta();
 }
 

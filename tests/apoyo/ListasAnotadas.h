@@ -21,9 +21,12 @@ class ListaArchivosAnotada : public ListaArchivos {
         rechazos.append(linea + ": " + motivo);
     }
 
+    void SinMiembros() override { ++sinMiembros; }
+
     QStringList entradas;
     QStringList rechazos;  // "line: reason"
     int vaciados = 0;
+    int sinMiembros = 0;
 };
 
 // A kind combo that keeps every call, in order: "Agregar <text>" and

@@ -34,6 +34,28 @@ inline bool EsSuperusuario() {
 #endif
 }
 
+// Whether the tests can make a file that belongs to another user: root on a
+// POSIX system.
+inline bool PuedeDarArchivosAOtros() {
+    return EsSuperusuario();
+}
+
+// An empty file at `ruta` that belongs to the user "nobody" (65534); 0 when
+// it was made.
+inline int CrearDeOtroUsuario(const QString& ruta) {
+#ifdef _WIN32
+    static_cast<void>(ruta);
+    return -1;
+#else
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        return -1;
+    }
+    archivo.close();
+    return ::chown(QFile::encodeName(ruta).constData(), 65534, 65534);
+#endif
+}
+
 // A named pipe at `ruta`; 0 when it was made.
 inline int CrearTuberia(const QString& ruta) {
 #ifdef _WIN32

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EjecutarPrograma.h"
@@ -22,13 +26,16 @@ namespace sangrix::prueba {
 // never waits for the test to read them. `limiteDeTamano` is the system's
 // limit on the size of the files it writes, for it alone, with SIGXFSZ as the
 // system leaves it; `limiteDeMemoria` its limit on the memory it may map.
-// Its standard input is `entrada` when given (a descriptor), else empty.
+// Its standard input is `entrada` when given (a descriptor), else empty. It
+// runs as the user `usuario` (with that number as its group too) when given,
+// which only root can ask.
 class CliEnMarcha {
   public:
     CliEnMarcha(const std::vector<std::string>& argumentos, const std::string& carpeta,
                 std::optional<rlim_t> limiteDeTamano = std::nullopt,
                 std::optional<rlim_t> limiteDeMemoria = std::nullopt,
-                std::optional<int> entrada = std::nullopt)
+                std::optional<int> entrada = std::nullopt,
+                std::optional<uid_t> usuario = std::nullopt)
         : salida_(std::tmpfile()), errores_(std::tmpfile()) {
         std::vector<std::string> todos{SANGRIX_CLI};
         todos.insert(todos.end(), argumentos.begin(), argumentos.end());
@@ -53,6 +60,10 @@ class CliEnMarcha {
             if (limiteDeMemoria) {
                 const struct rlimit limite { *limiteDeMemoria, *limiteDeMemoria };
                 ::setrlimit(RLIMIT_AS, &limite);
+            }
+            if (usuario && (::setgroups(0, nullptr) != 0 || ::setgid(*usuario) != 0 ||
+                            ::setuid(*usuario) != 0)) {
+                ::_exit(125);
             }
             if (::chdir(carpeta.c_str()) != 0) {
                 ::_exit(126);
@@ -87,6 +98,28 @@ class CliEnMarcha {
     }
 
     int Senal() const { return senal_; }
+
+    // How many bytes it has written on its standard output so far.
+    std::size_t BytesDeSalida() const {
+        struct stat estado {};
+        ::fstat(::fileno(salida_), &estado);
+        return static_cast<std::size_t>(estado.st_size);
+    }
+
+    // As Esperar, for at most `plazo`: a program still running then is
+    // ended, and nothing is given.
+    std::optional<Ejecucion> EsperarComoMucho(std::chrono::milliseconds plazo) {
+        const auto fin = std::chrono::steady_clock::now() + plazo;
+        while (std::chrono::steady_clock::now() < fin) {
+            siginfo_t info{};
+            if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                info.si_pid == pid_) {
+                return Esperar();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::nullopt;
+    }
 
   private:
     int Recoger() {

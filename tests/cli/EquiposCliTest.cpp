@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "apoyo/AplicarDiferencia.h"
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "CliEnMarcha.h"
@@ -275,6 +277,59 @@ TEST_F(EquiposCli, StandardInputGivesTheBytesThatFormattingInPlaceWrites) {
 
 // Signals are sent the POSIX way.
 #ifndef _WIN32
+// Binary data on standard input is told at its first block: with --check
+// nothing more of an endless input is read; where the output is the text,
+// what was read and the rest come back unchanged as they come, never held
+// whole first.
+TEST_F(EquiposCli, BinaryStandardInputIsToldAtOnceAndComesBackAsItComes) {
+    // Little memory is enough: reading it whole first would need gigabytes.
+    // The sanitizers reserve more than that before the program starts.
+#if defined(__SANITIZE_ADDRESS__)
+    const std::optional<rlim_t> kMemoria;
+#else
+    const std::optional<rlim_t> kMemoria = rlim_t{256} << 20;
+#endif
+    // Should the program end early, a write to its input fails rather than
+    // ending the test.
+    const auto anterior = ::signal(SIGPIPE, SIG_IGN);
+    const std::string kError =
+        "<entrada estándar>: no se pudo leer el archivo: no es un archivo de texto (contiene "
+        "bytes nulos)\n";
+    const int cero = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(cero, 0);
+    {
+        CliEnMarcha cli({"--check", "-"}, raiz_.string(), std::nullopt, kMemoria, cero);
+        const std::optional<Ejecucion> e = cli.EsperarComoMucho(std::chrono::seconds(20));
+        ASSERT_TRUE(e) << "an endless binary input was read on";
+        EXPECT_EQ(e->estado, 2);
+        EXPECT_EQ(e->errores, kError);
+        EXPECT_EQ(e->salida, "");
+    }
+    ::close(cero);
+
+    int tubo[2];
+    ASSERT_EQ(::pipe2(tubo, O_CLOEXEC), 0);
+    CliEnMarcha cli({"-"}, raiz_.string(), std::nullopt, kMemoria, tubo[0]);
+    ::close(tubo[0]);
+    const std::string primero = "Sub A()\r\n" + std::string(1, '\0') + std::string(1 << 20, 'x');
+    ASSERT_EQ(::write(tubo[1], primero.data(), primero.size()),
+              static_cast<ssize_t>(primero.size()));
+    // The input is still open: what was written must come back meanwhile.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (cli.BytesDeSalida() < primero.size() && std::chrono::steady_clock::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(cli.BytesDeSalida(), primero.size()) << "the input was held back";
+    const std::string resto = "End Sub\r\n";
+    ASSERT_EQ(::write(tubo[1], resto.data(), resto.size()), static_cast<ssize_t>(resto.size()));
+    ::close(tubo[1]);
+    const Ejecucion e = cli.Esperar();
+    EXPECT_EQ(e.estado, 2);
+    EXPECT_EQ(e.errores, kError);
+    EXPECT_EQ(e.salida, primero + resto);
+    ::signal(SIGPIPE, anterior);
+}
+
 // Only the formatting of files waits for the file at hand before it stops:
 // waiting for text, the program ends on SIGINT or SIGTERM as any does.
 TEST_F(EquiposCli, SignalEndsTheWaitForStandardInput) {

@@ -98,11 +98,12 @@ class MatarCliTest : public testing::Test {
             }
         }
         // A kill between the moment the new file gets a name of its own and
-        // the rename over the member can leave that file beside it: a whole
-        // copy of the new bytes (or, where the system cannot make files
-        // without a name, their first part). The member is untouched, and a
-        // name like that may as well be the user's, so it is not removed by
-        // the program; the test removes it for the next round.
+        // the exchange with the member can leave that file beside it: a
+        // whole copy of the new bytes (or, where the system cannot make
+        // files without a name, their first part), the member untouched; a
+        // kill right after the exchange leaves the old bytes under that name,
+        // the member new. The next run removes such a file once it is a
+        // minute old; the test removes it for the next round.
         static const QRegularExpression kTemporal(
             QStringLiteral("^\\.(m\\d{4}\\.bas)\\.sangrix-\\w{6}$"));
         for (const QString& nombre : NombresEn(carpeta_.filePath("App"))) {
@@ -116,8 +117,10 @@ class MatarCliTest : public testing::Test {
                 continue;
             }
             const int i = static_cast<int>(nombres_.indexOf(coincide.captured(1)));
-            EXPECT_TRUE(nuevos_[i].starts_with(Leer(ruta)))
-                << "round " << vuelta << ": " << nombre.toStdString() << " is not new bytes";
+            const std::string quedado = Leer(ruta);
+            EXPECT_TRUE(nuevos_[i].starts_with(quedado) || quedado == viejos_[i])
+                << "round " << vuelta << ": " << nombre.toStdString()
+                << " is neither new bytes nor the old ones";
             ++temporalesQuedados_;
             QFile::remove(ruta);
         }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -184,6 +185,39 @@ TEST(ProcesarAlListar, AFailureIsThrownInItsTurnAndOnlyForAnItemInTheOrder) {
             << hilos;
         ASSERT_EQ(entregados.size(), 39u) << hilos;
         EXPECT_EQ(entregados.back(), 39u) << hilos;
+    }
+}
+
+// Memory that ran out beside other items is tried for once more in the
+// item's turn: the work goes on when it is there, and stops when it is not.
+TEST(ProcesarAlListar, AnItemThatRanOutOfMemoryIsWorkedOnOnceMoreInItsTurn) {
+    for (const bool vuelveAFaltar : {false, true}) {
+        SCOPED_TRACE(vuelveAFaltar ? "memory still short" : "memory there again");
+        std::atomic<int> intentos{0};
+        std::vector<std::size_t> entregados;
+        std::vector<std::size_t> orden;
+        Procesar procesar(4, 8, [&](const std::size_t& i, Espacio&, const auto&) {
+            if (i == 40 && (intentos++ == 0 || vuelveAFaltar)) {
+                throw std::bad_alloc();
+            }
+            return i;
+        });
+        for (std::size_t i = 0; i < 100; ++i) {
+            procesar.Anadir(i);
+            orden.push_back(i);
+        }
+        const auto entregar = [&] {
+            procesar.Entregar(orden,
+                              [&](std::size_t i, std::size_t&&) { entregados.push_back(i); });
+        };
+        if (vuelveAFaltar) {
+            EXPECT_THROW(entregar(), std::bad_alloc);
+            EXPECT_EQ(entregados.size(), 40u);
+        } else {
+            entregar();
+            EXPECT_EQ(entregados.size(), 100u);
+        }
+        EXPECT_EQ(intentos.load(), 2);
     }
 }
 

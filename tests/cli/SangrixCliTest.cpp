@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,22 @@ TEST_F(SangrixCli, InPlaceWritesWhatTheRunWritesAndLeavesTheRestByteForByte) {
                              ":4: End Sub, pero está abierto el If de la línea 3"
                              "\nArchivos: 2 escritos, 1 ya formateado, 1 sin cuadrar, 0 con "
                              "errores.\n");
+}
+
+// A run killed halfway may leave a temporary file beside a member: the next
+// run that writes in that folder removes it once it is a minute old. A run
+// that only checks writes nothing, that file included.
+TEST_F(SangrixCli, LeftOverOfAKilledRunIsRemovedByTheNextRunThatWrites) {
+    Escribir("App/.Uno.bas.sangrix-Ab12Cd", "a medias");
+    Escribir("App/.Dos.frm.sangrix-Zz99Yy", "de una escritura en marcha");
+    fs::last_write_time(raiz_ / "App/.Uno.bas.sangrix-Ab12Cd",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    EXPECT_EQ(Cli({"--check", "App/App.vbp"}).estado, 1);
+    EXPECT_TRUE(fs::exists(raiz_ / "App/.Uno.bas.sangrix-Ab12Cd"));
+    EXPECT_EQ(Cli({"App/App.vbp"}).estado, 1);
+    EXPECT_FALSE(fs::exists(raiz_ / "App/.Uno.bas.sangrix-Ab12Cd"));
+    EXPECT_EQ(Leer("App/.Dos.frm.sangrix-Zz99Yy"), "de una escritura en marcha");
+    EXPECT_EQ(Leer("App/Uno.bas"), kUnoEscrito);
 }
 
 // Project files written on a system that does not tell case apart may have
@@ -316,7 +335,9 @@ TEST_F(SangrixCli, MemberOutsideTheProjectFolderIsFormattedWithANotice) {
 // Under a limit on memory (the large file and its formatting never fit in
 // it together, whatever the threads took): the file that does not fit is "Memoria
 // insuficiente" and the run goes on and ends with its summary; the threads
-// that cannot be started are fewer threads. Nothing aborts.
+// that cannot be started are fewer threads. Nothing aborts. A small file
+// formatted while the large one held the memory may run out too, when the
+// threads happen to meet so: it is told, left as it was, and counted.
 TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartAreFewer) {
     Escribir("App/Grande.bas", "Attribute VB_Name = \"Grande\"\r\nSub A()\r\nx = \"" +
                                    std::string(160'000'000, 'a') + "\"\r\nEnd Sub\r\n");
@@ -331,9 +352,26 @@ TEST_F(SangrixCli, MemoryThatRunsOutFailsTheFileAtHandAndThreadsThatCannotStartA
     EXPECT_EQ(e.estado, 2) << e.errores;
     EXPECT_THAT(e.errores, HasSubstr("App/Grande.bas: memoria insuficiente para formatear el "
                                      "archivo\n"));
-    EXPECT_THAT(e.errores, HasSubstr("Archivos: 101 escritos, 0 ya formateados, 0 sin cuadrar, "
-                                     "1 con error.\n"));
-    EXPECT_EQ(Leer("App/M99.bas"), kUnoEscrito);
+    std::smatch resumen;
+    ASSERT_TRUE(std::regex_search(e.errores, resumen,
+                                  std::regex("Archivos: ([0-9]+) escritos, 0 ya formateados, 0 "
+                                             "sin cuadrar, ([0-9]+) con errore?s?\\.\n$")))
+        << e.errores;
+    const int escritos = std::stoi(resumen[1]);
+    EXPECT_EQ(escritos + std::stoi(resumen[2]), 102);
+    int formateados = 0;
+    for (int i = 0; i < 100; ++i) {
+        const std::string nombre = "App/M" + std::to_string(i) + ".bas";
+        const std::string texto = Leer(nombre);
+        if (texto == kUnoEscrito) {
+            ++formateados;
+        } else {
+            EXPECT_EQ(texto, kUno) << nombre;
+            EXPECT_THAT(e.errores, HasSubstr(nombre + ": memoria insuficiente"));
+        }
+    }
+    formateados += Leer("App/Uno.bas") == kUnoEscrito ? 1 : 0;
+    EXPECT_EQ(formateados, escritos);
 }
 #endif
 
@@ -385,12 +423,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TypeEnum, For, With, Property)"},
         Uso{"TwoModes",
             {"--stdout", "--diff", "App/Uno.bas"},
-            "--stdout, --print-config e --init no se pueden combinar con otro modo (solo "
-            "--check con --diff)"},
+            "--stdout, --print-config, --init y --lsp no se pueden combinar con otro modo "
+            "(solo --check con --diff)"},
         Uso{"InitWithAnotherMode",
             {"--init", "--check", "App"},
-            "--stdout, --print-config e --init no se pueden combinar con otro modo (solo "
-            "--check con --diff)"},
+            "--stdout, --print-config, --init y --lsp no se pueden combinar con otro modo "
+            "(solo --check con --diff)"},
         Uso{"InitOfTwoPaths",
             {"--init", "App", "Comun"},
             "--init lleva una sola ruta, o ninguna para la carpeta actual"},

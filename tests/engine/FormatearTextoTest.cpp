@@ -236,6 +236,10 @@ const Caso kCasos[] = {
      A "#If X Then\nSub A()\nEnd Sub\nSub B()\nEnd Sub\n#End If",
      A "\n#If X Then\n   Sub A()\n   End Sub\n   \n   Sub B()\n   End Sub\n#End If", {},
      Anchos(3, true)},
+    {"BlankLineAboveAHeaderOpenPastItsBranchStaysInTheBranch",
+     A "#If X Then\ny = 1\nSub A()\n#Else\ny = 2\nSub A()\n#End If\nz = 1\nEnd Sub",
+     A "#If X Then\n   y = 1\n   \nSub A()\n#Else\n   y = 2\n   \nSub A()\n#End If\n   z = 1\n"
+       "End Sub", {}, Anchos(3, true)},
     {"HeadersOfBothBranchesWithTheirAttributesStayTogether",
      A "x = 1\n#If VBA7 Then\nPublic Function M() As LongPtr\nAttribute M.VB_Description = \"d\"\n"
        "#Else\nPublic Function M() As Long\nAttribute M.VB_Description = \"d\"\n#End If\nEnd Function",

@@ -28,7 +28,8 @@ enum class Bloqueo {
     CarpetaBajoUnArchivo,
     LogEsUnaCarpeta,
     LogEsUnEnlace,
-    LogEsUnaTuberia
+    LogEsUnaTuberia,
+    LogDeOtroUsuario,
 };
 
 struct CasoBloqueo {
@@ -54,6 +55,9 @@ class LogDeRespaldoTest : public EntornoErrores, public testing::WithParamInterf
             case Bloqueo::LogEsUnaTuberia:
                 EXPECT_EQ(CrearTuberia(LogDelExe()), 0);
                 return carpetaExe_;
+            case Bloqueo::LogDeOtroUsuario:
+                EXPECT_EQ(CrearDeOtroUsuario(LogDelExe()), 0);
+                return carpetaExe_;
         }
         return {};
     }
@@ -62,6 +66,9 @@ class LogDeRespaldoTest : public EntornoErrores, public testing::WithParamInterf
 TEST_P(LogDeRespaldoTest, UnwritableExecutableDirectoryLogsInTheUserDataFolder) {
     if (GetParam().bloqueo == Bloqueo::LogEsUnaTuberia) {
         SALTAR_SIN_TUBERIAS();
+    }
+    if (GetParam().bloqueo == Bloqueo::LogDeOtroUsuario && !PuedeDarArchivosAOtros()) {
+        GTEST_SKIP() << "only root makes a file of another user, and only POSIX systems tell";
     }
 #ifdef _WIN32
     if (GetParam().bloqueo == Bloqueo::LogEsUnEnlace) {
@@ -77,6 +84,9 @@ TEST_P(LogDeRespaldoTest, UnwritableExecutableDirectoryLogsInTheUserDataFolder) 
     if (GetParam().bloqueo == Bloqueo::LogEsUnEnlace) {
         EXPECT_EQ(Leer(temporal_.filePath(QStringLiteral("ajeno"))), "");  // its target untouched
     }
+    if (GetParam().bloqueo == Bloqueo::LogDeOtroUsuario) {
+        EXPECT_EQ(Leer(LogDelExe()), "");  // the other user gets none of this user's entries
+    }
     EXPECT_EQ(interaccion_.mensajes.size(), 2u);
     EXPECT_EQ(interaccion_.punteroAlMostrar, (std::vector<bool>{false, false}));
     EXPECT_FALSE(interaccion_.punteroOcupado);
@@ -88,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoBloqueo{"CarpetaBajoUnArchivo", Bloqueo::CarpetaBajoUnArchivo},
                     CasoBloqueo{"LogEsUnaCarpeta", Bloqueo::LogEsUnaCarpeta},
                     CasoBloqueo{"LogEsUnEnlace", Bloqueo::LogEsUnEnlace},
-                    CasoBloqueo{"LogEsUnaTuberia", Bloqueo::LogEsUnaTuberia}),
+                    CasoBloqueo{"LogEsUnaTuberia", Bloqueo::LogEsUnaTuberia},
+                    CasoBloqueo{"LogDeOtroUsuario", Bloqueo::LogDeOtroUsuario}),
     [](const testing::TestParamInfo<CasoBloqueo>& info) { return std::string(info.param.nombre); });
 
 using LogEnErrorEstandarTest = EntornoErrores;

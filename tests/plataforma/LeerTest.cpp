@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -65,6 +67,38 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoLeer{"IntoAStringThatHeldLess", 200000, 200000, 1 << 20, true, 100},
                     CasoLeer{"GrownIntoAStringThatHeldMore", 70000, 10, 1 << 20, true, 300000}),
     [](const testing::TestParamInfo<CasoLeer>& info) { return std::string(info.param.nombre); });
+
+// Reading text stops at the first block that holds a NUL byte: a sparse
+// file of a hundred megabytes of them is refused after its first megabyte,
+// not read whole first (nor its memory taken).
+TEST(LeerTodo, TextStopsAtTheFirstBlockHoldingANulByte) {
+    const prueba::CarpetaTemporal carpeta;
+    struct Caso {
+        const char* nombre;
+        std::uintmax_t tamano;  // of zeros, sparse; 0 for `bytes`
+        std::string bytes;
+    };
+    const Caso casos[] = {
+        {"CienMegabytesDeNulos", std::uintmax_t{100} << 20, ""},
+        {"TextoConUnNulo", 0, std::string("Sub A()\r\nx = 1\0\r\nEnd Sub\r\n", 24)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const std::string ruta = (carpeta / caso.nombre).string();
+        prueba::Escribir(ruta, caso.bytes);
+        if (caso.tamano > 0) {
+            std::filesystem::resize_file(ruta, caso.tamano);
+        }
+        Descriptor archivo;
+        EstadoArchivo estado;
+        ASSERT_FALSE(AbrirArchivoRegular(ruta, archivo, estado));
+        std::string contenido;
+        EXPECT_EQ(LeerTodo(archivo, static_cast<std::size_t>(estado.identidad.tamano),
+                           std::size_t{0x7FFFFFFF}, contenido, true),
+                  make_error_code(ErrorDeArchivo::Binario));
+        EXPECT_LE(contenido.size(), std::size_t{1} << 20);
+    }
+}
 
 }  // namespace
 }  // namespace sangrix::plataforma

@@ -69,13 +69,20 @@ int RenombrarAnotando(int carpeta, const char* desde, int carpetaDestino, const 
     return ::renameat(carpeta, desde, carpetaDestino, hacia);
 }
 
+int IntercambiarAnotando(int carpeta, const char* uno, int carpetaOtro, const char* otro) {
+    llamadasHechas.push_back("intercambiar");
+    return LlamadasDelSistema().intercambiar(carpeta, uno, carpetaOtro, otro);
+}
+
 const auto kEnlazar = LlamadasDelSistema().enlazar;
+const auto kIntercambiar = LlamadasDelSistema().intercambiar;
 
 TEST_F(ReemplazarTest, NewBytesReachTheDiskBeforeTheyTakeTheFilesPlace) {
     llamadasHechas.clear();
     errorDeSincronizar = 0;
-    ASSERT_FALSE(Reemplazar({&SincronizarAnotando, &RenombrarAnotando, kEnlazar}));
-    EXPECT_EQ(llamadasHechas, (std::vector<std::string>{"sincronizar", "renombrar"}));
+    ASSERT_FALSE(
+        Reemplazar({&SincronizarAnotando, &RenombrarAnotando, kEnlazar, &IntercambiarAnotando}));
+    EXPECT_EQ(llamadasHechas, (std::vector<std::string>{"sincronizar", "intercambiar"}));
     EXPECT_EQ(Leer(ruta_), "nuevo\r\n");
     EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
@@ -83,7 +90,8 @@ TEST_F(ReemplazarTest, NewBytesReachTheDiskBeforeTheyTakeTheFilesPlace) {
 TEST_F(ReemplazarTest, FileSystemThatCannotSyncTheBytesLeavesTheOldFileAndNoTemporary) {
     llamadasHechas.clear();
     errorDeSincronizar = EIO;
-    const std::error_code error = Reemplazar({&SincronizarAnotando, &RenombrarAnotando, kEnlazar});
+    const std::error_code error =
+        Reemplazar({&SincronizarAnotando, &RenombrarAnotando, kEnlazar, &IntercambiarAnotando});
     errorDeSincronizar = 0;
     EXPECT_EQ(error, std::error_code(EIO, std::system_category()));
     EXPECT_EQ(llamadasHechas, std::vector<std::string>{"sincronizar"});
@@ -102,7 +110,8 @@ int SincronizarTrasAnadir(int descriptor) {
 
 TEST_F(ReemplazarTest, LineAppendedWhileTheNewBytesAreSyncedIsKept) {
     anadirAl = ruta_;
-    EXPECT_EQ(Reemplazar({&SincronizarTrasAnadir, LlamadasDelSistema().renombrar, kEnlazar}),
+    EXPECT_EQ(Reemplazar({&SincronizarTrasAnadir, LlamadasDelSistema().renombrar, kEnlazar,
+                          kIntercambiar}),
               std::error_code(ErrorDeArchivo::CambioAlFormatear));
     EXPECT_EQ(Leer(ruta_), "viejo\r\notra\r\n");
     EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
@@ -128,10 +137,16 @@ int RenombrarSinArchivo(int, const char*, int, const char*) {
     return -1;
 }
 
+// A file system that cannot exchange two names: the rename is the step.
+int IntercambiarComoRenombrar(int, const char*, int, const char*) {
+    errno = EINVAL;
+    return -1;
+}
+
 TEST_F(ReemplazarTest, WithoutProcTheNewFileTakesThePlaceUnderANamedTemporary) {
     renombradosDesde.clear();
-    ASSERT_FALSE(
-        Reemplazar({LlamadasDelSistema().sincronizar, &RenombrarAnotandoDesde, &EnlazarSinProc}));
+    ASSERT_FALSE(Reemplazar({LlamadasDelSistema().sincronizar, &RenombrarAnotandoDesde,
+                             &EnlazarSinProc, &IntercambiarComoRenombrar}));
     EXPECT_EQ(Leer(ruta_), "nuevo\r\n");
     EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
     ASSERT_EQ(renombradosDesde.size(), 1u);
@@ -140,7 +155,8 @@ TEST_F(ReemplazarTest, WithoutProcTheNewFileTakesThePlaceUnderANamedTemporary) {
 
     Escribir(ruta_, "viejo\r\n");
     const std::error_code error =
-        Reemplazar({LlamadasDelSistema().sincronizar, &RenombrarSinArchivo, &EnlazarSinProc});
+        Reemplazar({LlamadasDelSistema().sincronizar, &RenombrarSinArchivo, &EnlazarSinProc,
+                    &IntercambiarComoRenombrar});
     EXPECT_EQ(error, std::error_code(ENOENT, std::system_category()));
     EXPECT_EQ(Leer(ruta_), "viejo\r\n");
     EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
@@ -231,6 +247,110 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"Borrado", [](const fs::path&, const fs::path& ruta) { fs::remove(ruta); },
                     ErrorDeArchivo::Desaparecido, "<sin archivo>", {}}),
     [](const testing::TestParamInfo<CasoRechazo>& info) { return std::string(info.param.nombre); });
+// clang-format on
+
+// The last moment: another program appends to the file, or an editor saves
+// it by writing a new file and renaming it over, right before the new file
+// takes its place or right after. Whatever it wrote is never lost: the
+// changed file keeps (or gets back) its place, and the answer says so.
+struct CasoUltimoMomento {
+    const char* nombre;
+    // What happens in the exchange's step, around the real exchange; the
+    // temporary's name, which the old file holds after it, is given.
+    std::function<void(const fs::path& ruta)> antes;
+    std::function<void(const fs::path& temporal)> despues;
+    std::vector<int> fallos;  // errno of each exchange asked, 0 to let it be
+    std::error_code error;
+    const char* queda;
+    friend void PrintTo(const CasoUltimoMomento& caso, std::ostream* os) { *os << caso.nombre; }
+};
+
+const CasoUltimoMomento* ultimoMomento = nullptr;
+fs::path rutaDelUltimoMomento;
+std::size_t intercambiosPedidos = 0;
+
+int IntercambiarEnElUltimoMomento(int carpeta, const char* uno, int carpetaOtro, const char* otro) {
+    const CasoUltimoMomento& caso = *ultimoMomento;
+    const std::size_t pedido = intercambiosPedidos++;
+    if (pedido < caso.fallos.size() && caso.fallos[pedido] != 0) {
+        errno = caso.fallos[pedido];
+        return -1;
+    }
+    if (pedido == 0 && caso.antes) {
+        caso.antes(rutaDelUltimoMomento);
+    }
+    const int hecho = kIntercambiar(carpeta, uno, carpetaOtro, otro);
+    if (pedido == 0 && caso.despues) {
+        caso.despues(rutaDelUltimoMomento.parent_path() / uno);
+    }
+    return hecho;
+}
+
+void Anadir(const fs::path& ruta) {
+    std::ofstream(ruta, std::ios::binary | std::ios::app) << "otra\r\n";
+}
+
+void GuardarComoUnEditor(const fs::path& ruta) {
+    Escribir(ruta.parent_path() / "editor.tmp", "del editor\r\n");
+    fs::rename(ruta.parent_path() / "editor.tmp", ruta);
+}
+
+// A program that opened the file to append to it before the exchange, and
+// writes once the replacement is over.
+int anexadorAbierto = -1;
+
+void AbrirParaAnadir(const fs::path& ruta) {
+    anexadorAbierto = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+}
+
+class UltimoMomentoTest : public ReemplazarTest,
+                          public testing::WithParamInterface<CasoUltimoMomento> {};
+
+TEST_P(UltimoMomentoTest, NothingAnotherProgramWroteIsLost) {
+    ultimoMomento = &GetParam();
+    rutaDelUltimoMomento = ruta_;
+    intercambiosPedidos = 0;
+    const std::error_code error =
+        Reemplazar({LlamadasDelSistema().sincronizar, LlamadasDelSistema().renombrar, kEnlazar,
+                    &IntercambiarEnElUltimoMomento});
+    if (anexadorAbierto >= 0) {
+        EXPECT_EQ(::write(anexadorAbierto, "otra\r\n", 6), 6);
+        ::close(anexadorAbierto);
+        anexadorAbierto = -1;
+    }
+    EXPECT_EQ(error, GetParam().error) << error.message();
+    EXPECT_EQ(Leer(ruta_), GetParam().queda);
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Carreras, UltimoMomentoTest,
+    testing::Values(
+        CasoUltimoMomento{"AnadidoJustoAntes", &Anadir, {}, {},
+                          ErrorDeArchivo::CambioAlFormatear, "viejo\r\notra\r\n"},
+        CasoUltimoMomento{"GuardadoPorUnEditorJustoAntes", &GuardarComoUnEditor, {}, {},
+                          ErrorDeArchivo::CambioAlFormatear, "del editor\r\n"},
+        // By a program that opened the file before the exchange.
+        CasoUltimoMomento{"AnadidoJustoDespues", {}, &Anadir, {},
+                          ErrorDeArchivo::CambioAlFormatear, "viejo\r\notra\r\n"},
+        CasoUltimoMomento{"AbiertoAntesParaAnadirYEscritoDespues", &AbrirParaAnadir, {}, {},
+                          ErrorDeArchivo::AbiertoParaEscribir,
+                          "viejo\r\notra\r\n"},
+        // The editor's file replaces the new one: it stands, the old goes.
+        CasoUltimoMomento{"GuardadoPorUnEditorJustoDespues", {},
+                          [](const fs::path& temporal) {
+                              GuardarComoUnEditor(temporal.parent_path() / "m.bas");
+                          },
+                          {}, {}, "del editor\r\n"},
+        CasoUltimoMomento{"SinIntercambioEnElSistemaDeArchivos", {}, {}, {EINVAL}, {},
+                          "nuevo\r\n"},
+        // The exchange back fails: the changed file gets its place by a rename.
+        CasoUltimoMomento{"AnadidoYElIntercambioDeVueltaFalla", &Anadir, {}, {0, EIO},
+                          ErrorDeArchivo::CambioAlFormatear, "viejo\r\notra\r\n"}),
+    [](const testing::TestParamInfo<CasoUltimoMomento>& info) {
+        return std::string(info.param.nombre);
+    });
 // clang-format on
 
 TEST(NombreTemporal, IsToldFromEveryMemberName) {

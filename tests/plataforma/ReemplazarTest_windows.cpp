@@ -17,6 +17,7 @@
 
 #include "plataforma/Leer.h"
 #include "plataforma/Reemplazar.h"
+#include "plataforma/Rutas.h"
 
 namespace sangrix::plataforma {
 namespace {
@@ -182,6 +183,26 @@ TEST_F(ReemplazarTest, FolderAndDeviceAreNotOpened) {
               make_error_code(ErrorDeArchivo::Dispositivo));
     EXPECT_EQ(AbrirArchivoRegular(Utf8(carpeta_ / "no-existe.bas"), archivo, estado),
               std::errc::no_such_file_or_directory);
+}
+
+// A link gets its target rewritten and stays a link, as on Linux, and
+// RutaReal names the target. The system makes a link only with developer
+// mode or as an administrator; Wine's call makes none.
+TEST_F(ReemplazarTest, SymbolicLinkKeepsPointingAtItsRewrittenTarget) {
+    const fs::path objetivo = carpeta_ / "objetivo.bas";
+    fs::rename(ruta_, objetivo);
+    ::CreateSymbolicLinkW(ruta_.c_str(), L"objetivo.bas",
+                          SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const DWORD atributos = ::GetFileAttributesW(ruta_.c_str());
+    if (atributos == INVALID_FILE_ATTRIBUTES || (atributos & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        GTEST_SKIP() << "this system made no symbolic link";
+    }
+    std::string real;
+    ASSERT_FALSE(RutaReal(Utf8(ruta_), real));
+    EXPECT_EQ(fs::path(std::u8string(real.begin(), real.end())), objetivo);
+    ASSERT_FALSE(Reemplazar());
+    EXPECT_NE(::GetFileAttributesW(ruta_.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+    EXPECT_EQ(Leer(objetivo), "nuevo\r\n");
 }
 
 TEST(NombreTemporal, IsToldFromEveryMemberName) {

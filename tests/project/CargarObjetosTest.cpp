@@ -139,13 +139,42 @@ TEST_F(CargarObjetosTest, LineFeedOnlyProjectListsLikeCrLf) {
     EXPECT_TRUE(avisos_.reportes.empty());
 }
 
-TEST_F(CargarObjetosTest, EmptyProjectEmptiesTheList) {
-    proyecto_.EscribirProyecto("");
-    lista_.entradas = {"previa"};
-    Cargar("< Todo >");
-    EXPECT_EQ(lista_.vaciados, 1);
+// A file that names no member at all (empty, no project, or in an
+// encoding not read) empties the list and says so; one whose members are
+// of another kind than the chosen one only empties it.
+TEST_F(CargarObjetosTest, ProjectThatNamesNoMemberEmptiesTheListAndSaysSo) {
+    for (const QByteArray& contenido : {QByteArray(), QByteArray("Type=Exe\r\nName=\"App\"\r\n")}) {
+        SCOPED_TRACE(contenido.toStdString());
+        proyecto_.EscribirProyecto(contenido);
+        lista_.entradas = {"previa"};
+        lista_.sinMiembros = 0;
+        Cargar("< Todo >");
+        EXPECT_TRUE(lista_.entradas.isEmpty());
+        EXPECT_EQ(lista_.sinMiembros, 1);
+        EXPECT_TRUE(avisos_.reportes.empty());
+    }
+    proyecto_.EscribirProyecto("Type=Exe\r\nForm=Principal.frm\r\n");
+    lista_.sinMiembros = 0;
+    Cargar("Module");
     EXPECT_TRUE(lista_.entradas.isEmpty());
-    EXPECT_TRUE(avisos_.reportes.empty());
+    EXPECT_EQ(lista_.sinMiembros, 0);
+}
+
+// Lines that end at CR alone, or a project saved in UTF-16, list as any.
+TEST_F(CargarObjetosTest, CrOnlyAndUtf16ProjectsListTheirMembers) {
+    const QString texto =
+        QString::fromUtf8("Type=Exe\r\nForm=Principal.frm\r\nModule=Modulo; Módulo.bas\r\n");
+    QByteArray soloCr = texto.toUtf8();
+    soloCr.replace("\r\n", "\r");
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+    for (const QByteArray& contenido : {soloCr, utf16}) {
+        proyecto_.EscribirProyecto(contenido);
+        Cargar("< Todo >");
+        EXPECT_EQ(lista_.entradas,
+                  Esperadas({"App/Principal.frm", QString::fromUtf8("App/Módulo.bas")}));
+        EXPECT_TRUE(avisos_.reportes.empty());
+    }
 }
 
 struct CasoCodificacion {

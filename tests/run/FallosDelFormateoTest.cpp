@@ -292,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFallo{"AlmacenQueNoSePuedeAbrir", Averia::AlmacenQueEsUnaCarpeta,
                   Queda::Original, Queda::Original, Queda::Original,
                   kConfiguracion, "", 75,
-                  "No se pudo leer la configuración del archivo {ini}: no se puede abrir",
+                  "No se pudo leer la configuración del archivo {ini}: la ruta es una carpeta, no un "
+                  "archivo",
                   Log::JuntoAlEjecutable},
         CasoFallo{"AlmacenDeSoloLecturaSeLeeYNoSeEscribe", Averia::AlmacenDeSoloLectura,
                   Queda::Formateado, Queda::Formateado, Queda::Formateado,

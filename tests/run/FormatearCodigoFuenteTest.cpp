@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <csignal>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "FormateoDePrueba.h"
 #include "apoyo/ImprimirQString.h"
@@ -190,7 +193,8 @@ TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheL
     const qsizetype empezando = diario_.indexOf(QStringLiteral("Log: Empezando formateo"));
     ASSERT_GE(empezando, 0);
     EXPECT_EQ(diario_.value(empezando + 1), "Log: Con la configuración del proyecto " + ini);
-    EXPECT_EQ(Leer(a), QByteArray("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n"));
+    EXPECT_EQ(Leer(a),
+              QByteArray("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n"));
 
     Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=200000000\n");
     Crear(QStringLiteral("repo/App/a.bas"), kRutina);
@@ -200,6 +204,52 @@ TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileRulesTheRunAndIsNamedInTheL
                           proyecto);
     EXPECT_FALSE(diario_.contains(QStringLiteral("Log: Empezando formateo")));
     EXPECT_EQ(Leer(a), QByteArray(kRutina));
+}
+
+// The window's run reads the project's .sangrix.ini as the command line
+// does: one that is no regular file is a settings error, never a wait; one
+// that another user may have changed stops the run unless the store trusts
+// it. Each stops the run before any file is touched.
+TEST_F(FormatearCodigoFuenteTest, ProjectSettingsFileThatIsNoFileOrNotTheUsersStopsTheRun) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in a folder nor owners that others may be";
+#else
+    ASSERT_TRUE(QDir(carpeta_.path()).mkpath(QStringLiteral("repo/.git")));
+    ASSERT_TRUE(QDir(carpeta_.path()).mkpath(QStringLiteral("repo/App")));
+    const QString a = AgregarArchivo(QStringLiteral("repo/App/a.bas"), true);
+    const QString ini = carpeta_.filePath(QStringLiteral("repo/.sangrix.ini"));
+    const QString proyecto = carpeta_.filePath(QStringLiteral("repo/App/App.vbp"));
+    const auto formatear = [&] {
+        diario_.clear();
+        interaccion_.respuestas = {RespuestaMensaje::Si};
+        FormatearCodigoFuente(ventana_, interaccion_, cronometro_, abrirAlmacen_, marcados_, {},
+                              proyecto);
+        return diario_.filter(QStringLiteral("Error: "));
+    };
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0644), 0);
+    EXPECT_EQ(formatear(), QStringList{"Error: frmMain - CargarConfiguracion() |  | No se pudo "
+                                       "leer la configuración del archivo " +
+                                       ini + ": es una tubería con nombre (FIFO), no un archivo"});
+    EXPECT_EQ(Leer(a), QByteArray(kRutina));
+
+    ASSERT_TRUE(QFile::remove(ini));
+    Crear(QStringLiteral("repo/.sangrix.ini"), "[Config]\nSubFunction=5\n");
+    ASSERT_TRUE(QFile::setPermissions(ini, QFile::permissions(ini) | QFile::WriteOther));
+    EXPECT_EQ(formatear(),
+              QStringList{"Error: frmMain - CargarConfiguracion() |  | No se aplica la "
+                          "configuración del archivo " +
+                          ini +
+                          ": otros usuarios pueden escribir en él; se aplica con "
+                          "--trust-settings, o con ConfiarEnConfiguracionAjena=1 en la "
+                          "configuración del usuario"});
+    EXPECT_EQ(Leer(a), QByteArray(kRutina));
+
+    Guardar("ConfiarEnConfiguracionAjena", "1");
+    EXPECT_EQ(formatear(), QStringList{});
+    EXPECT_EQ(Leer(a),
+              QByteArray("Attribute VB_Name = \"x\"\r\n\r\nSub A()\r\n     x\r\nEnd Sub\r\n"));
+#endif
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/Acl.h"
 #include "apoyo/Archivos.h"
 #include "apoyo/AvisosAnotados.h"
 #include "apoyo/CarpetaTemporal.h"
@@ -279,6 +280,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoArchivo>& info) { return std::string(info.param.nombre); });
 // clang-format on
 
+// However the path was come by (a ticked entry, a file named by hand), the
+// write-back rewrites only a member: a link that leads to a script is left,
+// and so is the script. A link to a member is followed and stays a link.
+TEST_F(ReescribirArchivoTest, LinkIsJudgedByTheFileItLeadsTo) {
+    const std::string script = "def f():\n    return 1\n";
+    Crear("s.py", script);
+    fs::create_symlink("s.py", carpeta_ / "m.bas");
+    const std::string ruta = (carpeta_ / "m.bas").string();
+    const ResultadoReescritura r = ReescribirArchivo(ruta, config_);
+    EXPECT_EQ(r.desenlace, Desenlace::Fallido);
+    ASSERT_TRUE(r.fallo);
+    EXPECT_EQ(r.fallo->Numero(), numero_fallo::kErrorAccesoRuta);
+    EXPECT_EQ(r.fallo->Descripcion(),
+              "No se pudo abrir el archivo " + ruta + ": es un enlace a " +
+                  fs::canonical(carpeta_ / "s.py").string() +
+                  ", que no es un archivo miembro (.bas, .cls, .frm, .ctl, .dsr, .pag, .dob); no "
+                  "se toca");
+    EXPECT_EQ(Leer(carpeta_ / "s.py"), script);
+
+    Crear("otro.bas", kOriginal);
+    fs::remove(carpeta_ / "m.bas");
+    fs::create_symlink("otro.bas", carpeta_ / "m.bas");
+    EXPECT_EQ(ReescribirArchivo(ruta, config_).desenlace, Desenlace::Escrito);
+    EXPECT_TRUE(fs::is_symlink(carpeta_ / "m.bas"));
+    EXPECT_EQ(Leer(carpeta_ / "otro.bas"), kEscrito);
+    EXPECT_EQ(carpeta_.Nombres(), (std::vector<std::string>{"m.bas", "otro.bas", "s.py"}));
+}
+
 TEST_F(ReescribirArchivoTest, ExactModeExtendedAttributesAndOwnerAreKept) {
     const std::string ruta = Crear("m.bas", kOriginal);
     ASSERT_EQ(::chmod(ruta.c_str(), 06750), 0);
@@ -369,6 +398,7 @@ TEST_F(ReescribirArchivoTest, OnlyAFileGoneWhenCheckedIsToldAsGone) {
     sinRenombrar.llamadas.renombrar = [](int, const char*, int, const char*) {
         return SinArchivo();
     };
+    sinRenombrar.llamadas.intercambiar = sinRenombrar.llamadas.renombrar;
     Crear("m.bas", kOriginal);
     const ResultadoReescritura r = ReescribirArchivo(ruta, config_, sinRenombrar);
     EXPECT_EQ(r.desenlace, Desenlace::Fallido);
@@ -379,6 +409,81 @@ TEST_F(ReescribirArchivoTest, OnlyAFileGoneWhenCheckedIsToldAsGone) {
     EXPECT_EQ(Leer(ruta), kOriginal);
     EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
 }
+
+// The new file gets exactly the old one's metadata whichever way its
+// temporary file is made (without a name first, or named from the start
+// where it cannot get one later): a folder whose default access list gives
+// another user every file made in it adds nothing to the rewritten file.
+struct CasoMetadatos {
+    const char* nombre;
+    mode_t modo;
+    std::string acl;   // the file's own access list; empty for none
+    bool conAtributo;  // a user.* attribute besides
+    bool nombradoDesdeElPrincipio;
+    friend void PrintTo(const CasoMetadatos& caso, std::ostream* os) { *os << caso.nombre; }
+};
+
+class MetadatosEnUnaCarpetaConAclPredeterminada
+    : public ReescribirArchivoTest,
+      public testing::WithParamInterface<CasoMetadatos> {};
+
+TEST_P(MetadatosEnUnaCarpetaConAclPredeterminada, AreExactlyTheOldFilesAfterTheRewrite) {
+    using namespace prueba;
+    const CasoMetadatos& caso = GetParam();
+    const std::string predeterminada = BytesDeAcl({{kDuenoAcl, 7},
+                                                   {kUsuarioAcl, 7, 65534},
+                                                   {kGrupoDelDuenoAcl, 5},
+                                                   {kMascaraAcl, 7},
+                                                   {kOtrosAcl, 0}});
+    if (::setxattr(carpeta_.c_str(), kAclPredeterminada, predeterminada.data(),
+                   predeterminada.size(), 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no access lists";
+    }
+    const std::string ruta = Crear("m.bas", kOriginal);
+    ASSERT_EQ(::removexattr(ruta.c_str(), kAclDeAcceso), 0) << "the folder gave it its list";
+    ASSERT_EQ(::chmod(ruta.c_str(), caso.modo), 0);
+    if (!caso.acl.empty()) {
+        ASSERT_EQ(::setxattr(ruta.c_str(), kAclDeAcceso, caso.acl.data(), caso.acl.size(), 0), 0);
+    }
+    if (caso.conAtributo) {
+        ASSERT_EQ(::setxattr(ruta.c_str(), "user.sangrix", "v", 1, 0), 0);
+    }
+    const std::map<std::string, std::string> antes = Atributos(ruta);
+    struct stat estadoAntes {};
+    ASSERT_EQ(::stat(ruta.c_str(), &estadoAntes), 0);
+
+    Reescritura como;
+    if (caso.nombradoDesdeElPrincipio) {
+        como.llamadas.enlazar = [](int, int, const char*) { return SinArchivo(); };
+    }
+    ASSERT_EQ(ReescribirArchivo(ruta, config_, como).desenlace, Desenlace::Escrito);
+
+    EXPECT_EQ(Atributos(ruta), antes);
+    struct stat despues {};
+    ASSERT_EQ(::stat(ruta.c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_mode, estadoAntes.st_mode);
+    EXPECT_EQ(Leer(ruta), kEscrito);
+    EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"m.bas"});
+}
+
+const std::string kAclDeOtroUsuario = prueba::BytesDeAcl({{prueba::kDuenoAcl, 6},
+                                                          {prueba::kUsuarioAcl, 6, 65533},
+                                                          {prueba::kGrupoDelDuenoAcl, 4},
+                                                          {prueba::kMascaraAcl, 6},
+                                                          {prueba::kOtrosAcl, 0}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MetadatosEnUnaCarpetaConAclPredeterminada,
+    testing::Values(
+        CasoMetadatos{"SinAcl", 0640, "", false, false},
+        CasoMetadatos{"SinAclNombradoDesdeElPrincipio", 0640, "", false, true},
+        CasoMetadatos{"ConSuAcl", 0660, kAclDeOtroUsuario, false, false},
+        CasoMetadatos{"ConSuAclNombradoDesdeElPrincipio", 0660, kAclDeOtroUsuario, false, true},
+        CasoMetadatos{"SetgidYUnAtributo", 02750, "", true, false},
+        CasoMetadatos{"SetgidYUnAtributoNombradoDesdeElPrincipio", 02750, "", true, true}),
+    [](const testing::TestParamInfo<CasoMetadatos>& info) {
+        return std::string(info.param.nombre);
+    });
 
 // What cannot be checked in this process, run in a child of its own: under
 // a user that is not root, with a limit of the system lowered. The child

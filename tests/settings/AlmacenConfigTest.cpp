@@ -3,7 +3,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QThread>
+#include <atomic>
+#include <functional>
+#include <thread>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "AlmacenTemporal.h"
 #include "settings/CargarConfiguracion.h"
@@ -74,12 +81,75 @@ TEST_F(AlmacenConfigTest, UserStoreIsAddressedBySangrixAndKeptApartInTests) {
 #else
     ASSERT_TRUE(archivo.startsWith(QDir::tempPath() + u'/')) << archivo.toStdString();
     EXPECT_TRUE(archivo.endsWith("/Sangrix/Sangrix.conf")) << archivo.toStdString();
+    // The file QSettings itself keeps the store in, where earlier versions
+    // of the program saved it.
+    EXPECT_EQ(
+        archivo,
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Sangrix", "Sangrix").fileName());
 #endif
 
     ValoresConfig valores;
     valores.anchos[7] = "6";
     GuardarValores(usuario, valores);
     EXPECT_EQ(CargarConfiguracion(AlmacenConfig()).Property, 6);
+}
+
+// A pipe or a link to a device in the store's place is refused with its
+// reason, by a reading (the dialog's, a run's) and by a saving, without the
+// store ever waiting on it or reading a device's endless bytes.
+TEST_F(AlmacenConfigTest, StoreThatIsNoRegularFileIsRefusedWithoutWaiting) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in a folder";
+#else
+    struct Caso {
+        const char* nombre;
+        std::function<void(const QString&)> hacer;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"Fifo", [](const QString& r) { ::mkfifo(QFile::encodeName(r).constData(), 0644); },
+         "es una tubería con nombre (FIFO), no un archivo"},
+        {"EnlaceADevZero", [](const QString& r) { QFile::link("/dev/zero", r); },
+         "es un dispositivo, no un archivo"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QFile::remove(Ruta());
+        caso.hacer(Ruta());
+        // Should the store wait on the pipe after all, a writer ends the wait
+        // and the test fails instead of hanging.
+        std::atomic<bool> hecho{false};
+        std::thread vigia([&] {
+            for (int i = 0; i < 1000 && !hecho; ++i) {
+                QThread::msleep(10);
+            }
+            if (!hecho) {
+                QFile escritor(Ruta());
+                if (escritor.open(QIODevice::WriteOnly)) {
+                    escritor.write("[Config]\nFor=9\n");
+                }
+            }
+        });
+        const AlmacenConfig almacen(Ruta());
+        const std::optional<Fallo> fallo = almacen.FalloDeLectura();
+        const std::optional<std::string> alGuardar = [&]() -> std::optional<std::string> {
+            try {
+                AlmacenConfig(Ruta()).Escribir({{"For", "4"}});
+            } catch (const Fallo& f) {
+                return f.Descripcion();
+            }
+            return std::nullopt;
+        }();
+        hecho = true;
+        vigia.join();
+        ASSERT_TRUE(fallo);
+        EXPECT_EQ(fallo->Descripcion(), "No se pudo leer la configuración del archivo " +
+                                            Ruta().toStdString() + ": " + caso.motivo);
+        EXPECT_EQ(CargarValores(almacen).problemas.size(), 1u);
+        EXPECT_EQ(alGuardar, "No se pudo guardar la configuración en el archivo " +
+                                 Ruta().toStdString() + ": " + caso.motivo);
+    }
+#endif
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ TEST_F(CargarConfiguracionTest, StoreThatCannotBeOpenedStopsTheRunNamingTheFile)
     } catch (const Fallo& fallo) {
         EXPECT_EQ(fallo.Numero(), numero_fallo::kErrorAccesoRuta);
         EXPECT_EQ(fallo.Descripcion(), "No se pudo leer la configuración del archivo " +
-                                           almacen.Archivo().toStdString() + ": no se puede abrir");
+                                           almacen.Archivo().toStdString() +
+                                           ": la ruta es una carpeta, no un archivo");
     }
 }
 

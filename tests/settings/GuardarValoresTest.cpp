@@ -114,7 +114,7 @@ TEST_F(GuardarValoresTest, StoreThatCannotBeReadIsNotOverwritten) {
     AlmacenConfig almacen(Ruta());
     EXPECT_EQ(FalloAlGuardar(almacen, ValoresConfig{}),
               "No se pudo guardar la configuración en el archivo " +
-                  almacen.Archivo().toStdString() + ": no se puede leer");
+                  almacen.Archivo().toStdString() + ": la ruta es una carpeta, no un archivo");
 }
 
 TEST_F(GuardarValoresTest, ReadOnlyStoreIsLeftAsItWasForLaterReads) {
