@@ -28,14 +28,6 @@ using testing::HasSubstr;
 constexpr uid_t kOtro = 65534;
 constexpr uid_t kVecino = 65533;
 
-std::string Lineas(const std::vector<std::string>& lineas) {
-    std::string texto;
-    for (const std::string& linea : lineas) {
-        texto += linea + "\n";
-    }
-    return texto;
-}
-
 // The user's own store, as the program finds it under the tests' home.
 std::string AlmacenDelUsuario() {
     return qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/Sangrix/Sangrix.conf";
