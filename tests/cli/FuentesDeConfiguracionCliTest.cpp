@@ -28,11 +28,6 @@ using testing::HasSubstr;
 constexpr uid_t kOtro = 65534;
 constexpr uid_t kVecino = 65533;
 
-// The user's own store, as the program finds it under the tests' home.
-std::string AlmacenDelUsuario() {
-    return qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/Sangrix/Sangrix.conf";
-}
-
 class FuentesDeConfiguracion : public ProyectoCli {
   protected:
     void SetUp() override {
