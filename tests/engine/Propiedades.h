@@ -352,20 +352,32 @@ inline std::string ContenidoPerdido(std::string_view entrada, const TextoFormate
 }
 
 // A text that may be written loads in the editor as far as the formatting
-// is concerned: no line has more than 256 spaces in front, and none passes
-// 1,023 bytes unless the input already held a line that long.
+// is concerned: no line has more than 256 spaces in front unless it is a
+// line of the input kept as it was (a header kept as the editor wrote it),
+// and none passes 1,023 bytes unless the input already held a line that
+// long.
 inline std::string IlegibleParaElEditor(std::string_view entrada, const TextoFormateado& r) {
     if (!Escribible(r.veredicto)) {
         return {};
     }
+    const auto espaciosDelante = [](std::string_view linea) {
+        return std::min(linea.find_first_not_of(' '), linea.size());
+    };
     std::size_t masLargaEntrada = 0;
+    std::vector<std::string_view> muySangradasEntrada;
     ParaCadaLineaDe(entrada, TextoSalto(r.salto), [&](std::string_view linea) {
         masLargaEntrada = std::max(masLargaEntrada, linea.size());
+        if (espaciosDelante(linea) > 256) {
+            muySangradasEntrada.push_back(linea);
+        }
     });
+    const auto deLaEntrada = [&](std::string_view linea) {
+        return std::find(muySangradasEntrada.begin(), muySangradasEntrada.end(), linea) !=
+               muySangradasEntrada.end();
+    };
     std::string incumplida;
     ParaCadaLineaDe(r.texto, TextoSalto(r.salto), [&](std::string_view linea) {
-        const std::size_t espacios = std::min(linea.find_first_not_of(' '), linea.size());
-        if (incumplida.empty() && espacios > 256) {
+        if (incumplida.empty() && espaciosDelante(linea) > 256 && !deLaEntrada(linea)) {
             incumplida = "a line of the result has more than 256 spaces in front";
         } else if (incumplida.empty() && linea.size() > 1023 && masLargaEntrada <= 1023) {
             incumplida = "a line of the result passes 1,023 bytes";
