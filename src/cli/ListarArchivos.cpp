@@ -106,11 +106,13 @@ class NombresDeMiembros {
           prefijo_(proyecto.left(proyecto.lastIndexOf(u'/') + 1)),
           subir_(subir) {}
 
-    // The clean absolute path `miembro` from the project's folder.
+    // The absolute path `miembro` from the project's folder.
     QString Relativa(const QString& miembro) const {
-        // Most members lie in the folder: their path goes on from it.
-        return miembro.startsWith(dentro_) ? miembro.sliced(dentro_.size())
-                                           : carpeta_.relativeFilePath(miembro);
+        // Most members lie in the folder: their path goes on from it. A
+        // group's project may be named through its ".." ("Otra/../App").
+        const QString limpia = QDir::cleanPath(miembro);
+        return limpia.startsWith(dentro_) ? limpia.sliced(dentro_.size())
+                                          : carpeta_.relativeFilePath(limpia);
     }
 
     QString Nombre(const QString& miembro, const QString& relativa) const {
@@ -284,8 +286,8 @@ bool LeerCarpeta(const std::string& carpeta, std::vector<Entrada>& entradas) {
 // A link met in a folder walk is followed only to a member file inside the
 // walked folder: one that leads out of it is left (with a notice), one that
 // leads to a file that is no member is refused. True to list it.
-bool SeguirEnlaceDeCarpeta(const std::string& miembro, const std::string& raizReal,
-                           bool silencioso, Listando& listado, Mensajero& mensajes) {
+bool SeguirEnlaceDeCarpeta(const std::string& miembro, const std::string& raizReal, bool silencioso,
+                           Listando& listado, Mensajero& mensajes) {
     const DestinoReal destino = SeguirEnlaces(miembro);
     if (destino.error) {
         return false;

@@ -661,7 +661,7 @@ TEST_F(EquiposCli, SettingsFileFoundBadAtTheEndOfTheListingStopsTheRunBeforeAnyW
     for (const char* hilos : {"1", "8"}) {
         const Ejecucion e = Cli({"-j", hilos, "arbol"});
         EXPECT_EQ(e.estado, 2) << hilos;
-        EXPECT_THAT(e.errores, testing::HasSubstr("arbol/z/.sangrix.ini:2: "));
+        EXPECT_THAT(e.errores, testing::HasSubstr(Mostrada("arbol/z/.sangrix.ini") + ":2: "));
         for (int i = 0; i < 300; ++i) {
             ASSERT_EQ(Leer("arbol/a/m" + std::to_string(i) + ".bas"), kUno) << hilos << " " << i;
         }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,16 @@ class BarrasCli : public RutasCli, public testing::WithParamInterface<CasoBarras
 
 // A project, a group or a file named with backslashes, from its folder's
 // parent, from elsewhere or in full, gets its members as with "/", and names
-// them as the user wrote the project's path.
+// them as the user wrote the project's path. Elsewhere than on Windows, where
+// a backslash separates nothing, the same paths with "/".
 TEST_P(BarrasCli, BackslashesSeparateFoldersAsSlashesDo) {
+    CasoBarras caso = GetParam();
 #ifndef _WIN32
-    GTEST_SKIP() << "a backslash separates folders on Windows only";
+    for (std::string& argumento : caso.argumentos) {
+        std::replace(argumento.begin(), argumento.end(), '\\', '/');
+    }
+    std::replace(caso.miembros.begin(), caso.miembros.end(), '\\', '/');
 #endif
-    const CasoBarras& caso = GetParam();
     Escribir("G.vbg", "VBGROUP 5.0\r\nStartupProject=App\\App.vbp\r\n");
     const std::string raiz = Mostrada(raiz_.generic_string());
     std::vector<std::string> argumentos{"--check"};

@@ -179,7 +179,7 @@ TEST_F(SangrixCli, FileNamedTwiceIsFormattedOnce) {
     const Ejecucion revisado =
         Cli({"--check", "-j", "4", "App/App.vbp", "App/Uno.bas", "App/../App/Uno.bas"});
     EXPECT_EQ(revisado.estado, 1) << revisado.errores;
-    EXPECT_EQ(revisado.salida, "por formatear: App/../App/Uno.bas\n");
+    EXPECT_EQ(revisado.salida, "por formatear: " + Mostrada("App/../App/Uno.bas") + "\n");
     const Ejecucion e = Cli({"-j", "4", "App/App.vbp", "App/Uno.bas", "App/../App/Uno.bas"});
     EXPECT_EQ(e.estado, 0) << e.errores;
     EXPECT_EQ(e.errores, "Archivos: 1 escrito, 0 ya formateados, 0 sin cuadrar, 0 con errores.\n");
