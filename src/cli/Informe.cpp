@@ -75,13 +75,15 @@ void Informe::Anotar(const ArchivoPorFormatear& archivo, const ResultadoArchivo&
     Listar(archivo, resultado);
     // Before what goes to standard error, so that the two keep their order
     // where they meet; standard output alone is written as it fills.
+    // (Standard error is tied to it: flushed, it flushes standard output
+    // first, so only when something was told there.)
     if (!resultado.avisos.empty()) {
         salida_.flush();
+        for (const Aviso& aviso : resultado.avisos) {
+            mensajero_.Error(aviso, resultado.estado);
+        }
+        errores_.flush();
     }
-    for (const Aviso& aviso : resultado.avisos) {
-        mensajero_.Error(aviso, resultado.estado);
-    }
-    errores_.flush();
     progreso_.Mostrar(++hechos_);
 }
 

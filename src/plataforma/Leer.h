@@ -40,8 +40,10 @@ std::error_code ComoArchivoRegular(TipoDeArchivo tipo) noexcept;
 std::error_code EstadoDeRuta(const std::string& ruta, EstadoArchivo& estado);
 
 // What `ruta` names, links followed, asked without opening it where the
-// system can tell otherwise: for looking through many paths at once.
-std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo);
+// system can tell otherwise: for looking through many paths at once. With
+// `enlace`, whether the path's last name is a link as EsEnlace tells it, in
+// the same look where the path is no link.
+std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo, bool* enlace = nullptr);
 
 std::error_code EstadoDe(const Descriptor& archivo, EstadoArchivo& estado);
 

@@ -65,7 +65,18 @@ std::error_code EstadoDeRuta(const std::string& ruta, EstadoArchivo& estado) {
     return {};
 }
 
-std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo) {
+std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo, bool* enlace) {
+    if (enlace != nullptr) {
+        struct stat st {};
+        if (::lstat(ruta.c_str(), &st) != 0) {
+            return ErrorDelSistema(errno);
+        }
+        *enlace = S_ISLNK(st.st_mode);
+        if (!*enlace) {
+            tipo = EstadoDeStat(st).tipo;
+            return {};
+        }
+    }
     EstadoArchivo estado;
     const std::error_code error = EstadoDeRuta(ruta, estado);
     tipo = estado.tipo;

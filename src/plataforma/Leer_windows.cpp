@@ -30,12 +30,16 @@ std::error_code EstadoDeRuta(const std::string& ruta, EstadoArchivo& estado) {
 
 // The attributes alone tell a file from a folder, without a handle, which
 // costs far more; a link or a junction is opened to tell where it leads.
-std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo) {
+std::error_code TipoDeRuta(const std::string& ruta, TipoDeArchivo& tipo, bool* enlace) {
     WIN32_FILE_ATTRIBUTE_DATA datos{};
     if (!::GetFileAttributesExW(windows::RutaAncha(ruta).c_str(), GetFileExInfoStandard, &datos)) {
         return UltimoError();
     }
-    if ((datos.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    const bool reparse = (datos.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (enlace != nullptr) {
+        *enlace = reparse;
+    }
+    if (reparse) {
         EstadoArchivo estado;
         const std::error_code error = EstadoDeRuta(ruta, estado);
         tipo = estado.tipo;

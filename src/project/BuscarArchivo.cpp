@@ -141,11 +141,12 @@ Hallazgo Examinar(const QString& ruta) {
     using plataforma::ErrorDeArchivo;
     using plataforma::TipoDeArchivo;
     TipoDeArchivo tipo = TipoDeArchivo::Otro;
-    const std::error_code error = plataforma::TipoDeRuta(RutaDelSistema(ruta), tipo);
+    bool enlace = false;
+    const std::error_code error = plataforma::TipoDeRuta(RutaDelSistema(ruta), tipo, &enlace);
     if (!error) {
         switch (tipo) {
             case TipoDeArchivo::Regular:
-                return {ruta, {}};
+                return {ruta, {}, enlace};
             case TipoDeArchivo::Carpeta:
                 return {{}, ErrorDeArchivo::Carpeta};
             case TipoDeArchivo::Fifo:

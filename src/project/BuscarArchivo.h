@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <system_error>
 
 #include "project/Carpetas.h"
@@ -13,6 +14,9 @@ namespace sangrix {
 struct Hallazgo {
     QString ruta;
     std::error_code rechazo;
+    // Whether `ruta`'s last name is a symbolic link, when the look that
+    // found it told.
+    std::optional<bool> enlace = {};
 };
 
 // The ordinary file that `relativa` ("/"-separated, ".." allowed) names below

@@ -26,6 +26,15 @@ QStringList Carpetas::Coincidencias(const QString& carpeta, const QString& nombr
     return Listar(carpeta, rutaBuscada).value(nombre.toCaseFolded());
 }
 
+const QString& Carpetas::DelProyecto(const QString& rutaProyecto,
+                                     QString (*hallar)(const QString& rutaProyecto)) {
+    auto visto = deProyectos_.find(rutaProyecto);
+    if (visto == deProyectos_.end()) {
+        visto = deProyectos_.insert(rutaProyecto, hallar(rutaProyecto));
+    }
+    return *visto;
+}
+
 const Carpetas::Listado& Carpetas::Listar(const QString& carpeta, const QString& rutaBuscada) {
     if (const auto visto = listados_.constFind(carpeta); visto != listados_.cend()) {
         return *visto;

@@ -16,6 +16,12 @@ class Carpetas {
     QStringList Coincidencias(const QString& carpeta, const QString& nombre,
                               const QString& rutaBuscada);
 
+    // The absolute folder of the project at `rutaProyecto`, as `hallar`
+    // gives it, found once a listing: every member of a project is looked
+    // for from it, and finding it may ask the system for the current folder.
+    const QString& DelProyecto(const QString& rutaProyecto,
+                               QString (*hallar)(const QString& rutaProyecto));
+
   private:
     // Names keyed by their case-folded form.
     using Listado = QHash<QString, QStringList>;
@@ -23,6 +29,7 @@ class Carpetas {
     const Listado& Listar(const QString& carpeta, const QString& rutaBuscada);
 
     QHash<QString, Listado> listados_;
+    QHash<QString, QString> deProyectos_;
 };
 
 }  // namespace sangrix

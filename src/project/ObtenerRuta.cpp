@@ -60,7 +60,11 @@ MiembroDelProyecto DeHallazgo(const Hallazgo& hallazgo, const TipoDeMiembro& tip
         return Rechazado(MotivoDeArchivo(hallazgo.rechazo));
     }
     // A path that is no link is its own target: its name was judged.
-    if (!hallazgo.ruta.isEmpty() && plataforma::EsEnlace(RutaDelSistema(hallazgo.ruta))) {
+    const auto esEnlace = [&] {
+        return hallazgo.enlace ? *hallazgo.enlace
+                               : plataforma::EsEnlace(RutaDelSistema(hallazgo.ruta));
+    };
+    if (!hallazgo.ruta.isEmpty() && esEnlace()) {
         const DestinoReal destino = SeguirEnlaces(RutaDelSistema(hallazgo.ruta));
         if (!destino.error && !TieneExtension(destino.ruta, tipo.extension)) {
             return {{},
@@ -99,7 +103,7 @@ MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tip
     if (miembro.startsWith(u'/')) {
         return DeHallazgo(BuscarArchivo(QStringLiteral("/"), miembro, carpetas), tipo);
     }
-    const QString carpeta = CarpetaDelProyecto(rutaProyecto);
+    const QString& carpeta = carpetas.DelProyecto(rutaProyecto, &CarpetaDelProyecto);
     if (static_cast<std::size_t>(RutaDelSistema(carpeta + miembro).size()) >
         plataforma::LargoMaximoDeRuta()) {
         return Rechazado(MotivoDeArchivo(std::make_error_code(std::errc::filename_too_long)));
