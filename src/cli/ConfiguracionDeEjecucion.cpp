@@ -126,14 +126,16 @@ const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
 
 const ConfigAplicada& ConfiguracionDeEjecucion::ParaArchivo(const QString& ruta, bool carpeta) {
     // By the folder's path as the file's path has it, up to its last
-    // separator (which tells "C:/" from "C:"), or as the system names it when
-    // there is none: two paths of the same folder only cost a second look.
-    // Files come folder by folder, so the last one is tried first.
+    // separator (which tells "C:/" from "C:"); a name alone lies in the
+    // current folder, or in a drive's ("C:x.bas"). Two paths of the same
+    // folder only cost a second look. Files come folder by folder, so the
+    // last one is tried first.
     const QString conBarras = QDir::fromNativeSeparators(ruta);
     const qsizetype barra = carpeta ? conBarras.size() - 1 : conBarras.lastIndexOf(u'/');
-    const QString sinBarra = barra < 0 ? QFileInfo(ruta).path() : QString();
-    const QStringView clave =
-        barra < 0 ? QStringView(sinBarra) : QStringView(conBarras).first(barra + 1);
+    const bool conUnidad = conBarras.size() >= 2 && conBarras[1] == u':';
+    const QStringView clave = barra >= 0  ? QStringView(conBarras).first(barra + 1)
+                              : conUnidad ? QStringView(conBarras).first(2)
+                                          : QStringView(u".");
     if (ultima_ != porCarpeta_.end() && clave == ultima_->first) {
         return Aplicada(ultima_->second);
     }
@@ -145,8 +147,8 @@ const ConfigAplicada& ConfiguracionDeEjecucion::ParaArchivo(const QString& ruta,
                 aplicada = &Aplicar(QString());
             } else {
                 const QString absoluta = RutaAbsoluta(ruta);
-                aplicada = &Aplicar(
-                    delProyecto_.Buscar(carpeta ? absoluta : QFileInfo(absoluta).path()));
+                aplicada =
+                    &Aplicar(delProyecto_.Buscar(carpeta ? absoluta : QFileInfo(absoluta).path()));
             }
             vista = porCarpeta_.emplace(clave.toString(), aplicada).first;
         } catch (const Fallo& fallo) {

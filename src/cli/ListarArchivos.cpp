@@ -486,11 +486,18 @@ std::vector<std::size_t> Ordenar(const std::deque<ArchivoPorFormatear>& archivos
             orden.push_back(i);
         }
     }
+    // Reached through pointers: a deque's own indexing costs as much as the
+    // comparison.
+    std::vector<const ArchivoPorFormatear*> de;
+    de.reserve(archivos.size());
+    for (const ArchivoPorFormatear& archivo : archivos) {
+        de.push_back(&archivo);
+    }
     const auto antes = [&](std::size_t a, std::size_t b) {
-        const ArchivoPorFormatear& x = archivos[a];
-        const ArchivoPorFormatear& y = archivos[b];
-        if (x.rutaQt != y.rutaQt) {
-            return x.rutaQt < y.rutaQt;
+        const ArchivoPorFormatear& x = *de[a];
+        const ArchivoPorFormatear& y = *de[b];
+        if (const int comparadas = x.rutaQt.compare(y.rutaQt); comparadas != 0) {
+            return comparadas < 0;
         }
         return !x.deUnaCarpeta && y.deUnaCarpeta;
     };
