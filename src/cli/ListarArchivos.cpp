@@ -24,6 +24,7 @@
 #include "plataforma/Carpeta.h"
 #include "plataforma/Leer.h"
 #include "plataforma/Rutas.h"
+#include "project/BuscarArchivo.h"
 #include "project/CargarGrupo.h"
 #include "project/CargarObjetos.h"
 #include "project/DestinoReal.h"
@@ -120,9 +121,10 @@ class NombresDeMiembros {
     }
     QString Nombre(const QString& miembro) const { return Nombre(miembro, Relativa(miembro)); }
 
-    // Outside the folder, as "..\Comun\x.bas" often is.
+    // Outside the folder, as "..\Comun\x.bas" often is, or on another
+    // drive, whose path stays absolute.
     static bool Fuera(const QString& relativa) {
-        return QDir::isAbsolutePath(relativa) || relativa.startsWith(QStringLiteral("../"));
+        return LargoDeRaiz(relativa) > 0 || relativa.startsWith(QStringLiteral("../"));
     }
 
   private:

@@ -4,7 +4,6 @@
 
 #include "BuscarArchivo.h"
 #include "DestinoReal.h"
-#include "engine/Texto.h"
 #include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/FalloDeArchivo.h"
@@ -18,12 +17,26 @@ namespace sangrix {
 namespace {
 
 // What follows the first separator, or the whole line when there is none,
-// without the spaces around it.
+// without the spaces around it (only spaces, as texto::Recortar trims).
 QString RutaDelMiembro(const QString& linea, QChar separador) {
     const qsizetype posicion = linea.indexOf(separador);
-    const std::string ruta = (posicion < 0 ? linea : linea.sliced(posicion + 1)).toStdString();
-    const std::string_view recortada = texto::Recortar(ruta);
-    return QString::fromUtf8(recortada.data(), static_cast<qsizetype>(recortada.size()));
+    QStringView ruta = posicion < 0 ? QStringView(linea) : QStringView(linea).sliced(posicion + 1);
+    while (!ruta.isEmpty() && ruta.front() == u' ') {
+        ruta = ruta.sliced(1);
+    }
+    while (!ruta.isEmpty() && ruta.back() == u' ') {
+        ruta.chop(1);
+    }
+    return ruta.toString();
+}
+
+// Whether `ruta` passes the longest path the system takes, in its bytes;
+// without turning it into them when it cannot, as no character takes more
+// than four bytes.
+bool DemasiadoLarga(const QString& ruta) {
+    const std::size_t maximo = plataforma::LargoMaximoDeRuta();
+    return static_cast<std::size_t>(ruta.size()) * 4 > maximo &&
+           RutaDelSistema(ruta).size() > maximo;
 }
 
 bool EmpiezaConUnidad(const QString& ruta) {
@@ -104,8 +117,7 @@ MiembroDelProyecto ObtenerMiembro(const QString& linea, const TipoDeMiembro& tip
         return DeHallazgo(BuscarArchivo(QStringLiteral("/"), miembro, carpetas), tipo);
     }
     const QString& carpeta = carpetas.DelProyecto(rutaProyecto, &CarpetaDelProyecto);
-    if (static_cast<std::size_t>(RutaDelSistema(carpeta + miembro).size()) >
-        plataforma::LargoMaximoDeRuta()) {
+    if (DemasiadoLarga(carpeta + miembro)) {
         return Rechazado(MotivoDeArchivo(std::make_error_code(std::errc::filename_too_long)));
     }
     return DeHallazgo(BuscarArchivo(carpeta, miembro, carpetas), tipo);
