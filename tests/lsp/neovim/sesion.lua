@@ -41,15 +41,21 @@ abrir('frmPrincipal.frm')
 vim.lsp.buf.formatting_sync(nil, 20000)
 vim.cmd('silent write! ' .. carpeta .. '/formateado.frm')
 
--- Lines 6 to 8 of the module.
+-- Lines 6 to 8 of the module, asked of this buffer and waited for, so
+-- that a failure says what came back.
 local buffer = abrir('ejemplo.bas')
-local antes = vim.api.nvim_buf_get_changedtick(buffer)
-vim.lsp.buf.range_formatting({}, { 6, 0 }, { 8, 0 })
-if not vim.wait(20000, function()
-  return vim.api.nvim_buf_get_changedtick(buffer) ~= antes
-end, 20) then
-  fallar('el formato de un rango no llega')
+local pedido = vim.lsp.util.make_given_range_params({ 6, 0 }, { 8, 0 })
+pedido.options = vim.lsp.util.make_formatting_params({}).options
+local respuestas, fallo = vim.lsp.buf_request_sync(buffer, 'textDocument/rangeFormatting',
+  pedido, 20000)
+local respuesta = respuestas and respuestas[cliente]
+if not respuesta then
+  fallar('el formato de un rango no llega: ' .. tostring(fallo))
+elseif respuesta.err or not respuesta.result then
+  fallar('el formato de un rango falla: ' .. vim.inspect(respuesta))
 end
+vim.lsp.util.apply_text_edits(respuesta.result, buffer,
+  vim.lsp.get_client_by_id(cliente).offset_encoding)
 vim.cmd('silent write! ' .. carpeta .. '/rango.bas')
 
 -- The diagnostics of a module that does not balance.
