@@ -173,16 +173,20 @@ std::vector<BloqueCambiado> CompararAnclado(const std::vector<std::uint32_t>& a,
     std::size_t desdeA = 0;
     std::size_t desdeB = 0;
     for (const auto& [i, j] : anclas) {
+        const auto tramoA = a.begin() + static_cast<std::ptrdiff_t>(desdeA);
+        const auto finA = a.begin() + static_cast<std::ptrdiff_t>(i);
+        const auto tramoB = b.begin() + static_cast<std::ptrdiff_t>(desdeB);
+        const auto finB = b.begin() + static_cast<std::ptrdiff_t>(j);
         if (desdeA == i || desdeB == j) {
             if (desdeA != i || desdeB != j) {
                 bloques.push_back({desdeA, i, desdeB, j});
             }
-        } else {
+        } else if (!std::equal(tramoA, finA, tramoB, finB)) {
+            // A stretch the same on both sides, as most are between a text
+            // and the same formatted, changes nothing: the comparison's
+            // tables would cost as much as the whole text for each.
             for (const BloqueCambiado& bloque :
-                 Bloques(CompararLineas({a.begin() + static_cast<std::ptrdiff_t>(desdeA),
-                                         a.begin() + static_cast<std::ptrdiff_t>(i)},
-                                        {b.begin() + static_cast<std::ptrdiff_t>(desdeB),
-                                         b.begin() + static_cast<std::ptrdiff_t>(j)}))) {
+                 Bloques(CompararLineas({tramoA, finA}, {tramoB, finB}))) {
                 bloques.push_back({desdeA + bloque.antes, desdeA + bloque.finAntes,
                                    desdeB + bloque.despues, desdeB + bloque.finDespues});
             }

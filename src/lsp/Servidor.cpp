@@ -49,10 +49,7 @@ bool EsDeSangrix(const QString& uri) {
     if (!url.isLocalFile()) {
         return true;
     }
-    const std::string ruta = url.path().toStdString();
-    return std::any_of(
-        kTiposDeMiembro.begin(), kTiposDeMiembro.end(),
-        [&](const TipoDeMiembro& tipo) { return TieneExtension(ruta, tipo.extension); });
+    return EsMiembro(url.path().toStdString());
 }
 
 QString UriDe(const QJsonObject& parametros) {
