@@ -116,12 +116,16 @@ std::vector<FuenteConfig> ConfiguracionDeEjecucion::Fuentes(const QString& delPr
 }
 
 const ConfigAplicada& ConfiguracionDeEjecucion::Para(const std::string& ruta) {
+    const QString rutaQt = Ruta(ruta);
+    return AplicarEn(rutaQt, QFileInfo(rutaQt).isDir());
+}
+
+const ConfigAplicada& ConfiguracionDeEjecucion::AplicarEn(const QString& ruta, bool carpeta) {
     if (aislada_) {
         return Aplicar(QString());
     }
-    const QFileInfo info(Ruta(ruta));
-    const QString absoluta = RutaAbsoluta(Ruta(ruta));
-    return Aplicar(delProyecto_.Buscar(info.isDir() ? absoluta : QFileInfo(absoluta).path()));
+    const QString absoluta = RutaAbsoluta(ruta);
+    return Aplicar(delProyecto_.Buscar(carpeta ? absoluta : QFileInfo(absoluta).path()));
 }
 
 const ConfigAplicada& ConfiguracionDeEjecucion::ParaArchivo(const QString& ruta, bool carpeta) {
@@ -142,15 +146,7 @@ const ConfigAplicada& ConfiguracionDeEjecucion::ParaArchivo(const QString& ruta,
     auto vista = porCarpeta_.find(clave.toString());
     if (vista == porCarpeta_.end()) {
         try {
-            const ConfigAplicada* aplicada = nullptr;
-            if (aislada_) {
-                aplicada = &Aplicar(QString());
-            } else {
-                const QString absoluta = RutaAbsoluta(ruta);
-                aplicada =
-                    &Aplicar(delProyecto_.Buscar(carpeta ? absoluta : QFileInfo(absoluta).path()));
-            }
-            vista = porCarpeta_.emplace(clave.toString(), aplicada).first;
+            vista = porCarpeta_.emplace(clave.toString(), &AplicarEn(ruta, carpeta)).first;
         } catch (const Fallo& fallo) {
             vista = porCarpeta_.emplace(clave.toString(), fallo).first;
         }

@@ -45,6 +45,8 @@ class ConfiguracionDeEjecucion {
   private:
     // What applies with the .sangrix.ini at `delProyecto` ("" for none).
     const ConfigAplicada& Aplicar(const QString& delProyecto);
+    // What applies to the file, or the folder when `carpeta`, at `ruta`.
+    const ConfigAplicada& AplicarEn(const QString& ruta, bool carpeta);
     // From the weakest: the .sangrix.ini at `delProyecto`, or the user's
     // store when it is empty (neither when isolated), then those above.
     std::vector<FuenteConfig> Fuentes(const QString& delProyecto);

@@ -132,7 +132,6 @@ int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rut
             return hecho;
         });
     std::map<std::size_t, Fallo> sinConfig;  // by place in the listing
-    std::size_t listados = 0;
     ListarArchivos(
         // In place, the same file named twice must be known before any file
         // is written; otherwise the threads look the paths up.
@@ -146,9 +145,9 @@ int FormatearLista(const Opciones& opciones, const std::vector<std::string>& rut
                     archivo.vista->estado.tipo == plataforma::TipoDeArchivo::Carpeta;
                 pedido.config = &configuracion.ParaArchivo(archivo.rutaQt, carpeta).config;
             } catch (const Fallo& fallo) {
-                sinConfig.emplace(listados, fallo);
+                // The file is the last listed so far.
+                sinConfig.emplace(listado.archivos.size() - 1, fallo);
             }
-            ++listados;
             trabajo.Anadir(pedido);
         });
     const std::deque<ArchivoPorFormatear>& archivos = listado.archivos;
