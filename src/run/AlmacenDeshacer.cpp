@@ -46,14 +46,6 @@ QString Medida(std::int64_t bytes) {
                               : QString::number(bytes) + QStringLiteral(" bytes");
 }
 
-QByteArray Resumen(std::initializer_list<std::string_view> partes) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const std::string_view parte : partes) {
-        hash.addData(QByteArrayView(parte.data(), static_cast<qsizetype>(parte.size())));
-    }
-    return hash.result().toHex();
-}
-
 std::int64_t TamanoDeCarpeta(const QString& carpeta) {
     std::int64_t total = 0;
     QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
@@ -98,6 +90,14 @@ std::optional<FormateoGuardado> LeerFormateo(const QString& carpeta) {
 
 }  // namespace
 
+QByteArray ResumenDeBytes(std::initializer_list<std::string_view> partes) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const std::string_view parte : partes) {
+        hash.addData(QByteArrayView(parte.data(), static_cast<qsizetype>(parte.size())));
+    }
+    return hash.result().toHex();
+}
+
 CopiasDelFormateo::CopiasDelFormateo(QString carpeta, std::int64_t bytesMaximos)
     : carpeta_(std::move(carpeta)),
       bytesMaximos_(bytesMaximos),
@@ -124,8 +124,8 @@ void CopiasDelFormateo::Guardar(const std::string& ruta, std::string_view origin
     QJsonObject linea;
     linea.insert(QStringLiteral("ruta"), nombre);
     linea.insert(QStringLiteral("copia"), copia);
-    linea.insert(QStringLiteral("antes"), QString::fromLatin1(Resumen({original})));
-    linea.insert(QStringLiteral("despues"), QString::fromLatin1(Resumen(nuevo)));
+    linea.insert(QStringLiteral("antes"), QString::fromLatin1(ResumenDeBytes({original})));
+    linea.insert(QStringLiteral("despues"), QString::fromLatin1(ResumenDeBytes(nuevo)));
     const QByteArray texto = QJsonDocument(linea).toJson(QJsonDocument::Compact) + '\n';
     if (!indice_.isOpen() &&
         !indice_.open(QIODevice::WriteOnly | QIODevice::Append, kArchivoDelUsuario)) {

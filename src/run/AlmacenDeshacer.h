@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "run/Resguardo.h"
@@ -32,6 +34,10 @@ struct FormateoGuardado {
 // of their own, and a line for it to the run's index, before the file is
 // rewritten, so that a run stopped or killed half-way is covered up to the
 // file at hand.
+// The digest the index keeps of a file's bytes, given in parts: undoing
+// puts back only a file that still holds what the run wrote.
+QByteArray ResumenDeBytes(std::initializer_list<std::string_view> partes);
+
 class CopiasDelFormateo : public Resguardo {
   public:
     CopiasDelFormateo(QString carpeta, std::int64_t bytesMaximos);

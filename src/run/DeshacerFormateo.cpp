@@ -1,6 +1,5 @@
 #include "DeshacerFormateo.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include "EsTexto.h"
@@ -16,13 +15,6 @@ namespace {
 
 enum class Vuelta { Repuesto, ComoAntes };
 
-QByteArray Resumen(std::string_view bytes) {
-    return QCryptographicHash::hash(
-               QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-               QCryptographicHash::Sha256)
-        .toHex();
-}
-
 Fallo Dejado(const std::string& ruta, const std::string& porQue) {
     return Fallo(numero_fallo::kLlamadaNoValida,
                  "No se restauró el archivo " + RutaNativa(ruta) + ": " + porQue);
@@ -36,7 +28,7 @@ std::string LeerCopia(const FormateoGuardado::Archivo& archivo, const std::strin
     }
     const QByteArray bytes = copia.readAll();
     std::string antes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (Resumen(antes) != archivo.antes) {
+    if (ResumenDeBytes({antes}) != archivo.antes) {
         throw Dejado(ruta, "su copia " + RutaParaMostrar(archivo.copia) + " está dañada");
     }
     return antes;
@@ -46,7 +38,7 @@ Vuelta Reponer(const FormateoGuardado::Archivo& archivo,
                const plataforma::LlamadasDeReemplazo& llamadas) {
     const std::string ruta = archivo.ruta.toStdString();
     const ArchivoLeido leido = AbrirYLeer(ruta, kTamanoMaximoTexto);
-    const QByteArray ahora = Resumen(leido.contenido);
+    const QByteArray ahora = ResumenDeBytes({leido.contenido});
     if (ahora == archivo.antes) {
         return Vuelta::ComoAntes;
     }

@@ -12,9 +12,7 @@ void ComprobarTexto(std::string_view contenido, std::size_t limite, const std::s
         throw FalloDeArchivo(plataforma::ErrorDeArchivo::DemasiadoGrande, "leer", nombre);
     }
     if (std::memchr(contenido.data(), '\0', contenido.size()) != nullptr) {
-        throw Fallo(numero_fallo::kErrorEntradaSalida,
-                    "No se pudo leer el archivo " + nombre +
-                        ": no es un archivo de texto (contiene bytes nulos)");
+        throw FalloDeArchivo(plataforma::ErrorDeArchivo::Binario, "leer", nombre);
     }
 }
 
