@@ -98,7 +98,7 @@ void frmCambios::CrearControles() {
     txtDiferencia_->setAccessibleName(QStringLiteral("Diferencias"));
     txtDiferencia_->setAccessibleDescription(QStringLiteral(
         "Las líneas que el formateo quitaría, con un menos, y las que pondría, con un más"));
-    colores_ = new ColoresDeDiferencia(txtDiferencia_->document());
+    new ColoresDeDiferencia(txtDiferencia_->document());  // the document keeps it
 
     auto* division = new QSplitter(this);
     division->setObjectName(QStringLiteral("divCambios"));

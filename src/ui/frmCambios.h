@@ -13,8 +13,6 @@ class QPushButton;
 
 namespace sangrix {
 
-class ColoresDeDiferencia;
-
 // "Ver cambios": what a run would do to the ticked files, read-only and
 // one file at a time. The list holds the files that would change and those
 // that would be refused or fail, each with its reason; the pane shows the
@@ -50,7 +48,6 @@ class frmCambios : public QDialog {
     QLabel* lblResumen_ = nullptr;
     QPushButton* cmdFormatear_ = nullptr;
     QPushButton* cmdCerrar_ = nullptr;
-    ColoresDeDiferencia* colores_ = nullptr;
 };
 
 }  // namespace sangrix

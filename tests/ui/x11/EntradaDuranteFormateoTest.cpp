@@ -6,27 +6,16 @@
 #include <QProcess>
 
 #include "Controles.h"
+#include "EnX11.h"
 #include "VentanaDePrueba.h"
 #include "ui/frmAbout.h"
 
 namespace sangrix {
 namespace {
 
-using prueba::VentanaDePrueba;
+using prueba::Xdotool;
 
-void Xdotool(const QStringList& argumentos) {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), argumentos), 0) << "xdotool falló";
-}
-
-class EntradaDuranteFormateoTest : public VentanaDePrueba {
-  protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != u"xcb") {
-            GTEST_SKIP() << "needs an X server";
-        }
-        VentanaDePrueba::SetUp();
-    }
-};
+class EntradaDuranteFormateoTest : public prueba::VentanaEnX11 {};
 
 // A click on a greyed tick box, Alt+A for the greyed menu and Alt+F4 for the
 // window manager, all while the files are formatted.
