@@ -13,8 +13,8 @@ DestinoReal SeguirEnlaces(const std::string& ruta) {
     return destino;
 }
 
-std::string MotivoDelDestino(const DestinoReal& destino) {
-    return "es un enlace a " + CitarNombre(destino.ruta) + ", que " + kNoEsMiembro;
+std::string MotivoDelDestino(const DestinoReal& destino, std::string_view que) {
+    return "es un enlace a " + CitarNombre(destino.ruta) + ", que " + std::string(que);
 }
 
 bool EstaDentro(const std::string& ruta, const std::string& carpeta) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <system_error>
+
+#include "project/TiposDeMiembro.h"
 
 namespace sangrix {
 
@@ -18,8 +21,9 @@ struct DestinoReal {
 DestinoReal SeguirEnlaces(const std::string& ruta);
 
 // Why a path whose target has no member extension is refused, naming the
-// target: "es un enlace a /home/ana/.bashrc, que no es un archivo miembro...".
-std::string MotivoDelDestino(const DestinoReal& destino);
+// target: "es un enlace a /home/ana/.bashrc, que no es un archivo miembro...",
+// or, with `que`, what else its target is not.
+std::string MotivoDelDestino(const DestinoReal& destino, std::string_view que = kNoEsMiembro);
 
 // True when the absolute path `ruta` lies in the folder `carpeta` or below it.
 bool EstaDentro(const std::string& ruta, const std::string& carpeta);

@@ -4,7 +4,6 @@
 
 #include "BuscarArchivo.h"
 #include "DestinoReal.h"
-#include "errors/CitarNombre.h"
 #include "errors/Fallo.h"
 #include "errors/FalloDeArchivo.h"
 #include "errors/RutaAbsoluta.h"
@@ -80,9 +79,7 @@ MiembroDelProyecto DeHallazgo(const Hallazgo& hallazgo, const TipoDeMiembro& tip
     if (!hallazgo.ruta.isEmpty() && esEnlace()) {
         const DestinoReal destino = SeguirEnlaces(RutaDelSistema(hallazgo.ruta));
         if (!destino.error && !TieneExtension(destino.ruta, tipo.extension)) {
-            return {{},
-                    RutaDeTexto("es un enlace a " + CitarNombre(destino.ruta) + ", que " +
-                                SinExtension(tipo))};
+            return {{}, RutaDeTexto(MotivoDelDestino(destino, SinExtension(tipo)))};
         }
     }
     return {hallazgo.ruta, {}};
