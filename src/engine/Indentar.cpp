@@ -167,8 +167,6 @@ void Indentador::OtraLinea(std::string_view linea, const Origen& origen, Margen 
         // Kept as its lines in the project's style: written as its lines,
         // as a joined line is that would be too long for the editor or read
         // as a mark that the input did not have.
-        // Joined, it would be too long for the editor, or read as a mark
-        // that the input did not have: it is written as its lines.
         EscribirPiezas(renglon, origen);
     } else {
         renglon.forma = Renglon::Forma::Texto;

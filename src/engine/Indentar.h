@@ -55,7 +55,7 @@ class Indentador {
     void Linea(std::string_view linea, const Origen& origen);
     // For a line that is not a joined one: `numero` is its input line.
     void Linea(std::string_view linea, std::size_t numero) {
-        Linea(linea, Origen{numero, linea.size(), {}, {}, false, {}, 0});
+        Linea(linea, Origen{numero, {}, {}, false, {}, 0});
     }
     void Fin() {}
     TextoIndentado Resultado() &&;
@@ -95,13 +95,13 @@ class Indentador {
         std::optional<std::vector<Bloque>> finDeLaPrimera;
     };
 
-    // A physical line to write: its bytes (held in `retenido_` while it is
-    // held), its level and how its indentation follows from it.
     // Where a line stands whatever its level, in a project's own style: at
     // column 0, or, for a numbered line, its number there and its statement
     // at the statement's column.
     enum class Margen : std::uint8_t { Ninguno, Columna, Numero };
 
+    // A physical line to write: its bytes (held in `retenido_` while it is
+    // held), its level and how its indentation follows from it.
     struct Renglon {
         enum class Forma : std::uint8_t { Texto, Vacio, Intacto };
         Forma forma;

@@ -30,15 +30,13 @@ namespace sangrix {
 // continued statement, the physical lines it was joined from, so that the
 // indentation can write them apart again when the joined line is too long.
 struct Pieza {
-    std::size_t inicio;        // where its text starts in `unida`
-    std::size_t largo;         // its text, without the underscore it lost
-    std::size_t sangria;       // the spaces it had in front in the input
-    std::size_t largoEntrada;  // its whole length in the input
+    std::size_t inicio;   // where its text starts in `unida`
+    std::size_t largo;    // its text, without the underscore it lost
+    std::size_t sangria;  // the spaces it had in front in the input
 };
 
 struct Origen {
     std::size_t numero = 0;         // 1-based input line
-    std::size_t largoEntrada = 0;   // the input line's length, for a line not joined
     std::span<const Pieza> piezas;  // two or more for a joined line, else none
     std::string_view unida;         // the joined text the pieces point into
     // A line between "' sangrix: off" and "' sangrix: on": written as the
@@ -80,11 +78,10 @@ class UnirContinuadas {
     UnirContinuadas(Siguiente& siguiente, std::string_view salto)
         : siguiente_(siguiente), salto_(salto), soloLf_(salto.size() == 1) {}
 
-    // `linea` trimmed, `sangria` the spaces it had in front, `largo` its
-    // length untrimmed; `cruda` the line untrimmed, to be written as it is
-    // when `intacta`; `palabra` and `sinDosPuntos` what the reading found of
-    // it (Origen).
-    void Linea(std::string_view linea, std::size_t numero, std::size_t sangria, std::size_t largo,
+    // `linea` trimmed, `sangria` the spaces it had in front; `cruda` the
+    // line untrimmed, to be written as it is when `intacta`; `palabra` and
+    // `sinDosPuntos` what the reading found of it (Origen).
+    void Linea(std::string_view linea, std::size_t numero, std::size_t sangria,
                std::string_view cruda = {}, bool intacta = false,
                std::size_t palabra = Origen::kSinSaber, bool sinDosPuntos = false) {
         const bool continua =
@@ -93,8 +90,7 @@ class UnirContinuadas {
         if (!continua && !enCadena_) {
             // already trimmed
             siguiente_.Linea(
-                linea,
-                Origen{numero, largo, {}, {}, intacta, cruda, sangria, palabra, sinDosPuntos});
+                linea, Origen{numero, {}, {}, intacta, cruda, sangria, palabra, sinDosPuntos});
             return;
         }
         if (!enCadena_) {
@@ -110,11 +106,11 @@ class UnirContinuadas {
         }
         if (continua && linea.empty()) {
             QuitarContinuacionFinal();
-            piezas_.push_back({unida_.size(), 0, sangria, largo});
+            piezas_.push_back({unida_.size(), 0, sangria});
             return;
         }
         const std::size_t parte = continua ? linea.size() - 1 : linea.size();
-        piezas_.push_back({unida_.size(), parte, sangria, largo});
+        piezas_.push_back({unida_.size(), parte, sangria});
         unida_ += linea.substr(0, parte);
         if (!continua) {
             Entregar();
@@ -155,9 +151,9 @@ class UnirContinuadas {
     void Entregar() {
         const std::span<const Pieza> piezas =
             piezas_.size() > 1 ? std::span<const Pieza>(piezas_) : std::span<const Pieza>();
-        siguiente_.Linea(texto::RecortarLinea(unida_, soloLf_),
-                         Origen{numero_, piezas_.front().largoEntrada, piezas, unida_, intacta_,
-                                crudas_, piezas_.front().sangria});
+        siguiente_.Linea(
+            texto::RecortarLinea(unida_, soloLf_),
+            Origen{numero_, piezas, unida_, intacta_, crudas_, piezas_.front().sangria});
         unida_.clear();
         piezas_.clear();
         enCadena_ = false;
@@ -210,12 +206,12 @@ class ColapsarVacias {
     [[gnu::noinline]] void EntregarVacias() {
         if (!intactas_.empty()) {
             for (std::size_t i = 0; i < intactas_.size(); ++i) {
-                siguiente_.Linea({}, Origen{primeraVacia_ + i, 0, {}, {}, true, intactas_[i]});
+                siguiente_.Linea({}, Origen{primeraVacia_ + i, {}, {}, true, intactas_[i]});
             }
         } else {
             const std::size_t quedan = enCabecera_ ? vacias_ : std::min<std::size_t>(vacias_, 1);
             for (std::size_t i = 0; i < quedan; ++i) {
-                siguiente_.Linea({}, Origen{primeraVacia_ + i, 0, {}, {}, false, {}});
+                siguiente_.Linea({}, Origen{primeraVacia_ + i, {}, {}, false, {}});
             }
         }
         intactas_.clear();
@@ -252,8 +248,7 @@ bool Normalizar(std::string_view texto, std::string_view salto, Receptor& recept
         if (enCabecera) [[unlikely]] {
             enCabecera = !EsLineaDeAtributo(recortada);
             if (enCabecera) {
-                colapsar.Linea(recortada,
-                               Origen{numero, linea.size(), {}, {}, true, linea, sangria});
+                colapsar.Linea(recortada, Origen{numero, {}, {}, true, linea, sangria});
                 continue;
             }
         }
@@ -262,8 +257,8 @@ bool Normalizar(std::string_view texto, std::string_view salto, Receptor& recept
         if (apagado && texto::EsPalabra(recortada, kMarcaEncender)) {
             apagado = false;
         }
-        unir.Linea(recortada, numero, sangria, linea.size(), linea, apagado,
-                   leida.palabra - leida.inicio, !leida.dosPuntos);
+        unir.Linea(recortada, numero, sangria, linea, apagado, leida.palabra - leida.inicio,
+                   !leida.dosPuntos);
         apagado = apagado || apaga;
     }
     if (lineas.ConCrLf()) {

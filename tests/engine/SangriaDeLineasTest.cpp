@@ -14,15 +14,9 @@
 namespace sangrix {
 namespace {
 
+using prueba::Anchos;
 using prueba::Crlf;
 using prueba::LeerDatos;
-
-ConfigIndentacion Anchos(std::int32_t ancho) {
-    ConfigIndentacion c;
-    c.If = c.With = c.SubFunction = c.For = c.DoWhile = c.TypeEnum = c.Select = c.Property = ancho;
-    c.LineaVacia = false;
-    return c;
-}
 
 std::vector<std::string_view> Partir(std::string_view texto) {
     std::vector<std::string_view> lineas;
@@ -41,9 +35,9 @@ std::int32_t Delante(std::string_view linea) {
 std::vector<std::pair<const char*, ConfigIndentacion>> Estilos() {
     std::vector<std::pair<const char*, ConfigIndentacion>> estilos;
     for (const std::int32_t ancho : {2, 3, 4}) {
-        estilos.emplace_back("widths", Anchos(ancho));
+        estilos.emplace_back("widths", Anchos(ancho, false));
     }
-    ConfigIndentacion propio = Anchos(4);
+    ConfigIndentacion propio = Anchos(4, false);
     propio.MantenerCabecera = true;
     propio.AtributosAlMargen = true;
     propio.EtiquetasAlMargen = true;
@@ -132,10 +126,10 @@ TEST_P(SangriaDeCaso, GivesTheLevelOfTheBlocksOpenAtEachLine) {
     const Caso& c = GetParam();
     for (const bool crlf : {false, true}) {
         const std::string entrada = crlf ? Crlf(c.entrada) : std::string(c.entrada);
-        const SangriasDelTexto sangrias = SangriaDeLineas(entrada, Anchos(3));
+        const SangriasDelTexto sangrias = SangriaDeLineas(entrada, Anchos(3, false));
         EXPECT_EQ(Describir(sangrias), c.sangrias);
         EXPECT_EQ(sangrias.veredicto.motivo, c.motivo);
-        EXPECT_EQ(sangrias.veredicto, FormatearTexto(entrada, Anchos(3)).veredicto);
+        EXPECT_EQ(sangrias.veredicto, FormatearTexto(entrada, Anchos(3, false)).veredicto);
     }
 }
 
@@ -170,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, SangriaDeCaso, testing::ValuesIn(kCasos),
                          });
 
 TEST(SangriaDeLineas, ALevelBeyond32BitsKeepsEveryLineAfterIt) {
-    ConfigIndentacion config = Anchos(3);
+    ConfigIndentacion config = Anchos(3, false);
     config.If = 0x40000000;
     const SangriasDelTexto sangrias =
         SangriaDeLineas(A "If a Then\nIf b Then\nx\nEnd If\nEnd If", config);
