@@ -1,39 +1,33 @@
 #include "ProponerConfig.h"
 
-#include <cstdint>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
 
 #include "EstimarAnchos.h"
-#include "diferencias/CompararLineas.h"
+#include "diferencias/CompararTextos.h"
 #include "engine/FormatearTexto.h"
 
 namespace sangrix::cli {
 
 namespace {
 
-std::vector<std::string_view> Lineas(std::string_view texto) {
-    std::vector<std::string_view> lineas;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fin = texto.find('\n', inicio);
-        const std::size_t hasta = fin == std::string_view::npos ? texto.size() : fin + 1;
-        lineas.push_back(texto.substr(inicio, hasta - inicio));
-        inicio = hasta;
-    }
-    return lineas;
-}
-
 bool TieneTexto(std::string_view linea) {
     return linea.find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
 
-std::size_t LineasConTexto(std::string_view texto) {
+// Of the lines [desde, hasta) of `lineas`, those with text.
+std::size_t ConTexto(const diferencias::LineasDeTexto& lineas, std::size_t desde,
+                     std::size_t hasta) {
     std::size_t cuantas = 0;
-    for (const std::string_view linea : Lineas(texto)) {
-        cuantas += TieneTexto(linea) ? 1 : 0;
+    for (std::size_t i = desde; i < hasta; ++i) {
+        cuantas += TieneTexto(lineas[i]) ? 1 : 0;
     }
     return cuantas;
+}
+
+std::size_t LineasConTexto(std::string_view texto) {
+    const diferencias::LineasDeTexto lineas(texto);
+    return ConTexto(lineas, 0, lineas.size());
 }
 
 }  // namespace
@@ -111,25 +105,11 @@ std::vector<Cambio> Ajustes() {
 }  // namespace
 
 std::size_t ContarCambiadas(const std::string& original, const std::string& formateado) {
-    const std::vector<std::string_view> antes = Lineas(original);
-    const std::vector<std::string_view> despues = Lineas(formateado);
-    std::unordered_map<std::string_view, std::uint32_t> numeros;
-    const auto numerar = [&](const std::vector<std::string_view>& lineas) {
-        std::vector<std::uint32_t> ids;
-        ids.reserve(lineas.size());
-        for (const std::string_view linea : lineas) {
-            ids.push_back(numeros.try_emplace(linea, static_cast<std::uint32_t>(numeros.size()))
-                              .first->second);
-        }
-        return ids;
-    };
-    std::vector<std::uint32_t> idsAntes = numerar(antes);
-    std::vector<std::uint32_t> idsDespues = numerar(despues);
-    const diferencias::LineasCambiadas cambiadas =
-        diferencias::CompararLineas(std::move(idsAntes), std::move(idsDespues));
+    const diferencias::LineasDeTexto antes(original);
+    const diferencias::LineasDeTexto despues(formateado);
     std::size_t cuantas = 0;
-    for (std::size_t i = 0; i < antes.size(); ++i) {
-        cuantas += cambiadas.quitadas[i] && TieneTexto(antes[i]) ? 1 : 0;
+    for (const diferencias::BloqueCambiado& bloque : diferencias::CompararTextos(antes, despues)) {
+        cuantas += ConTexto(antes, bloque.antes, bloque.finAntes);
     }
     return cuantas;
 }
