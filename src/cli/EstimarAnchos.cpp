@@ -42,22 +42,19 @@ Clave ClaveDe(std::string_view sentencia) {
     return clave;
 }
 
-bool EsIfDeBloque(std::string_view sentencia) {
-    const std::size_t then = BuscarThen(sentencia);
-    if (then == std::string_view::npos) {
-        return false;
-    }
-    const std::string_view resto = texto::Recortar(sentencia.substr(then + 4));
-    return resto.empty() || resto.front() == '\'';
+// Only an If with its Then tells a width: without one it is no header the
+// estimate can trust.
+bool EsIfDeBloqueConThen(std::string_view sentencia) {
+    return BuscarThen(sentencia) != std::string_view::npos && EsIfDeBloque(sentencia);
 }
 
 // The width a header's body shows, if the line opens a block.
 std::optional<Medida> MedidaDe(std::string_view sentencia) {
     switch (ClaveDe(sentencia)) {
         case Clave::If:
-            return EsIfDeBloque(sentencia) ? std::optional(Medida::If) : std::nullopt;
+            return EsIfDeBloqueConThen(sentencia) ? std::optional(Medida::If) : std::nullopt;
         case Clave::NumeralIf:
-            return EsIfDeBloque(sentencia) ? std::optional(Medida::Directiva) : std::nullopt;
+            return EsIfDeBloqueConThen(sentencia) ? std::optional(Medida::Directiva) : std::nullopt;
         case Clave::With:
             return Medida::With;
         case Clave::Sub:

@@ -17,16 +17,6 @@ bool EsMarca(std::string_view linea) {
     return texto::EsPalabra(linea, kMarcaApagar) || texto::EsPalabra(linea, kMarcaEncender);
 }
 
-// A block If has nothing after its Then but perhaps a comment; without a
-// Then the rest is taken from the fourth character.
-bool EsIfDeBloque(std::string_view sentencia) {
-    const std::size_t then = BuscarThen(sentencia);
-    const std::size_t desde = then == std::string_view::npos ? 3 : then + 4;
-    const std::string_view resto =
-        desde < sentencia.size() ? texto::Recortar(sentencia.substr(desde)) : std::string_view();
-    return resto.empty() || resto.front() == '\'';
-}
-
 std::optional<std::string_view> SegundaPalabra(std::string_view sentencia) {
     Palabras palabras(sentencia);
     palabras.Siguiente();

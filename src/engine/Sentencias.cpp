@@ -23,6 +23,16 @@ std::size_t BuscarThen(std::string_view s) {
     return std::string_view::npos;
 }
 
+// A block If has nothing after its Then but perhaps a comment; without a
+// Then the rest is taken from the fourth character.
+bool EsIfDeBloque(std::string_view sentencia) {
+    const std::size_t then = BuscarThen(sentencia);
+    const std::size_t desde = then == std::string_view::npos ? 3 : then + 4;
+    const std::string_view resto =
+        desde < sentencia.size() ? texto::Recortar(sentencia.substr(desde)) : std::string_view();
+    return resto.empty() || resto.front() == '\'';
+}
+
 // The end of a date literal such as #12:30:00# that begins at `i`, or npos:
 // a '#' after a name is a type suffix, and one before a file number or a
 // directive holds characters no date has.

@@ -26,6 +26,10 @@ inline bool EsDigito(char c) {
 // literals and comments; npos without one.
 std::size_t BuscarThen(std::string_view s);
 
+// Whether the If statement `sentencia` opens a block: nothing follows its
+// Then but perhaps a comment (without a Then, nothing follows the If).
+bool EsIfDeBloque(std::string_view sentencia);
+
 // The end of a date literal such as #12:30:00# that begins at `i`, or npos.
 std::size_t FinDeFecha(std::string_view s, std::size_t i);
 
